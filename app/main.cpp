@@ -1,0 +1,3 @@
+// Program entry (being built up).
+#include <cstdio>
+int main() { std::puts("zog"); return 0; }

@@ -1,0 +1,115 @@
+// The companion library's services (see Companion.h).
+#include "companion/Companion.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "media/Clock.h"
+#include "media/Dialogs.h"
+
+namespace companion {
+namespace {
+
+Clock* g_clock = nullptr;
+Dialogs* g_dialogs = nullptr;
+bool g_aboutShown = false;
+
+std::deque<std::string>& Memory() {
+    static std::deque<std::string> memory;
+    return memory;
+}
+
+}  // namespace
+
+void Bind(Clock* clock, Dialogs* dialogs) {
+    g_clock = clock;
+    g_dialogs = dialogs;
+}
+
+void ErrorLog(std::string_view message) {
+    try {
+        auto& memory = Memory();
+        memory.emplace_back(message);
+        if (memory.size() > kLogMemory) memory.pop_front();
+
+        // The stamp is for the reader of the log only; no game state depends on it.
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+        if (std::FILE* f = std::fopen("Log.txt", "ab")) {
+            std::string line = std::string(stamp) + "  ";
+            for (char c : message) line += (c == '\n' || c == '\r') ? ' ' : c;
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), f);
+            std::fclose(f);
+        }
+    } catch (...) {
+        // The log must never take the game down with it.
+    }
+}
+
+const std::deque<std::string>& LoggedMessages() { return Memory(); }
+
+CopyrightInfo GetCopyrightInfo() {
+    return {"ZOG", "Copyright (C) the ZOG team", "https://zog.example.org/", "zog@example.org"};
+}
+
+void ShowAboutBox() {
+    g_aboutShown = true;
+    if (g_dialogs) {
+        CopyrightInfo info = GetCopyrightInfo();
+        g_dialogs->MessageBox(info.product + "\n\nA side-scrolling platform game.\n" + info.copyright +
+                                  "\n" + info.webAddress,
+                              "About " + info.product);
+    }
+}
+
+void FreeAboutBox() { g_aboutShown = false; }
+
+uint32_t ComposeColor(uint32_t a, uint32_t b, int amount) {
+    if (amount < 0) amount = 0;
+    if (amount > 255) amount = 255;
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int ca = static_cast<int>((a >> shift) & 0xFF);
+        int cb = static_cast<int>((b >> shift) & 0xFF);
+        int c = cb + ((ca - cb) * amount + (ca >= cb ? 127 : -127)) / 255;
+        result |= static_cast<uint32_t>(c & 0xFF) << shift;
+    }
+    return result;
+}
+
+void Sleep(uint32_t ms) {
+    if (g_clock)
+        g_clock->Sleep(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Delay(uint32_t ms) { Sleep(ms); }
+
+bool FileCopy(const std::string& source, const std::string& destination) {
+    std::error_code ec;
+    std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        ErrorLog("FileCopy " + source + " -> " + destination + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool IsInteger(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+}  // namespace companion

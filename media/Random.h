@@ -1,0 +1,42 @@
+// The game's one random generator: seedable, so runs and replays repeat exactly.
+#pragma once
+
+#include <cstdint>
+
+class GameRandom {
+public:
+    explicit GameRandom(uint64_t seed = 1) { Seed(seed); }
+
+    void Seed(uint64_t seed) {
+        state_ = 0;
+        inc_ = (seed << 1u) | 1u;
+        Next();
+        state_ += seed;
+        Next();
+    }
+
+    // 0 .. n-1 (0 when n <= 0), like the runtime's Random(n).
+    int Random(int n) {
+        if (n <= 0) return 0;
+        return static_cast<int>((static_cast<uint64_t>(Next()) * static_cast<uint64_t>(n)) >> 32);
+    }
+
+    // Uniform in [0, 1).
+    double RandomReal() { return Next() * (1.0 / 4294967296.0); }
+
+    // PCG32 (O'Neill): small, fast and the same on every machine.
+    uint32_t Next() {
+        uint64_t old = state_;
+        state_ = old * 6364136223846793005ULL + inc_;
+        uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+        uint32_t rot = static_cast<uint32_t>(old >> 59u);
+        return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+    }
+
+private:
+    uint64_t state_ = 0;
+    uint64_t inc_ = 1;
+};
+
+// The generator every part of the game draws from.
+GameRandom& Rng();

@@ -1,0 +1,37 @@
+// Scripted answers for modal boxes.
+#include "media/headless/HeadlessPlatform.h"
+
+#include "companion/Companion.h"
+
+std::optional<std::string> ScriptedDialogs::NextAnswer() {
+    if (answers_.empty()) return std::nullopt;
+    std::string a = std::move(answers_.front());
+    answers_.pop_front();
+    return a;
+}
+
+void ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption) {
+    boxes_.push_back(text);
+    if (!NextAnswer()) companion::ErrorLog("unanswered box (ok): " + text);
+}
+
+bool ScriptedDialogs::Confirm(const std::string& text, const std::string& caption) {
+    boxes_.push_back(text);
+    std::optional<std::string> a = NextAnswer();
+    if (!a) {
+        companion::ErrorLog("unanswered box (yes): " + text);
+        return true;
+    }
+    return *a == "yes" || *a == "ok";
+}
+
+std::optional<std::string> ScriptedDialogs::InputBox(const std::string& title, const std::string& prompt,
+                                                     const std::string& initial) {
+    boxes_.push_back(prompt);
+    std::optional<std::string> a = NextAnswer();
+    if (!a) {
+        companion::ErrorLog("unanswered box (" + initial + "): " + title);
+        return initial;
+    }
+    return a;
+}

@@ -1,0 +1,105 @@
+// Canvas text through SDL_ttf.
+#include "media/sdl/TtfTextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+struct TtfTextRasterizer::Face {
+    TTF_Font* font = nullptr;
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
+namespace {
+
+std::string FirstExisting(const char* envName, std::initializer_list<const char*> candidates) {
+    if (const char* env = std::getenv(envName); env && *env) return env;
+    for (const char* c : candidates)
+        if (std::filesystem::exists(c)) return c;
+    return {};
+}
+
+bool HasNonAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+TtfTextRasterizer::TtfTextRasterizer() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        problem_ = std::string("TTF_Init: ") + TTF_GetError();
+        return;
+    }
+    latinPath_ = FirstExisting("ZOG_FONT", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    latinBoldPath_ = FirstExisting("ZOG_FONT_BOLD", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    cjkPath_ = FirstExisting("ZOG_FONT_CJK", {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                              "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+    if (latinBoldPath_.empty()) latinBoldPath_ = latinPath_;
+    if (latinPath_.empty()) {
+        problem_ = "no canvas font found (install fonts-dejavu-core or set ZOG_FONT)";
+        return;
+    }
+    if (cjkPath_.empty()) cjkPath_ = latinPath_;
+    ready_ = true;
+}
+
+TtfTextRasterizer::~TtfTextRasterizer() {
+    cache_.clear();
+    faces_.clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+TtfTextRasterizer::Face* TtfTextRasterizer::FaceFor(bool cjk, bool bold, int pointSize) {
+    auto key = std::make_tuple(cjk, bold, pointSize);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second.get();
+    auto face = std::make_unique<Face>();
+    const std::string& path = cjk ? cjkPath_ : (bold ? latinBoldPath_ : latinPath_);
+    // Point sizes are for a 96 dpi display, as the canvas font measures them.
+    face->font = TTF_OpenFontDPI(path.c_str(), pointSize, 96, 96);
+    if (face->font && cjk && bold) TTF_SetFontStyle(face->font, TTF_STYLE_BOLD);
+    if (face->font) TTF_SetFontHinting(face->font, TTF_HINTING_MONO);
+    Face* raw = face.get();
+    faces_[key] = std::move(face);
+    return raw;
+}
+
+const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, bool bold) {
+    if (!ready_ || utf8.empty()) return empty_;
+    if (pointSize < 1) pointSize = 1;
+    if (pointSize > 200) pointSize = 200;
+    CacheKey key{std::string(utf8), pointSize, bold};
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+        if (it->first == key) {
+            cache_.splice(cache_.begin(), cache_, it);
+            return cache_.front().second;
+        }
+
+    TextMask mask;
+    Face* face = FaceFor(HasNonAscii(utf8), bold, pointSize);
+    if (face && face->font) {
+        std::string text(utf8);
+        SDL_Color white{255, 255, 255, 255};
+        if (SDL_Surface* s = TTF_RenderUTF8_Solid(face->font, text.c_str(), white)) {
+            mask.width = s->w;
+            mask.height = s->h;
+            mask.ink.assign(static_cast<size_t>(s->w) * s->h, 0);
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+                for (int x = 0; x < s->w; ++x) mask.ink[static_cast<size_t>(y) * s->w + x] = row[x] != 0 ? 1 : 0;
+            }
+            SDL_UnlockSurface(s);
+            SDL_FreeSurface(s);
+        }
+    }
+    cache_.emplace_front(std::move(key), std::move(mask));
+    if (cache_.size() > kCacheSize) cache_.pop_back();
+    return cache_.front().second;
+}

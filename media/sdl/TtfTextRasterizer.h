@@ -1,0 +1,36 @@
+// The canvas font through SDL_ttf: DejaVu Sans for Latin text and a CJK face for
+// anything else, rendered without smoothing (crisp on a 320x240 surface).
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "media/TextRasterizer.h"
+
+class TtfTextRasterizer final : public TextRasterizer {
+public:
+    TtfTextRasterizer();
+    ~TtfTextRasterizer() override;
+    const TextMask& Render(std::string_view utf8, int pointSize, bool bold) override;
+
+    // Whether the font files were found; without them text draws nothing.
+    bool Ready() const { return ready_; }
+    const std::string& Problem() const { return problem_; }
+
+private:
+    struct Face;
+    Face* FaceFor(bool cjk, bool bold, int pointSize);
+    using CacheKey = std::tuple<std::string, int, bool>;
+
+    bool ready_ = false;
+    std::string problem_;
+    std::string latinPath_, latinBoldPath_, cjkPath_;
+    std::map<std::tuple<bool, bool, int>, std::unique_ptr<Face>> faces_;
+    // Recently drawn texts; the overlays repeat the same strings every frame.
+    std::list<std::pair<CacheKey, TextMask>> cache_;
+    static constexpr size_t kCacheSize = 256;
+    TextMask empty_;
+};
