@@ -54,13 +54,17 @@ Application::Application(Platform& machine, const CommandLine& options)
         seed = machine.GetClock().Ticks();
     Rng().Seed(seed);
 
+    // A replay starts where its run started, unless the command line says otherwise.
+    if (script_ && !options_.level) options_.level = script_->Script().level;
+    if (script_ && !options_.scene) options_.scene = script_->Script().scene;
+
     if (options_.frames)
         frameLimit_ = *options_.frames;
     else if (machine.Headless())
         frameLimit_ = script_ ? script_->Script().FrameSpan() : 1;
 
     if (!options_.recordFile.empty() && !machine.Headless()) {
-        recorder_ = std::make_unique<ReplayRecorder>(seed);
+        recorder_ = std::make_unique<ReplayRecorder>(seed, options_.level, options_.scene);
         platform_.StartRecording(*recorder_, frame_);
     }
     if (!options_.traceFile.empty()) {

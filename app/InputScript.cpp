@@ -92,14 +92,20 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         if (Trim(line).empty()) continue;
         if (StartsWith(line, "zog-replay")) {
             if (!script.lines.empty()) return fail("the replay header must come first");
-            size_t at = line.find("seed=");
-            if (at != std::string_view::npos) {
-                uint64_t seed = 0;
-                std::string_view v = line.substr(at + 5);
-                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-                if (ec != std::errc()) return fail("bad seed");
-                script.seed = seed;
-            }
+            // Header fields "name=value", separated by blanks.
+            auto field = [&](std::string_view name, auto& out) {
+                size_t at = line.find(name);
+                if (at == std::string_view::npos) return true;
+                std::string_view v = line.substr(at + name.size());
+                typename std::remove_reference_t<decltype(out)>::value_type n{};
+                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+                if (ec != std::errc()) return false;
+                out = n;
+                return true;
+            };
+            if (!field(" seed=", script.seed)) return fail("bad seed");
+            if (!field(" level=", script.level)) return fail("bad level");
+            if (!field(" scene=", script.scene)) return fail("bad scene");
             continue;
         }
         ScriptLine sl;
@@ -201,7 +207,12 @@ std::vector<const ScriptLine*> ScriptPlayer::LinesFor(long frame) {
     return out;
 }
 
-ReplayRecorder::ReplayRecorder(uint64_t seed) { text_ = "zog-replay 1 seed=" + std::to_string(seed) + "\n"; }
+ReplayRecorder::ReplayRecorder(uint64_t seed, std::optional<int> level, std::optional<int> scene) {
+    text_ = "zog-replay 1 seed=" + std::to_string(seed);
+    if (level) text_ += " level=" + std::to_string(*level);
+    if (scene) text_ += " scene=" + std::to_string(*scene);
+    text_ += "\n";
+}
 
 void ReplayRecorder::Key(long frame, const KeyEvent& key) {
     text_ += std::to_string(frame) + " " + KeyToken(key) + "\n";

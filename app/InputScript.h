@@ -1,6 +1,7 @@
 // Input scripts and replays: what the player did, frame by frame.
 //
-// UTF-8 text; '#' starts a comment; an optional first line "zog-replay 1 seed=N";
+// UTF-8 text; '#' starts a comment; an optional first line "zog-replay 1 seed=N"
+// (with "level=L" and "scene=S" when the run started there);
 // every other line is "FRAME TOKEN...", FRAME counting from 0 and never decreasing.
 // Tokens: input state names (Up Down Left Right Button1..Button32) replace the held
 // set from that frame on; "none" releases all; "key:NAME" presses one key (NAME as the
@@ -34,6 +35,8 @@ struct ScriptLine {
 
 struct InputScript {
     std::optional<uint64_t> seed;
+    std::optional<int> level;  // the run's starting level and scene, when it chose them
+    std::optional<int> scene;
     std::vector<ScriptLine> lines;
 
     // The number of frames the script spans (last frame + 1; 0 when empty).
@@ -60,7 +63,7 @@ private:
 // Writes what happened in a window as a replay.
 class ReplayRecorder {
 public:
-    explicit ReplayRecorder(uint64_t seed);
+    ReplayRecorder(uint64_t seed, std::optional<int> level = {}, std::optional<int> scene = {});
     // Events that arrive before frame n runs belong to frame n.
     void Key(long frame, const KeyEvent& key);
     void Text(long frame, char32_t character);
