@@ -337,6 +337,16 @@ void SdlWindow::DrawSystemPopup() {
     }
 }
 
+void SdlWindow::ModalKey(int sym) {
+    if (!modal_ || modal_->done) return;
+    bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    bool escape = sym == SDLK_ESCAPE;
+    if (!enter && !escape) return;
+    if (modal_->kind == Modal::Kind::Input && enter) modal_->input = modal_->typed;
+    modal_->accepted = enter || modal_->kind == Modal::Kind::Message;
+    modal_->done = true;
+}
+
 void SdlWindow::DrawModal() {
     if (!modal_) return;
     ImGuiIO& io = ImGui::GetIO();
@@ -349,22 +359,20 @@ void SdlWindow::DrawModal() {
         ImGui::PushTextWrapPos(std::min(io.DisplaySize.x - 40.0f, 420.0f));
         ImGui::TextUnformatted(modal_->text.c_str());
         ImGui::PopTextWrapPos();
-        bool enter = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
-        bool escape = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
         switch (modal_->kind) {
             case Modal::Kind::Message:
-                if (ImGui::Button("OK", ImVec2(80, 0)) || enter || escape) {
+                if (ImGui::Button("OK", ImVec2(80, 0))) {
                     modal_->accepted = true;
                     modal_->done = true;
                 }
                 break;
             case Modal::Kind::Confirm:
-                if (ImGui::Button("Yes", ImVec2(80, 0)) || enter) {
+                if (ImGui::Button("Yes", ImVec2(80, 0))) {
                     modal_->accepted = true;
                     modal_->done = true;
                 }
                 ImGui::SameLine();
-                if (ImGui::Button("No", ImVec2(80, 0)) || escape) {
+                if (ImGui::Button("No", ImVec2(80, 0))) {
                     modal_->accepted = false;
                     modal_->done = true;
                 }
@@ -376,19 +384,15 @@ void SdlWindow::DrawModal() {
                     ImGui::SetKeyboardFocusHere();
                     modal_->focusInput = false;
                 }
-                if (ImGui::InputText("##input", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue)) {
-                    modal_->input = buffer;
-                    modal_->accepted = true;
-                    modal_->done = true;
-                } else {
-                    modal_->input = buffer;
-                }
+                ImGui::InputText("##input", buffer, sizeof buffer);
+                modal_->input = buffer;
+                modal_->typed = buffer;
                 if (ImGui::Button("OK", ImVec2(80, 0))) {
                     modal_->accepted = true;
                     modal_->done = true;
                 }
                 ImGui::SameLine();
-                if (ImGui::Button("Cancel", ImVec2(80, 0)) || escape) {
+                if (ImGui::Button("Cancel", ImVec2(80, 0))) {
                     modal_->accepted = false;
                     modal_->done = true;
                 }
@@ -474,6 +478,9 @@ bool SdlPlatform::PumpModal() {
             return false;
         }
         window_.ProcessEvent(e);
+        // Enter and Esc answer the box even when pressed and released within one
+        // pass (the UI only sees keys that are still down when it draws).
+        if (e.type == SDL_KEYDOWN) window_.ModalKey(e.key.keysym.sym);
     }
     return true;
 }

@@ -66,11 +66,17 @@ public:
     struct Modal {
         enum class Kind { Message, Confirm, Input } kind = Kind::Message;
         std::string caption, text, input;
+        std::string typed;  // the input field's text as last drawn
         bool done = false;
         bool accepted = false;
         bool focusInput = true;
     };
-    void SetModal(Modal* modal) { modal_ = modal; }
+    void SetModal(Modal* modal) {
+        modal_ = modal;
+        if (modal) modal->typed = modal->input;
+    }
+    // Enter accepts and Esc cancels the open box.
+    void ModalKey(int sym);
 
 private:
     void BuildFonts();
