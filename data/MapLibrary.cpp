@@ -51,6 +51,7 @@ void ReadMaps(MapReader& r, TMapLib& maps, int count, ProgressWindow& progress, 
     for (int i = 0; i < count; ++i) {
         progress.Advance(step);
         TMap* map = nullptr;
+        int width = 0, height = 0;
         try {
             map = &maps.AddMap(maps.LastWidth, maps.LastHeight);
             maps.Current = i;
@@ -62,24 +63,24 @@ void ReadMaps(MapReader& r, TMapLib& maps, int count, ProgressWindow& progress, 
             map->StartRow = r.U16();
             for (auto& v : map->Further) v = r.U16();
             for (auto& v : map->RowSkins) v = r.U16();
-            int width = r.U16();
-            int height = r.U16();
-            // Three layers of 2-byte cells must still be in the file before any is allocated.
-            r.Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * TMap::kLayers, 2);
-            try {
-                map->SetWidth(0);
-                map->SetHeight(height);
-                map->SetWidth(width);
-            } catch (const std::bad_alloc&) {
-                MapBox(&dialogs, "动态数组内存分配失败");
-                throw;
-            }
-            maps.LastWidth = width;
-            maps.LastHeight = height;
+            width = r.U16();
+            height = r.U16();
         } catch (const std::exception&) {
             MapBox(&dialogs, "在创建第" + std::to_string(i) + "#地图时出错");
             throw RecordLost{};
         }
+        // Three layers of 2-byte cells must still be in the file before any is allocated;
+        // when they are not, the file ends early like any other short read.
+        r.Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * TMap::kLayers, 2);
+        try {
+            Resize(*map, width, height);
+        } catch (const std::bad_alloc&) {
+            MapBox(&dialogs, "动态数组内存分配失败");
+            MapBox(&dialogs, "在创建第" + std::to_string(i) + "#地图时出错");
+            throw RecordLost{};
+        }
+        maps.LastWidth = width;
+        maps.LastHeight = height;
         for (auto& layer : map->Layers) ReadLayer(r, layer);
     }
 }
@@ -109,20 +110,27 @@ void ReadObjects(MapReader& r, TObjLib& objects, int count, ProgressWindow& prog
     for (int i = 0; i < count; ++i) {
         progress.Advance(1);
         TObj* obj = nullptr;
+        int width = 0, height = 0;
         try {
             obj = &objects.AddObj(objects.LastWidth, objects.LastHeight);
             objects.Current = i;
             obj->ObjName = r.Text(32);
-            int width = r.U16();
-            int height = r.U16();
-            r.Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height), 2);
-            Resize(*obj, width, height);
-            objects.LastWidth = width;
-            objects.LastHeight = height;
+            width = r.U16();
+            height = r.U16();
         } catch (const std::exception&) {
             MapBox(&dialogs, "在创建第" + std::to_string(i) + "#Obj时出错");
             throw RecordLost{};
         }
+        r.Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height), 2);
+        try {
+            Resize(*obj, width, height);
+        } catch (const std::bad_alloc&) {
+            MapBox(&dialogs, "动态数组内存分配失败");
+            MapBox(&dialogs, "在创建第" + std::to_string(i) + "#Obj时出错");
+            throw RecordLost{};
+        }
+        objects.LastWidth = width;
+        objects.LastHeight = height;
         ReadLayer(r, *obj);
     }
 }
