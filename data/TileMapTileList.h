@@ -18,12 +18,13 @@ public:
     bool IsSkinTile(int index) const;
 
     // Both checks run for every tile of every frame: a broken grid would raise the same box
-    // thousands of times, so each message is shown once and later repeats only logged.
-    // A new grid size (a new load) re-arms them.
-    void ResetReports() { obstacleReported_ = skinReported_ = false; }
+    // thousands of times, so each message is shown once, logged once more and then only
+    // counted. A new grid (a new load) re-arms them.
+    void ResetReports() { obstacleFailures_ = skinFailures_ = 0; }
+    int ObstacleFailures() const { return obstacleFailures_; }
 
 private:
-    void Report(bool& shown, const char* text) const;
-    mutable bool obstacleReported_ = false;
-    mutable bool skinReported_ = false;
+    void Report(int& count, const char* text) const;
+    mutable int obstacleFailures_ = 0;
+    mutable int skinFailures_ = 0;
 };

@@ -60,8 +60,9 @@ TEST(TileList, ObstacleReadsTheAttributeInsideTheGridOnly) {
     EXPECT_FALSE(tiles.Obstacle(30));
     EXPECT_FALSE(tiles.Obstacle(-1));
     EXPECT_FALSE(tiles.Obstacle(1 << 30));
-    // One box, then the repeats only go to the log until the grid is loaded again.
+    // One box, then the repeats are only counted until the grid is loaded again.
     EXPECT_EQ(boxes.Boxes(), std::vector<std::string>{"TIndexMap.Obstacle(index2:integer):boolean; 出错"});
+    EXPECT_EQ(tiles.ObstacleFailures(), 3);
     tiles.ResetReports();
     EXPECT_FALSE(tiles.Obstacle(-5));
     EXPECT_EQ(boxes.Boxes().size(), 2u);
