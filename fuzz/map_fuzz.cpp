@@ -1,17 +1,33 @@
 // Fuzz target: the map library loader and the queries the game makes of what it loaded.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/LevelSprites.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/headless/HeadlessPlatform.h"
+#include "media/Dialogs.h"
+
+namespace {
+
+// Boxes are only counted: the fuzzer runs thousands of loads a second.
+class CountedBoxes final : public Dialogs {
+public:
+    void MessageBox(const std::string&, const std::string&) override { ++shown; }
+    bool Confirm(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    long shown = 0;
+};
+
+}  // namespace
 
 // The body is a plain function so the test suite can replay inputs through it while the
 // libFuzzer entry below belongs to the fuzz build alone.
 static int MapFuzzOne(const uint8_t* data, size_t size) {
-    ScriptedDialogs boxes;
+    CountedBoxes boxes;
     NoProgress progress;
     MapLibrary lib;
     CreateMapLib(lib, boxes);
