@@ -274,10 +274,15 @@ bool ReadMap(MapLibrary& lib, Dialogs& dialogs, LoadProgress& progress) {
     }
 }
 
-int LevelIndexByName(const TMapLib& maps, std::string_view name, Dialogs& dialogs) {
+int FindLevelIndex(const TMapLib& maps, std::string_view name) {
     int found = -1;
     for (int i = 0; i < maps.Count(); ++i)
         if (maps.Maps[static_cast<size_t>(i)]->LevelName == name) found = i;
+    return found;
+}
+
+int LevelIndexByName(const TMapLib& maps, std::string_view name, Dialogs& dialogs) {
+    int found = FindLevelIndex(maps, name);
     if (found < 0) MapBox(&dialogs, "Level not found!");
     return found;
 }

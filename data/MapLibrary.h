@@ -48,6 +48,8 @@ bool LoadMapLibFromBytes(MapLibrary& lib, const uint8_t* data, size_t size, bool
 // "ReadMap失败". Never throws; true on a clean load.
 bool ReadMap(MapLibrary& lib, Dialogs& dialogs, LoadProgress& progress);
 
+// Index of the last level whose name equals name byte for byte, or -1; shows nothing.
+int FindLevelIndex(const TMapLib& maps, std::string_view name);
 // Index of the last level whose name equals name byte for byte (GBK bytes, case-sensitive);
 // -1 and the box "Level not found!" when none does.
 int LevelIndexByName(const TMapLib& maps, std::string_view name, Dialogs& dialogs);

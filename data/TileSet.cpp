@@ -26,3 +26,9 @@ int TTileSet::SkinTile(int index) const {
     if (!level || row < 0 || row >= kSkinRows) return index;
     return SkinIndex(index, level->RowSkins[static_cast<size_t>(row)]);
 }
+
+void TTileSet::ApplySkin(TMap& level) const {
+    int set = level.TileSkin >= 0 && level.TileSkin < kSkinSets ? level.TileSkin : 0;
+    const auto& rows = Skins[static_cast<size_t>(set)].SkinRows;
+    for (int r = 0; r < kSkinRows; ++r) level.RowSkins[static_cast<size_t>(r)] = rows[static_cast<size_t>(r)];
+}

@@ -9,6 +9,7 @@
 #include "data/TileMapTileList.h"
 
 class Dialogs;
+class TMap;
 class TMapLib;
 
 class TTileSet {
@@ -33,6 +34,10 @@ public:
     // The tile drawn for a skin tile in the map library's Current level, by that level's
     // RowSkins. Without a grid, a current level or a skin row, the tile is drawn as it is.
     int SkinTile(int index) const;
+
+    // The level start's skin step: the level's RowSkins become the 20 values of skin set
+    // TileSkin (a TileSkin outside 0..9 uses set 0).
+    void ApplySkin(TMap& level) const;
 
     std::unique_ptr<TTileMap_TileList> TileList;  // null when it could not be created
     std::array<TSkin, kSkinSets> Skins;

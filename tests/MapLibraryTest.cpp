@@ -274,6 +274,8 @@ TEST_F(MapLibraryTest, LevelIndexByNameTakesTheLastExactMatch) {
     EXPECT_EQ(LevelIndexByName(Maps(), "1-1", boxes), 5);
     EXPECT_EQ(LevelIndexByName(Maps(), "B_1", boxes), 1);
     EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(FindLevelIndex(Maps(), "b_1"), -1);  // the silent form shows nothing
+    EXPECT_EQ(FindLevelIndex(Maps(), "1-1"), 5);
     EXPECT_EQ(LevelIndexByName(Maps(), "b_1", boxes), -1);
     EXPECT_EQ(LevelIndexByName(Maps(), "1-1 ", boxes), -1);
     EXPECT_EQ(boxes.Boxes(), (std::vector<std::string>{"Level not found!", "Level not found!"}));

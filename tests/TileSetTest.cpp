@@ -109,4 +109,19 @@ TEST(TileSet, SkinTileFollowsTheCurrentLevelsRowSkins) {
     EXPECT_EQ(tiles.SkinIndex(81, 3), 90);
 }
 
+TEST(TileSet, ApplySkinCopiesTheLevelsSkinSet) {
+    TTileSet tiles(30, 20, nullptr);
+    for (int s = 0; s < 10; ++s)
+        for (int r = 0; r < 20; ++r) tiles.Skins[static_cast<size_t>(s)].SkinRows[static_cast<size_t>(r)] = s * 100 + r;
+    TMap level(1, 1);
+    level.RowSkins.fill(7);
+    for (int skin : {4, 0, 12, -1}) {
+        level.TileSkin = skin;
+        tiles.ApplySkin(level);
+        int used = skin >= 0 && skin < 10 ? skin : 0;
+        EXPECT_EQ(level.RowSkins[0], used * 100) << skin;
+        EXPECT_EQ(level.RowSkins[19], used * 100 + 19) << skin;
+    }
+}
+
 }  // namespace
