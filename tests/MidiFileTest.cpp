@@ -141,3 +141,34 @@ TEST(MidiFile, RefusesDamagedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of good files: every truncation and many random byte changes are read
+// without crashing, and whatever is accepted is a consistent piece.
+TEST(MidiFile, SurvivesTruncationAndCorruption) {
+    const std::vector<uint8_t> good = SmallPiece().Write();
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + n);
+        EXPECT_FALSE(MidiFile::Parse(cut, nullptr)) << "cut at " << n;
+    }
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        auto bytes = good;
+        for (int k = 0; k <= round % 4; ++k) bytes[next() % bytes.size()] = static_cast<uint8_t>(next() >> 24);
+        std::string error;
+        if (auto m = MidiFile::Parse(bytes, &error)) {
+            ++accepted;
+            for (const auto& t : m->tracks)
+                for (const auto& e : t.events) EXPECT_LE(e.tick, t.endTick);
+            m->DurationMicroseconds();
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_GT(accepted, 0);  // changes to note data alone still make a valid file
+}
+
+}  // namespace

@@ -110,3 +110,32 @@ TEST(WaveFile, PlayableOnlyForPcmTheMixerTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WaveFile, SurvivesTruncationAndCorruption) {
+    WaveFile w = WaveFile::Pcm(22050, 16, 1, std::vector<uint8_t>(64, 7));
+    const std::vector<uint8_t> good = w.Write();
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + n);
+        EXPECT_FALSE(WaveFile::Parse(cut, nullptr)) << "cut at " << n;
+    }
+    uint32_t seed = 99;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        auto bytes = good;
+        for (int k = 0; k <= round % 4; ++k) bytes[next() % 44] = static_cast<uint8_t>(next() >> 24);  // the headers
+        std::string error;
+        if (auto parsed = WaveFile::Parse(bytes, &error)) {
+            EXPECT_LE(parsed->samples.size(), bytes.size());
+            std::string why;
+            if (parsed->Playable(&why)) {
+                EXPECT_GT(parsed->FrameCount(), 0u);
+            }
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+}  // namespace

@@ -19,6 +19,10 @@ SdlMixer::SdlMixer() {
         return;
     }
     Mix_AllocateChannels(kVoices);
+    // The tunes peak near 0.6 of full scale through FluidSynth and the effects near
+    // full scale; these levels keep a loud effect over the music from clipping often.
+    Mix_Volume(-1, MIX_MAX_VOLUME * 13 / 16);
+    Mix_VolumeMusic(MIX_MAX_VOLUME * 11 / 16);
     ok_ = true;
 }
 
