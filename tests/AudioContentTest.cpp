@@ -59,7 +59,7 @@ TEST(AudioContent, EveryWaveTheGamePlaysIsBuiltPlayableAndAudible) {
         EXPECT_GE(wave->DurationMs(), 20u) << name;
         EXPECT_LE(wave->DurationMs(), 2000u) << name;
         // Audible but not crushed: a healthy peak and almost no samples at full scale.
-        double peak = 0;
+        double peak = 0, sum = 0;
         uint32_t clipped = 0, frames = wave->FrameCount();
         for (uint32_t i = 0; i < frames; ++i) {
             std::size_t at = std::size_t{i} * wave->format.blockAlign;
@@ -68,7 +68,9 @@ TEST(AudioContent, EveryWaveTheGamePlaysIsBuiltPlayableAndAudible) {
                            : static_cast<int16_t>(wave->samples[at] | (wave->samples[at + 1] << 8)) / 32767.0;
             peak = std::max(peak, std::abs(v));
             clipped += std::abs(v) >= 0.999 ? 1 : 0;
+            sum += v;
         }
+        EXPECT_LT(std::abs(sum / frames), 0.02) << name << ": off-centre (a thump when it starts and stops)";
         EXPECT_GE(peak, 0.25) << name;
         EXPECT_LE(clipped, frames / 200) << name;
     }

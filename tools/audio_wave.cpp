@@ -199,7 +199,10 @@ void Render(const Layer& L, int rate, std::vector<double>& mix) {
     std::size_t first = static_cast<std::size_t>(L.start * rate);
     std::size_t count = static_cast<std::size_t>(L.dur * rate);
     double phase = 0, noiseValue = 0, filtered = 0;
-    uint32_t lfsr = L.seed ? L.seed : 1;
+    // The seed is spread over the register: a start state with few bits set would open
+    // the sequence on a long run of equal values, i.e. a lopsided burst.
+    uint32_t lfsr = (L.seed * 2654435761u >> 7) & 0x7FFF;
+    if (!lfsr) lfsr = 0x5A5A;
     for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
         double t = static_cast<double>(i) / rate;
         double k = L.dur > 0 ? t / L.dur : 0;
@@ -226,6 +229,7 @@ void Render(const Layer& L, int rate, std::vector<double>& mix) {
             s = 2 * phase - 1 - Blep(phase, dt);
         } else if (L.kind == "square") {
             s = (phase < duty ? 1.0 : -1.0) + Blep(phase, dt) - Blep(std::fmod(phase + 1 - duty, 1.0), dt);
+            s -= 2 * duty - 1;  // a narrow pulse is off-centre; without this the envelope thumps
         } else {  // noise: a new value from a 15-bit shift register at each period
             if (i == 0) noiseValue = (lfsr & 1) ? 1.0 : -1.0;
             s = noiseValue;
@@ -255,6 +259,15 @@ std::vector<uint8_t> Synthesise(const Recipe& r) {
         for (const auto& L : r.layers) length = std::max(length, L.start + L.dur);
     std::vector<double> mix(static_cast<std::size_t>(std::ceil(length * r.rate)), 0.0);
     for (const auto& L : r.layers) Render(L, r.rate, mix);
+    // A DC blocker (one-pole high-pass near 20 Hz): a sound that does not centre on
+    // zero thumps when the mixer starts and stops it.
+    double lastIn = 0, lastOut = 0, pole = 1.0 - 2 * kPi * 20.0 / r.rate;
+    for (double& v : mix) {
+        double out = v - lastIn + pole * lastOut;
+        lastIn = v;
+        lastOut = out;
+        v = out;
+    }
     // A 2 ms fade at the very end, so a cut-off layer never ends on a click.
     std::size_t fade = std::min<std::size_t>(mix.size(), static_cast<std::size_t>(r.rate / 500));
     for (std::size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<double>(i) / fade;
