@@ -37,6 +37,9 @@ public:
 
     // Replaces the wave list (after the pack is loaded) and drops every decoded wave.
     void SetWaveLookup(WaveLookup waves);
+    // Stops every wave and drops the decoded copies; call when the list's contents were
+    // replaced in place (decoded waves are otherwise matched to the list's bytes by address).
+    void ForgetWaves();
 
     // Starts the named wave without waiting; several may sound at once. Does nothing
     // while "Sound" is unchecked; logs an empty or unknown name.
@@ -75,7 +78,6 @@ private:
         std::deque<SoundDevice::VoiceId> voices;    // started earliest first
     };
     Wave* Decoded(const WaveEntry& entry);
-    void ForgetWaves();
 
     SoundDevice& sound_;
     MusicPlayer& music_;

@@ -67,8 +67,10 @@ MidiEvent MidiEvent::TimeSignature(uint32_t tick, int numerator, int denominator
     return {tick, {0xFF, 0x58, Data7(numerator), power, 24, 8}};
 }
 MidiEvent MidiEvent::Text(uint32_t tick, uint8_t metaType, const std::string& text) {
-    MidiEvent e{tick, {0xFF, metaType}};
-    e.data.insert(e.data.end(), text.begin(), text.end());
+    MidiEvent e{tick, std::vector<uint8_t>(2 + text.size())};
+    e.data[0] = 0xFF;
+    e.data[1] = metaType;
+    std::copy(text.begin(), text.end(), e.data.begin() + 2);
     return e;
 }
 
