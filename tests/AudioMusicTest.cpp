@@ -102,6 +102,17 @@ TEST_F(MusicTest, SoundOffPausesDropsNewMusicAndOnResumesTheLastOpenedFile) {
     EXPECT_TRUE(NewLog().empty());
 }
 
+TEST_F(MusicTest, SoundSwitchBeforeAnyMusicDoesNothing) {
+    Toggle(false);
+    Toggle(true);
+    audio.MediaPlayer1Notify();
+    EXPECT_EQ(player.Mode(), MusicMode::NotOpen);
+    EXPECT_EQ(audio.Music().file, "");
+    EXPECT_TRUE(NewLog().empty());
+    ASSERT_TRUE(audio.PlayMusic(title, true));  // and music starts normally afterwards
+    EXPECT_EQ(player.Mode(), MusicMode::Playing);
+}
+
 TEST_F(MusicTest, PieceThatDoesNotLoopEndsAndStaysSilent) {
     ASSERT_TRUE(audio.PlayMusic(level, true));
     ASSERT_TRUE(audio.PlayMusic(goal, false));

@@ -35,6 +35,8 @@ std::string FindSoundFont() {
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",
         "/usr/share/soundfonts/default.sf2",
         "/usr/share/soundfonts/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf3/MuseScore_General.sf3",
     };
     for (const char* place : kPlaces)
         if (IsFile(place)) return std::filesystem::canonical(place).string();
