@@ -1,0 +1,42 @@
+// The sound-effect device: sounds decoded from RIFF WAVE images in memory, played on
+// a fixed number of voices that mix together without waiting for each other.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class SoundDevice {
+public:
+    using SoundId = int;     // a decoded sound, valid until FreeSound
+    using VoiceId = uint64_t; // one start of a sound; never reused, so a stale id is harmless
+
+    virtual ~SoundDevice() = default;
+
+    // False when the machine has no audio output: everything below still works
+    // (sounds decode, voices report as finished at once) and stays silent.
+    virtual bool Available() const = 0;
+
+    // Decodes a RIFF WAVE image (8- or 16-bit PCM) into a sound; the bytes are copied,
+    // so the caller may free them. name is kept for records and messages.
+    virtual std::optional<SoundId> CreateSound(std::string_view name, std::span<const uint8_t> riff,
+                                               std::string* error) = 0;
+    virtual void FreeSound(SoundId sound) = 0;
+
+    // Starts sound from its beginning on a free voice; looped repeats it until stopped.
+    // When every voice is busy the voice started earliest is taken over (a looping one
+    // only when all of them loop). Fails only for an unknown sound.
+    virtual std::optional<VoiceId> Play(SoundId sound, bool looped) = 0;
+    // Starts sound again from its beginning on the voice's own channel (with the given
+    // loop flag); a voice that was taken over or stopped starts on a free one. Returns
+    // the id to use from now on (0 for an unknown sound).
+    virtual VoiceId Restart(VoiceId voice, SoundId sound, bool looped) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+    virtual void StopAll() = 0;
+    // Whether the voice is still sounding (false for ended, stopped or taken-over voices).
+    virtual bool Playing(VoiceId voice) = 0;
+
+    virtual int VoiceCount() const = 0;  // how many voices can sound at once
+};

@@ -1,0 +1,102 @@
+// The headless music player (see HeadlessMusicPlayer.h).
+#include "media/headless/HeadlessMusicPlayer.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "media/Clock.h"
+#include "media/MidiFile.h"
+
+namespace {
+// Music files are a few kilobytes; anything near this is not one of ours.
+constexpr std::streamoff kMaxMusicFile = 16 << 20;
+}
+
+bool HeadlessMusicPlayer::Open(const std::string& path, std::string* error) {
+    mode_ = MusicMode::NotOpen;
+    file_.clear();
+    completion_ = false;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        if (error) *error = "cannot open " + path;
+        return false;
+    }
+    std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxMusicFile) {
+        if (error) *error = path + " is not a music file of a sensible size";
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    auto midi = MidiFile::Parse(bytes, error);
+    if (!midi) return false;
+    uint64_t ms = midi->DurationMicroseconds() / 1000;
+    lengthMs_ = static_cast<uint32_t>(ms > 0xFFFFFFFFu ? 0xFFFFFFFFu : ms);
+    file_ = path;
+    mode_ = MusicMode::Stopped;
+    positionMs_ = 0;
+    lastTick_ = clock_.Ticks();
+    return true;
+}
+
+void HeadlessMusicPlayer::Advance() {
+    uint32_t now = clock_.Ticks();
+    uint32_t elapsed = now - lastTick_;
+    lastTick_ = now;
+    if (mode_ != MusicMode::Playing) return;
+    uint64_t pos = uint64_t{positionMs_} + elapsed;
+    if (pos < lengthMs_) {
+        positionMs_ = static_cast<uint32_t>(pos);
+    } else if (repeat_ && seamlessRepeat_ && lengthMs_ > 0) {
+        positionMs_ = static_cast<uint32_t>(pos % lengthMs_);
+    } else {
+        positionMs_ = 0;  // automatic rewind
+        mode_ = MusicMode::Stopped;
+        completion_ = true;
+    }
+}
+
+bool HeadlessMusicPlayer::Play(bool repeat, std::string* error) {
+    Advance();
+    if (mode_ == MusicMode::NotOpen) {
+        if (error) *error = "no music file is open";
+        return false;
+    }
+    repeat_ = repeat;
+    completion_ = false;
+    mode_ = MusicMode::Playing;
+    return true;
+}
+
+bool HeadlessMusicPlayer::Pause(std::string* error) {
+    Advance();
+    if (mode_ == MusicMode::NotOpen) {
+        if (error) *error = "no music file is open";
+        return false;
+    }
+    if (mode_ == MusicMode::Playing) mode_ = MusicMode::Paused;
+    return true;
+}
+
+MusicMode HeadlessMusicPlayer::Mode() {
+    Advance();
+    return mode_;
+}
+
+uint32_t HeadlessMusicPlayer::PositionMs() {
+    Advance();
+    return positionMs_;
+}
+
+bool HeadlessMusicPlayer::TakeCompletion() {
+    Advance();
+    bool c = completion_;
+    completion_ = false;
+    return c;
+}
