@@ -129,6 +129,7 @@ bool Application::Step() {
     if (frameLimit_ >= 0 && frame_ >= frameLimit_) return false;
     platform_.PumpEvents(*this);
     if (form_->CloseRequested()) return false;
+    form_->Audio->MediaPlayer1Notify();
 
     Clock& source = platform_.SourceClock();
     if (ScriptDriven() || platform_.Headless()) {

@@ -42,6 +42,7 @@ TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&
     DXTimer.SetInterval(20);
     DXTimer.SetEnabled(false);  // DXDraw's initialisation starts it
     platform.GetWindow().SetMenu(&Menu);
+    Audio = std::make_unique<GameAudio>(platform.GetSound(), platform.GetMusic(), Menu);
 }
 
 TMainForm::~TMainForm() {
@@ -335,8 +336,8 @@ void TMainForm::FadeToBlack() {
 
 std::string TMainForm::LevelName(int index) const { return std::to_string(index); }
 
-void TMainForm::PlayWave(const std::string& name) {}
+void TMainForm::PlayWave(const std::string& name) { Audio->PlaySound(name); }
 
-void TMainForm::PlayMusic(const std::string& file, bool loop) {}
+void TMainForm::PlayMusic(const std::string& file, bool loop) { Audio->PlayMusic(file, loop); }
 
 void TMainForm::AdjustProgressDemo(int delta) {}

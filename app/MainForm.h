@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CpuTimer.h"
+#include "app/GameAudio.h"
 #include "data/HighScores.h"
 #include "app/Scenes.h"
 #include "media/FrameTimer.h"
@@ -115,6 +116,7 @@ public:
     std::array<TLogoSpark, 101> LogoSparks{};
     std::unique_ptr<Surface> PreGradFill0, PreGradFill1, PreGradFill2;
     THighScoreTable HighScores;
+    std::unique_ptr<GameAudio> Audio;  // sound effects and music, on the platform's devices
     int FNextLevel = 0;
     int FireworkCount = 0;
 

@@ -61,6 +61,8 @@ bool TMainForm::MenuClick(const std::string& name) {
         HighScores.Reset();
     } else if (name == "GameExit") {
         RequestClose();
+    } else if (name == "OptionSound") {
+        Audio->OptionSoundClick();
     } else if (name == "OptionFullScreen") {
         OptionFullScreenClick();
     } else if (name == "OptionHideCursor") {

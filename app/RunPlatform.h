@@ -62,6 +62,8 @@ public:
     InputDevice& GetInput() override { return *input_; }
     Dialogs& GetDialogs() override { return boxes_; }
     TextRasterizer& GetText() override { return machine_.GetText(); }
+    SoundDevice& GetSound() override { return machine_.GetSound(); }
+    MusicPlayer& GetMusic() override { return machine_.GetMusic(); }
     void PumpEvents(EventSink& sink) override { machine_.PumpEvents(sink); }
     void Idle() override { machine_.Idle(); }
     void OpenUrl(const std::string& url) override { machine_.OpenUrl(url); }

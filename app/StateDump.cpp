@@ -5,6 +5,7 @@
 #include "app/Player.h"
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
+#include "media/headless/HeadlessPlatform.h"
 
 using nlohmann::json;
 
@@ -35,8 +36,14 @@ json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(player.level)) : json(nullptr);
     j["sprite_count"] = nullptr;
     j["error_text"] = form.ErrorText;
-    j["music"] = nullptr;
-    j["sounds"] = nullptr;
+    GameAudio::MusicState music = form.Audio->Music();
+    j["music"] = {{"file", music.file}, {"loop", music.loop}, {"playing", music.playing}};
+    if (auto* headless = dynamic_cast<HeadlessPlatform*>(&platform.Machine())) {
+        j["sounds"] = json::array();
+        for (const std::string& s : headless->Sounds().Played()) j["sounds"].push_back(s);
+    } else {
+        j["sounds"] = nullptr;  // a window plays sounds without keeping a list
+    }
     j["log"] = json::array();
     for (const std::string& m : companion::LoggedMessages()) j["log"].push_back(m);
     j["boxes"] = platform.Boxes().Boxes();

@@ -9,6 +9,8 @@
 class Clock;
 class Dialogs;
 class InputDevice;
+class MusicPlayer;
+class SoundDevice;
 class TextRasterizer;
 class Window;
 
@@ -34,6 +36,8 @@ public:
     virtual InputDevice& GetInput() = 0;
     virtual Dialogs& GetDialogs() = 0;
     virtual TextRasterizer& GetText() = 0;
+    virtual SoundDevice& GetSound() = 0;
+    virtual MusicPlayer& GetMusic() = 0;
 
     // Delivers the events that arrived since the last call.
     virtual void PumpEvents(EventSink& sink) = 0;

@@ -13,6 +13,8 @@
 #include "media/InputStates.h"
 #include "media/Platform.h"
 #include "media/Window.h"
+#include "media/headless/HeadlessMusicPlayer.h"
+#include "media/headless/HeadlessSoundDevice.h"
 
 // Window state without a window.
 class HeadlessWindow final : public Window {
@@ -79,6 +81,8 @@ public:
     InputDevice& GetInput() override { return input_; }
     Dialogs& GetDialogs() override { return dialogs_; }
     TextRasterizer& GetText() override { return text_; }
+    SoundDevice& GetSound() override { return sound_; }
+    MusicPlayer& GetMusic() override { return music_; }
     void PumpEvents(EventSink&) override {}
     void Idle() override {}
     void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
@@ -87,6 +91,7 @@ public:
     VirtualClock& Virtual() { return clock_; }
     ScriptedInput& Scripted() { return input_; }
     ScriptedDialogs& Boxes() { return dialogs_; }
+    HeadlessSoundDevice& Sounds() { return sound_; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
 private:
@@ -95,5 +100,7 @@ private:
     VirtualClock clock_;
     ScriptedInput input_;
     ScriptedDialogs dialogs_;
+    HeadlessSoundDevice sound_{clock_};
+    HeadlessMusicPlayer music_{clock_};
     std::vector<std::string> openedUrls_;
 };

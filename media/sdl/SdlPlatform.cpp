@@ -459,9 +459,11 @@ SdlPlatform::SdlPlatform(TextRasterizer& text, std::optional<int> scale)
     if (!window_.Create(scale, problem_)) return;
     input_.OpenJoystick();
     SDL_StartTextInput();
+    audio_ = OpenSdlAudio(clock_);
 }
 
 SdlPlatform::~SdlPlatform() {
+    audio_ = AudioDevices{};  // the mixer closes before SDL does
     input_.CloseJoystick();
     SDL_Quit();
 }

@@ -14,6 +14,7 @@
 #include "media/InputStates.h"
 #include "media/Platform.h"
 #include "media/Window.h"
+#include "media/sdl/SdlAudio.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -131,6 +132,8 @@ public:
     InputDevice& GetInput() override { return input_; }
     Dialogs& GetDialogs() override { return dialogs_; }
     TextRasterizer& GetText() override { return text_; }
+    SoundDevice& GetSound() override { return *audio_.sound; }
+    MusicPlayer& GetMusic() override { return *audio_.music; }
     void PumpEvents(EventSink& sink) override;
     void Idle() override;
     void OpenUrl(const std::string& url) override;
@@ -151,6 +154,7 @@ private:
     SdlInput input_;
     SdlWindow window_;
     SdlDialogs dialogs_;
+    AudioDevices audio_;
     std::deque<std::string> menuClicks_;
     bool systemMenu_ = false;
     bool closeRequested_ = false;
