@@ -77,8 +77,12 @@ void TDXWaveList::WriteStream(std::vector<uint8_t>& out) const {
         w.WriteBoolean(item->Looped);
         w.WriteProperty("MaxPlayingCount");
         w.WriteInteger(item->MaxPlayingCount < 0 ? 0 : item->MaxPlayingCount);
-        w.WriteProperty("Wave.WAVE");
-        w.WriteBinary(item->Wave.WriteRiff());
+        // A wave without format or samples has no RIFF image; a zero-length block would make
+        // the whole pack unreadable, so the entry is left out and reads back as no sound.
+        if (!item->Wave.Empty()) {
+            w.WriteProperty("Wave.WAVE");
+            w.WriteBinary(item->Wave.WriteRiff());
+        }
         w.WriteTag(vatag::Null);
     }
     w.WriteTag(vatag::Null);

@@ -278,7 +278,9 @@ int Run(const std::vector<std::string>& args) {
     TResLists check;
     PackReadResult res = ReadResPack(check, bytes);
     for (const std::string& m : res.messages) std::fprintf(stderr, "pack-build: the pack would show \"%s\"\n", m.c_str());
-    if (!res.Clean()) return 1;
+    // A pack the game cannot read is never written; a content warning ("res load failed!"
+    // for a pack without a 16-pixel "Coin") is shown but does not stop a test pack.
+    if (res.failed || !res.trailerOk) return 1;
     zogkit::WriteWholeFile(pos[1], bytes);
     std::printf("%s: %d pictures, %d waves, %zu bytes\n", pos[1].c_str(), pictures, lists.WaveList.Count(), bytes.size());
     return 0;
