@@ -141,13 +141,13 @@ void SkipReference(ComponentReader& r) {
     else r.ReadString();
 }
 
-void ReadItem(ComponentReader& r, TPictureCollectionItem& item) {
+void ReadItem(ComponentReader& r, TPictureCollectionItem& item, PixelBudget* budget) {
     while (!r.EndOfList()) {
         std::string prop = r.ReadShortString();
         if (prop == "Name") item.Name = r.ReadString();
         else if (prop == "PatternHeight") item.PatternHeight = r.ReadInteger();
         else if (prop == "PatternWidth") item.PatternWidth = r.ReadInteger();
-        else if (prop == "Picture.Data") item.SetPicture(TPicture::Read(r.ReadBinary()));
+        else if (prop == "Picture.Data") item.SetPicture(TPicture::Read(r.ReadBinary(), budget));
         else if (prop == "SkipHeight") item.SkipHeight = r.ReadInteger();
         else if (prop == "SkipWidth") item.SkipWidth = r.ReadInteger();
         else if (prop == "SystemMemory") item.SystemMemory = r.ReadBoolean();
@@ -171,7 +171,7 @@ void ReadItem(ComponentReader& r, TPictureCollectionItem& item) {
 
 }  // namespace
 
-void TDXImageListEX::ReadStream(ByteReader& in) {
+void TDXImageListEX::ReadStream(ByteReader& in, PixelBudget* budget) {
     ComponentReader r(in);
     r.ReadSignature();
     r.ReadShortString();  // class name, not checked
@@ -189,7 +189,7 @@ void TDXImageListEX::ReadStream(ByteReader& in) {
             bool first = true;
             while (r.NextItem()) {
                 auto item = std::make_unique<TPictureCollectionItem>();
-                ReadItem(r, *item);
+                ReadItem(r, *item, budget);
                 if (first) items_.clear();
                 first = false;
                 items_.push_back(std::move(item));

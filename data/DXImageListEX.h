@@ -55,7 +55,8 @@ public:
     // The list's component stream ("TPF0" ... ). Reading replaces the items with those of
     // a non-empty collection, appending each as it completes; throws ReadError /
     // DibError on damaged data, leaving what was read.
-    void ReadStream(ByteReader& in);
+    // budget, when given, bounds the pixels the pictures may decode to.
+    void ReadStream(ByteReader& in, PixelBudget* budget = nullptr);
     void WriteStream(std::vector<uint8_t>& out) const;
 
 private:

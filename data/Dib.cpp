@@ -46,7 +46,7 @@ TColor FromQuad(uint8_t b, uint8_t g, uint8_t r) { return RGB(r, g, b); }
 
 }  // namespace
 
-TDIB TDIB::Read(std::span<const uint8_t> data) {
+TDIB TDIB::Read(std::span<const uint8_t> data, PixelBudget* budget) {
     TDIB d;
     if (data.empty()) return d;
     ByteReader in(data);
@@ -95,6 +95,7 @@ TDIB TDIB::Read(std::span<const uint8_t> data) {
         throw DibError();
     d.width_ = static_cast<int>(width);
     d.height_ = static_cast<int>(height);
+    if (budget) budget->Take(width * height);
 
     if (d.compression_ == BI_BITFIELDS) {
         for (auto& m : d.masks_) m = in.U32();
@@ -136,7 +137,7 @@ TDIB TDIB::Read(std::span<const uint8_t> data) {
     return d;
 }
 
-TDIB TDIB::ReadBmpFile(std::span<const uint8_t> file) {
+TDIB TDIB::ReadBmpFile(std::span<const uint8_t> file, PixelBudget* budget) {
     ByteReader in(file);
     if (in.U8() != 'B' || in.U8() != 'M') throw DibError();
     in.U32();  // file size, not trusted
@@ -146,7 +147,7 @@ TDIB TDIB::ReadBmpFile(std::span<const uint8_t> file) {
     ByteReader probe(rest);
     uint32_t headerSize = probe.U32();
     if (headerSize != 12 && headerSize != 40) throw DibError();
-    if (offBits <= 14 || offBits >= file.size()) return Read(rest);
+    if (offBits <= 14 || offBits >= file.size()) return Read(rest, budget);
     // The pixels may start later than the colour table ends (bfOffBits); join header,
     // table and pixels into one run for the reader.
     ByteReader h(rest);
@@ -168,10 +169,10 @@ TDIB TDIB::ReadBmpFile(std::span<const uint8_t> file) {
     if (entries > 256) entries = 256;
     size_t tableEnd = 14 + headerSize + (compression == BI_BITFIELDS && headerSize == 40 ? 12 : 0) +
                       static_cast<size_t>(entries) * (headerSize == 12 ? 3 : 4);
-    if (offBits <= tableEnd || tableEnd > file.size()) return Read(rest);
+    if (offBits <= tableEnd || tableEnd > file.size()) return Read(rest, budget);
     std::vector<uint8_t> joined(file.begin() + 14, file.begin() + tableEnd);
     joined.insert(joined.end(), file.begin() + offBits, file.end());
-    return Read(joined);
+    return Read(joined, budget);
 }
 
 void TDIB::Decode() {

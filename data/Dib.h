@@ -16,6 +16,19 @@ public:
     DibError() : std::runtime_error("DIB is invalid") {}
 };
 
+// Pixels a reader may still decode, shared by the pictures of one file: a run-length
+// picture describes a large area in a few bytes, so the total is bounded by the file's size.
+struct PixelBudget {
+    int64_t remaining;
+    // Throws DibError when the pictures read so far would exceed the budget.
+    void Take(int64_t pixels) {
+        if (pixels > remaining) throw DibError();
+        remaining -= pixels;
+    }
+    // The budget of a file of the given size.
+    static PixelBudget ForFile(size_t bytes) { return {(int64_t{1} << 24) + 256 * static_cast<int64_t>(bytes)}; }
+};
+
 constexpr uint32_t BI_RGB = 0;
 constexpr uint32_t BI_RLE8 = 1;
 constexpr uint32_t BI_RLE4 = 2;
@@ -30,9 +43,9 @@ public:
 
     // The bytes after a .bmp file's 14-byte header: info or core header, colour table,
     // pixels. An empty span gives an empty picture. Throws DibError or ReadError.
-    static TDIB Read(std::span<const uint8_t> data);
+    static TDIB Read(std::span<const uint8_t> data, PixelBudget* budget = nullptr);
     // A whole .bmp file, file header included.
-    static TDIB ReadBmpFile(std::span<const uint8_t> file);
+    static TDIB ReadBmpFile(std::span<const uint8_t> file, PixelBudget* budget = nullptr);
     // An uncompressed picture from colour indices (top-down rows) and a palette of at most
     // 2^bitCount entries; bitCount 1, 4 or 8.
     static TDIB FromIndexed(int width, int height, std::span<const uint8_t> indices,

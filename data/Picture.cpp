@@ -3,14 +3,14 @@
 
 #include "data/ByteReader.h"
 
-std::shared_ptr<const TPicture> TPicture::Read(std::span<const uint8_t> block) {
+std::shared_ptr<const TPicture> TPicture::Read(std::span<const uint8_t> block, PixelBudget* budget) {
     ByteReader in(block);
     uint8_t n = in.U8();
     std::string cls = in.String(n);
     if (cls == "TDIB") {
         auto p = std::make_shared<TPicture>();
         p->className_ = cls;
-        p->dib_ = TDIB::Read(in.Bytes(in.Remaining()));
+        p->dib_ = TDIB::Read(in.Bytes(in.Remaining()), budget);
         return p;
     }
     if (cls == "TBitmap") {
@@ -18,7 +18,7 @@ std::shared_ptr<const TPicture> TPicture::Read(std::span<const uint8_t> block) {
         p->className_ = cls;
         uint32_t len = in.U32();
         std::span<const uint8_t> file = in.Bytes(len);
-        if (len > 0) p->dib_ = TDIB::ReadBmpFile(file);
+        if (len > 0) p->dib_ = TDIB::ReadBmpFile(file, budget);
         p->bmpFile_.assign(file.begin(), file.end());
         return p;
     }

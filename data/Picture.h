@@ -14,7 +14,7 @@ public:
     // The Picture.Data block: class name, then that class's data. Returns null for no
     // picture (empty class name) and for graphic classes the game does not know. Throws
     // DibError / ReadError on damaged data.
-    static std::shared_ptr<const TPicture> Read(std::span<const uint8_t> block);
+    static std::shared_ptr<const TPicture> Read(std::span<const uint8_t> block, PixelBudget* budget = nullptr);
     static std::shared_ptr<const TPicture> FromDib(TDIB dib);
 
     std::vector<uint8_t> Write() const;

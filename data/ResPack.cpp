@@ -36,12 +36,13 @@ void FreeResLists(std::unique_ptr<TResLists>& lists) { lists.reset(); }
 PackReadResult ReadResPack(TResLists& lists, std::span<const uint8_t> pack) {
     PackReadResult res;
     ByteReader in(pack);
+    PixelBudget budget = PixelBudget::ForFile(pack.size());
     try {
         res.header = in.String(std::min<size_t>(16, in.Remaining()));
         if (res.header.size() < 16) throw ReadError("pack shorter than its header");
         for (int n = 1; n <= 6; ++n) {
             res.streamsStarted = n;
-            lists.ImageList(n).ReadStream(in);
+            lists.ImageList(n).ReadStream(in, &budget);
         }
         res.streamsStarted = 7;
         lists.WaveList.ReadStream(in);

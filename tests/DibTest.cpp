@@ -239,3 +239,22 @@ TEST(Dib, BmpFileWithAGapBeforeThePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dib, RunLengthPicturesDrawOnAFileBudget) {
+    // Two bytes of run-length data describe a 300 x 200 picture; a budget below its area
+    // refuses it, and the budget is shared by the pictures read after it.
+    Bytes b = InfoHeader(300, 200, 8, BI_RLE8, 2, 1);
+    Append(b, Quads({RGB(1, 2, 3)}));
+    Append(b, {0, 1});
+    PixelBudget small{300 * 200 - 1};
+    EXPECT_THROW(TDIB::Read(b, &small), DibError);
+    PixelBudget two{2 * 300 * 200};
+    EXPECT_EQ(TDIB::Read(b, &two).PixelAt(299, 199), RGB(1, 2, 3));
+    EXPECT_NO_THROW(TDIB::Read(b, &two));
+    EXPECT_THROW(TDIB::Read(b, &two), DibError);
+    EXPECT_GE(PixelBudget::ForFile(1000).remaining, int64_t{1} << 24);
+}
+
+}  // namespace

@@ -334,3 +334,21 @@ TEST(PackList, WaveListStreamBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PackList, WaveWithoutSoundIsLeftOutSoThePackStaysReadable) {
+    TDXWaveList list;
+    list.Add().Name = "silent";
+    Bytes out;
+    list.WriteStream(out);
+    Bytes wave = Short("Wave.WAVE");
+    EXPECT_EQ(std::search(out.begin(), out.end(), wave.begin(), wave.end()), out.end());
+    TDXWaveList back;
+    ByteReader in(out);
+    back.ReadStream(in);
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_TRUE(back[0].Wave.Empty());
+}
+
+}  // namespace
