@@ -179,3 +179,19 @@ TEST(Draw, SurfaceFillsAndPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Draw, CanvasDrawsAWholeBitmapClipped) {
+    Surface bitmap(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) bitmap.SetPixel(x, y, static_cast<uint16_t>(100 + 10 * y + x));
+    Surface s(6, 6);
+    s.GetCanvas().Draw(-1, 4, bitmap);
+    EXPECT_EQ(s.Pixel(0, 4), 101);
+    EXPECT_EQ(s.Pixel(2, 5), 113);
+    EXPECT_EQ(s.Pixel(3, 5), 0);
+    EXPECT_EQ(s.Pixel(0, 3), 0);
+}
+
+}  // namespace
