@@ -14,6 +14,7 @@
 #include "data/Wave.h"
 #include "media/Dialogs.h"
 #include "media/SaveFileDialog.h"
+#include "media/Surface.h"
 
 TDXImageListEX& TResLists::ImageList(int n) {
     switch (n) {
@@ -91,6 +92,12 @@ PackReadResult LoadResPack(TResLists& lists, Dialogs& dialogs, const std::string
     if (res.failed) companion::ErrorLog("LoadResPack: " + res.error);
     for (const std::string& m : res.messages) dialogs.MessageBox(m, "");
     return res;
+}
+
+void ApplyColorTable(TResLists& lists, Surface& surface) {
+    lists.ImageList1.RebuildColorTable();
+    surface.Palette() = lists.ImageList1.ColorTable;
+    surface.DefaultPalette() = lists.ImageList1.ColorTable;
 }
 
 std::string DatedPackCopyName(const std::string& dateText) { return dateText + kPackFileName; }

@@ -13,6 +13,7 @@
 
 class Dialogs;
 class SaveFileDialog;
+class Surface;
 
 inline constexpr char kPackFileName[] = "zog.pak";
 inline constexpr char kPackHeader[] = "VO Dodazi 1999  ";   // 16 bytes, written, never checked
@@ -61,6 +62,10 @@ std::vector<uint8_t> WriteResPack(const TResLists& lists);
 // Start-up step: reads "zog.pak" (or path) into the lists and shows each message as a
 // box. A missing file shows "未找到资源包" and throws EAbort.
 PackReadResult LoadResPack(TResLists& lists, Dialogs& dialogs, const std::string& path = kPackFileName);
+
+// Start-up palette step: rebuilds ImageList1's colour table and copies it into the
+// surface's current and default palette.
+void ApplyColorTable(TResLists& lists, Surface& surface);
 
 // Writes the lists to fileName (whole, through a temporary file renamed over it); a write
 // failure throws std::runtime_error. With makeCopy, "zog.pak" of the working folder is

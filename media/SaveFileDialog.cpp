@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "media/Dialogs.h"
 
@@ -16,8 +17,9 @@ std::optional<std::string> InputBoxSaveFileDialog::SaveFile(const std::string& p
     while (!n.empty() && std::isspace(static_cast<unsigned char>(n.front()))) n.erase(n.begin());
     if (n.empty()) return std::nullopt;
     // "*.PAK" after the bar: add ".pak" when the typed name has no extension of its own.
-    size_t star = filter.find("*.", filter.find('|') == std::string::npos ? 0 : filter.find('|'));
-    if (star != std::string::npos && n.find('.', n.find_last_of('/') == std::string::npos ? 0 : n.find_last_of('/')) == std::string::npos) {
+    size_t bar = filter.find('|');
+    size_t star = bar == std::string::npos ? std::string::npos : filter.find("*.", bar);
+    if (star != std::string::npos && !std::filesystem::path(n).has_extension()) {
         std::string ext = filter.substr(star + 1);
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
         n += ext;

@@ -7,6 +7,7 @@
 #include "data/Abort.h"
 #include "data/ResPack.h"
 #include "media/SaveFileDialog.h"
+#include "media/Surface.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "tests/PackFixtures.h"
 
@@ -214,6 +215,24 @@ TEST(PackLoad, ShippedPackHoldsWhatStartUpNeeds) {
     EXPECT_EQ(lists.ImageList2.Find("Coin").Height(), 16);
     // The writer reproduces the shipped pack byte for byte.
     EXPECT_EQ(WriteResPack(lists), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PackLoad, ColourTableOfTheFirstListBecomesTheSurfacePalette) {
+    TResLists lists;
+    const TColor pal[] = {RGB(3, 4, 5)};
+    const uint8_t idx[] = {0};
+    lists.ImageList1.Add().SetPicture(TPicture::FromDib(TDIB::FromIndexed(1, 1, idx, pal, 1)));
+    lists.ImageList1.ColorTable.fill(0xABCDEF);  // as stored in the pack: replaced
+    Surface surface(8, 8);
+    ApplyColorTable(lists, surface);
+    EXPECT_EQ(surface.Palette()[8], RGB(3, 4, 5));
+    EXPECT_EQ(surface.Palette()[255], RGB(255, 255, 255));
+    EXPECT_EQ(surface.Palette(), surface.DefaultPalette());
+    EXPECT_EQ(surface.Palette(), lists.ImageList1.ColorTable);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Recording splash window, and the factory choice shared by both backends.
+// The splash window that records its paints.
 #include "media/headless/HeadlessSplashWindow.h"
 
 namespace {
@@ -10,20 +10,7 @@ int opened = 0;
 int open = 0;
 // The log is for inspection; a runaway caller must not make it grow without bound.
 constexpr size_t kMaxPaints = 10000;
-SplashWindowFactory& Factory() {
-    static SplashWindowFactory f;
-    return f;
-}
 }  // namespace
-
-void SetSplashWindowFactory(SplashWindowFactory factory) { Factory() = std::move(factory); }
-
-std::unique_ptr<SplashWindow> CreateSplashWindow() {
-    if (Factory()) {
-        if (std::unique_ptr<SplashWindow> w = Factory()()) return w;
-    }
-    return std::make_unique<HeadlessSplashWindow>();
-}
 
 HeadlessSplashWindow::HeadlessSplashWindow() = default;
 
