@@ -25,6 +25,7 @@ TEST(GamePack, LogsEachMissingFileAndWarnsOnce) {
         dir.Write(f, {1});
     TGamePack pack;
     ScriptedDialogs boxes;
+    boxes.PushAnswer("ok");
     LogMarker log;
     EXPECT_FALSE(pack.CheckGameFilesAndWarn(boxes));
     // The two libraries are built in; only the real files are looked for.
