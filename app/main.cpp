@@ -1,3 +1,45 @@
-// Program entry (being built up).
+// Program entry: parses the options, picks the windowed or the headless platform and
+// runs the game.
 #include <cstdio>
-int main() { std::puts("zog"); return 0; }
+#include <memory>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "media/headless/HeadlessPlatform.h"
+#include "media/sdl/SdlPlatform.h"
+#include "media/sdl/TtfTextRasterizer.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<CommandLine> options = ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "zog: %s\n\n%s", error.c_str(), CommandLineHelp().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+
+    TtfTextRasterizer text;
+    if (!text.Ready()) std::fprintf(stderr, "zog: %s\n", text.Problem().c_str());
+
+    std::unique_ptr<Platform> platform;
+    if (options->headless) {
+        platform = std::make_unique<HeadlessPlatform>(text);
+    } else {
+        auto sdl = std::make_unique<SdlPlatform>(text, options->scale);
+        if (!sdl->Ready()) {
+            std::fprintf(stderr, "zog: %s\n", sdl->Problem().c_str());
+            return 1;
+        }
+        platform = std::move(sdl);
+    }
+
+    Application app(*platform, *options);
+    if (!app.Ready()) {
+        std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
+        return 2;
+    }
+    return app.Run();
+}

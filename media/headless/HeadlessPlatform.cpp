@@ -33,5 +33,6 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& title, c
         companion::ErrorLog("unanswered box (" + initial + "): " + title);
         return initial;
     }
+    if (*a == kCancel) return std::nullopt;
     return a;
 }

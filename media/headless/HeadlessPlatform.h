@@ -53,6 +53,9 @@ private:
 // box); an unanswered box takes its default. Every box's text is kept.
 class ScriptedDialogs final : public Dialogs {
 public:
+    // The answer that cancels an input box.
+    static constexpr const char* kCancel = "<cancel>";
+
     void MessageBox(const std::string& text, const std::string& caption) override;
     bool Confirm(const std::string& text, const std::string& caption) override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,

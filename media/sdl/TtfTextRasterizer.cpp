@@ -31,6 +31,11 @@ bool HasNonAscii(std::string_view s) {
 
 }  // namespace
 
+std::string FindCjkFontPath() {
+    return FirstExisting("ZOG_FONT_CJK", {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+}
+
 TtfTextRasterizer::TtfTextRasterizer() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         problem_ = std::string("TTF_Init: ") + TTF_GetError();
@@ -38,8 +43,7 @@ TtfTextRasterizer::TtfTextRasterizer() {
     }
     latinPath_ = FirstExisting("ZOG_FONT", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
     latinBoldPath_ = FirstExisting("ZOG_FONT_BOLD", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    cjkPath_ = FirstExisting("ZOG_FONT_CJK", {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                                              "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+    cjkPath_ = FindCjkFontPath();
     if (latinBoldPath_.empty()) latinBoldPath_ = latinPath_;
     if (latinPath_.empty()) {
         problem_ = "no canvas font found (install fonts-dejavu-core or set ZOG_FONT)";

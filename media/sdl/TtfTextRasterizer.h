@@ -10,6 +10,10 @@
 
 #include "media/TextRasterizer.h"
 
+// The CJK-capable face the menus and canvas use (ZOG_FONT_CJK names another); empty
+// when none is installed.
+std::string FindCjkFontPath();
+
 class TtfTextRasterizer final : public TextRasterizer {
 public:
     TtfTextRasterizer();

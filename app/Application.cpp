@@ -1,0 +1,262 @@
+// The run: start-up, the message loop, scripts, replays and the headless outputs.
+#include "app/Application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Player.h"
+#include "app/StateDump.h"
+#include "companion/Companion.h"
+#include "media/Png.h"
+#include "media/Random.h"
+#include "media/Window.h"
+
+namespace {
+
+std::unique_ptr<ScriptPlayer> LoadScript(const CommandLine& o, std::string& problem) {
+    const std::string& path = !o.replayFile.empty() ? o.replayFile : o.inputFile;
+    if (path.empty()) return nullptr;
+    std::optional<InputScript> s = LoadInputScript(path, problem);
+    if (!s) return nullptr;
+    return std::make_unique<ScriptPlayer>(std::move(*s));
+}
+
+void WriteJson(const std::string& path, const nlohmann::json& j) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        if (!f) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+}
+
+}  // namespace
+
+Application::Application(Platform& machine, const CommandLine& options)
+    : options_(options),
+      script_(LoadScript(options, problem_)),
+      platform_(machine, script_ != nullptr),
+      surface_(320, 240, &machine.GetText()) {
+    if (!problem_.empty()) return;
+    if (!options_.answersFile.empty() && !LoadAnswers(options_.answersFile)) return;
+
+    // One seed for the whole run: the option, the replay's own, or 1 headless; a window
+    // without either takes the clock's.
+    uint64_t seed = 1;
+    if (options_.seed)
+        seed = *options_.seed;
+    else if (script_ && script_->Script().seed)
+        seed = *script_->Script().seed;
+    else if (!machine.Headless())
+        seed = machine.GetClock().Ticks();
+    Rng().Seed(seed);
+
+    // A replay starts where its run started, unless the command line says otherwise.
+    if (script_ && !options_.level) options_.level = script_->Script().level;
+    if (script_ && !options_.scene) options_.scene = script_->Script().scene;
+
+    if (options_.frames)
+        frameLimit_ = *options_.frames;
+    else if (machine.Headless())
+        frameLimit_ = script_ ? script_->Script().FrameSpan() : 1;
+
+    if (!options_.recordFile.empty() && !machine.Headless()) {
+        recorder_ = std::make_unique<ReplayRecorder>(seed, options_.level, options_.scene);
+        platform_.StartRecording(*recorder_, frame_);
+    }
+    if (!options_.traceFile.empty()) {
+        trace_.open(options_.traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace_) problem_ = "cannot write " + options_.traceFile;
+    }
+    if (!options_.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.shotsDir, ec);
+    }
+    companion::Bind(&platform_.GetClock(), &platform_.GetDialogs());
+    form_ = std::make_unique<TMainForm>(platform_, surface_);
+}
+
+Application::~Application() {
+    Finish();
+    companion::Bind(nullptr, nullptr);
+}
+
+bool Application::LoadAnswers(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        problem_ = "cannot read " + path;
+        return false;
+    }
+    ScriptedDialogs* answers = platform_.ScriptAnswers();
+    if (!answers) {
+        problem_ = "--answers needs --headless, --input or --replay";
+        return false;
+    }
+    std::string line;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        answers->PushAnswer(line);
+    }
+    return true;
+}
+
+void Application::Start() {
+    if (started_) return;
+    started_ = true;
+    form_->FormCreate();
+    if (options_.fullscreen && !form_->Menu.Checked("OptionFullScreen")) form_->OptionFullScreenClick();
+    // Development starts: a level and a scene chosen on the command line.
+    if (options_.level) player.level = *options_.level;
+    if (options_.scene) form_->NextScene = static_cast<uint8_t>(*options_.scene);
+    form_->DXTimerActivate();
+}
+
+int Application::Run() {
+    if (!Ready()) return 2;
+    Start();
+    while (Step()) {
+    }
+    Finish();
+    return 0;
+}
+
+bool Application::Step() {
+    if (!started_) Start();
+    if (finished_) return false;
+    if (frameLimit_ >= 0 && frame_ >= frameLimit_) return false;
+    platform_.PumpEvents(*this);
+    if (form_->CloseRequested()) return false;
+
+    Clock& source = platform_.SourceClock();
+    if (ScriptDriven() || platform_.Headless()) {
+        // Virtual time: every pass runs one frame.
+        RunFrame();
+        platform_.Virtual()->Advance(form_->DXTimer.Interval() > 0 ? form_->DXTimer.Interval() : 1);
+    } else if (form_->DXTimer.Due(source.Ticks())) {
+        RunFrame();
+    } else {
+        platform_.Idle();
+    }
+    return !form_->CloseRequested();
+}
+
+void Application::RunFrame() {
+    FrameClock& clock = platform_.GameClock();
+    clock.Sample();
+    ApplyScript();
+    if (!form_->DXTimer.Running()) {
+        // The script's events stopped the timer (the surface is being switched): the
+        // frame passes without running, so a scripted run still comes to its end.
+        if (ScriptDriven() || platform_.Headless()) ++frame_;
+        return;
+    }
+    form_->DXTimer.Fired(clock.Ticks());
+    if (recorder_) recorder_->Tick(frame_, clock.Ticks());
+    form_->DXTimerTimer();
+    AfterFrame();
+    ++frame_;
+}
+
+void Application::ApplyScript() {
+    if (!script_) return;
+    for (const ScriptLine* line : script_->LinesFor(frame_)) {
+        if (line->tick) {
+            platform_.Virtual()->Set(*line->tick);
+            platform_.GameClock().Set(*line->tick);
+        }
+        if (line->held) platform_.ScriptInput()->SetHeld(*line->held);
+        for (const ScriptEvent& e : line->events) {
+            switch (e.kind) {
+                case ScriptEvent::Kind::Answer: platform_.ScriptAnswers()->PushAnswer(e.value); break;
+                case ScriptEvent::Kind::Key:
+                    if (!form_->ShortcutKey(e.key)) form_->FormKeyDown(e.key);
+                    break;
+                case ScriptEvent::Kind::Menu: form_->MenuClick(e.value); break;
+                case ScriptEvent::Kind::Text: {
+                    // UTF-8 to characters.
+                    const std::string& s = e.value;
+                    for (size_t i = 0; i < s.size();) {
+                        unsigned char c = static_cast<unsigned char>(s[i]);
+                        char32_t ch = c;
+                        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+                        if (extra) ch = c & (0x3F >> extra);
+                        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+                            ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+                        i += 1 + extra;
+                        form_->FormKeyPress(ch);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void Application::AfterFrame() {
+    if (trace_.is_open())
+        trace_ << TraceRecord(*form_, frame_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (options_.shotsEvery > 0 && frame_ % options_.shotsEvery == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06ld.png", frame_);
+        WritePng((std::filesystem::path(options_.shotsDir) / name).string(), surface_);
+    }
+}
+
+void Application::Finish() {
+    if (!started_ || finished_) return;
+    finished_ = true;
+    if (!options_.screenshot.empty() && !WritePng(options_.screenshot, surface_))
+        companion::ErrorLog("cannot write " + options_.screenshot);
+    // Closing: the close query always allows it, then the form goes down.
+    form_->FormCloseQuery();
+    form_->FormClose();
+    form_->FormDestroy();
+    if (!options_.stateFile.empty()) WriteJson(options_.stateFile, StateRecord(*form_, platform_, frame_));
+    if (recorder_) {
+        recorder_->End(frame_);
+        if (!recorder_->Save(options_.recordFile)) companion::ErrorLog("cannot write " + options_.recordFile);
+    }
+    trace_.close();
+}
+
+// ---------------------------------------------------------------------------------
+// Events between frames
+
+void Application::OnKeyDown(const KeyEvent& key) {
+    if (ScriptDriven()) return;
+    if (recorder_) recorder_->Key(frame_, key);
+    if (!form_->ShortcutKey(key)) form_->FormKeyDown(key);
+}
+
+void Application::OnKeyPress(char32_t character) {
+    if (ScriptDriven()) return;
+    if (recorder_) recorder_->Text(frame_, character);
+    form_->FormKeyPress(character);
+}
+
+void Application::OnMenuClick(const std::string& itemName) {
+    if (ScriptDriven()) return;
+    if (recorder_) recorder_->Menu(frame_, itemName);
+    form_->MenuClick(itemName);
+}
+
+void Application::OnSystemMenu() {
+    if (ScriptDriven()) return;
+    if (recorder_) recorder_->Menu(frame_, TMainForm::kSystemMenuItem);
+    form_->SystemMenuClick();
+}
+
+void Application::OnActivate() {
+    form_->DXTimer.SetActive(true);
+    form_->DXTimerActivate();
+}
+
+void Application::OnDeactivate() {
+    form_->DXTimer.SetActive(false);
+    form_->DXTimerDeactivate();
+}
+
+void Application::OnCloseRequest() { form_->RequestClose(); }

@@ -1,0 +1,70 @@
+// One run of the game: brings the main form up, runs the message loop that fires the
+// frame timer, routes events, applies a script or records a replay, writes the
+// screenshots, trace and state the options ask for, and takes the form down.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/MainForm.h"
+#include "app/RunPlatform.h"
+#include "media/Platform.h"
+#include "media/Surface.h"
+
+class Application final : public EventSink {
+public:
+    // Fails (Ready() false, Problem() says why) when a script or answers file is bad.
+    Application(Platform& machine, const CommandLine& options);
+    ~Application() override;
+
+    bool Ready() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+
+    // Runs until the window closes or the frame count is reached; returns the exit code.
+    int Run();
+
+    // One pass of the message loop; returns false once the run is over. Tests drive
+    // the run with this.
+    bool Step();
+    // Start-up, done by Run() or by the first Step().
+    void Start();
+    void Finish();
+
+    TMainForm& Form() { return *form_; }
+    Surface& GetSurface() { return surface_; }
+    RunPlatform& GetPlatform() { return platform_; }
+    long FramesRun() const { return frame_; }
+
+    // EventSink: what the machine reports between frames.
+    void OnKeyDown(const KeyEvent& key) override;
+    void OnKeyPress(char32_t character) override;
+    void OnMenuClick(const std::string& itemName) override;
+    void OnSystemMenu() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnCloseRequest() override;
+
+private:
+    void RunFrame();
+    void ApplyScript();
+    void AfterFrame();
+    bool LoadAnswers(const std::string& path);
+
+    CommandLine options_;
+    std::string problem_;
+    std::unique_ptr<ScriptPlayer> script_;
+    RunPlatform platform_;
+    Surface surface_;
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::ofstream trace_;
+    long frame_ = 0;      // frames run so far; the next frame's number
+    long frameLimit_ = -1;
+    bool started_ = false;
+    bool finished_ = false;
+    // Events from the machine are ignored while a script drives the run.
+    bool ScriptDriven() const { return script_ != nullptr; }
+};

@@ -1,0 +1,115 @@
+// Command-line parsing.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string CommandLineHelp() {
+    return "usage:\n"
+           "  zog [--scale N] [--fullscreen] [--record FILE] [--seed N] [--level INDEX] [--scene N]\n"
+           "  zog --headless [--frames N] [--input FILE] [--seed N] [--level INDEX] [--scene N]\n"
+           "      [--screenshot FILE.png] [--shots-every K DIR] [--state FILE.json]\n"
+           "      [--trace FILE.jsonl] [--answers FILE]\n"
+           "  zog --replay FILE [--headless ...]\n"
+           "\n"
+           "options:\n"
+           "  --help               this text\n"
+           "  --headless           run without a window or audio device, on a virtual clock\n"
+           "  --frames N           run N frames, then close as the window's close box does\n"
+           "  --input FILE         input script: lines 'FRAME TOKEN...' (Up Down Left Right\n"
+           "                       Button1..Button32 none key:NAME text:STRING menu:ITEM)\n"
+           "  --seed N             seed of the random generator (headless default 1)\n"
+           "  --level INDEX        start at this level (set after start-up)\n"
+           "  --scene N            request scene N instead of the title\n"
+           "  --screenshot FILE    write the last frame as a PNG\n"
+           "  --shots-every K DIR  write every K-th frame as DIR/frame_NNNNNN.png\n"
+           "  --state FILE         write the game's state as JSON at exit\n"
+           "  --trace FILE         write one JSON line per frame\n"
+           "  --answers FILE       answers to modal boxes, one per line (yes/no/ok/text)\n"
+           "  --scale N            window scale (default: the largest that fits the desktop)\n"
+           "  --fullscreen         start full screen\n"
+           "  --record FILE        write a replay of this run when the window closes\n"
+           "  --replay FILE        play a recorded replay back\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+    CommandLine c;
+    auto fail = [&](std::string message) -> std::optional<CommandLine> {
+        error = std::move(message);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        // The option's value: the next argument.
+        auto next = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](auto& out, long long lo, long long hi) {
+            std::string_view v;
+            long long n = 0;
+            if (!next(v) || !ParseNumber(v, n) || n < lo || n > hi) return false;
+            out = static_cast<std::remove_reference_t<decltype(out)>>(n);
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--fullscreen") {
+            c.fullscreen = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!number(n, 0, 1'000'000'000)) return fail("--frames takes a frame count");
+            c.frames = n;
+        } else if (a == "--seed") {
+            if (!next(v)) return fail("--seed takes a number");
+            uint64_t n = 0;
+            if (!ParseNumber(v, n)) return fail("--seed takes a number");
+            c.seed = n;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!number(n, 0, 1'000'000)) return fail("--level takes a level index");
+            c.level = n;
+        } else if (a == "--scene") {
+            int n = 0;
+            if (!number(n, 1, 11)) return fail("--scene takes a scene number 1..11");
+            c.scene = n;
+        } else if (a == "--scale") {
+            int n = 0;
+            if (!number(n, 1, 16)) return fail("--scale takes a whole number 1..16");
+            c.scale = n;
+        } else if (a == "--shots-every") {
+            if (!number(c.shotsEvery, 1, 1'000'000'000) || !next(v))
+                return fail("--shots-every takes a frame count and a folder");
+            c.shotsDir = v;
+        } else if (a == "--input" || a == "--screenshot" || a == "--state" || a == "--trace" ||
+                   a == "--answers" || a == "--record" || a == "--replay") {
+            if (!next(v)) return fail(std::string(a) + " takes a file name");
+            std::string& target = a == "--input"        ? c.inputFile
+                                  : a == "--screenshot" ? c.screenshot
+                                  : a == "--state"      ? c.stateFile
+                                  : a == "--trace"      ? c.traceFile
+                                  : a == "--answers"    ? c.answersFile
+                                  : a == "--record"     ? c.recordFile
+                                                        : c.replayFile;
+            target = v;
+        } else {
+            return fail("unknown option " + std::string(a));
+        }
+    }
+    if (!c.inputFile.empty() && !c.replayFile.empty()) return fail("--input and --replay cannot be used together");
+    return c;
+}

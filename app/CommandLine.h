@@ -1,0 +1,30 @@
+// The program's command-line options.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<long> frames;       // run this many frames, then close
+    std::string inputFile;            // input script (headless or window)
+    std::optional<uint64_t> seed;     // the random generator's seed
+    std::optional<int> level;         // player.level once start-up is over
+    std::optional<int> scene;         // requested instead of the title
+    std::string screenshot;           // PNG of the last frame
+    long shotsEvery = 0;              // with shotsDir: a PNG every K frames
+    std::string shotsDir;
+    std::string stateFile;            // JSON at exit
+    std::string traceFile;            // one JSON object per frame
+    std::string answersFile;          // answers to modal boxes
+    std::optional<int> scale;         // window scale
+    bool fullscreen = false;
+    std::string recordFile;           // replay written when the window closes
+    std::string replayFile;           // replay to play back
+};
+
+// Parses argv; on a bad option returns nothing and sets error.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+std::string CommandLineHelp();

@@ -1,0 +1,266 @@
+// Input script parsing, playback and recording.
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Parses "Alt+Shift+Keypad +" style key tokens.
+std::optional<KeyEvent> ParseKey(std::string_view name) {
+    KeyEvent k;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto [prefix, flag] : {std::pair<std::string_view, bool*>{"Alt+", &k.alt}, {"Shift+", &k.shift},
+                                    {"Ctrl+", &k.ctrl}, {"Caps+", &k.capsLock}}) {
+            if (StartsWith(name, prefix) && name.size() > prefix.size()) {
+                *flag = true;
+                name.remove_prefix(prefix.size());
+                more = true;
+            }
+        }
+    }
+    std::optional<Key> key = KeyFromName(name);
+    if (!key) return std::nullopt;
+    k.key = *key;
+    return k;
+}
+
+}  // namespace
+
+std::string KeyToken(const KeyEvent& key) {
+    std::string t = "key:";
+    if (key.alt) t += "Alt+";
+    if (key.ctrl) t += "Ctrl+";
+    if (key.shift) t += "Shift+";
+    if (key.capsLock) t += "Caps+";
+    t += KeyName(key.key);
+    return t;
+}
+
+std::optional<InputScript> ParseInputScript(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string raw;
+    long lineNo = 0;
+    long lastFrame = 0;
+    auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+        error = "line " + std::to_string(lineNo) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string_view line = raw;
+        if (lineNo == 1 && StartsWith(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
+        // Comments end a line, except inside the rest-of-line tokens text: and answer:.
+        size_t hash = line.find('#');
+        size_t restStart = std::min(line.find("text:"), line.find("answer:"));
+        if (hash != std::string_view::npos && (restStart == std::string_view::npos || hash < restStart))
+            line = line.substr(0, hash);
+        // Only the left side is trimmed: "text: " types a blank.
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+        if (Trim(line).empty()) continue;
+        if (StartsWith(line, "zog-replay")) {
+            if (!script.lines.empty()) return fail("the replay header must come first");
+            // Header fields "name=value", separated by blanks.
+            auto field = [&](std::string_view name, auto& out) {
+                size_t at = line.find(name);
+                if (at == std::string_view::npos) return true;
+                std::string_view v = line.substr(at + name.size());
+                typename std::remove_reference_t<decltype(out)>::value_type n{};
+                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+                if (ec != std::errc()) return false;
+                out = n;
+                return true;
+            };
+            if (!field(" seed=", script.seed)) return fail("bad seed");
+            if (!field(" level=", script.level)) return fail("bad level");
+            if (!field(" scene=", script.scene)) return fail("bad scene");
+            continue;
+        }
+        ScriptLine sl;
+        size_t sp = line.find_first_of(" \t");
+        std::string_view frameText = line.substr(0, sp);
+        auto [p, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), sl.frame);
+        if (ec != std::errc() || p != frameText.data() + frameText.size() || sl.frame < 0)
+            return fail("a line starts with a frame number");
+        if (sl.frame < lastFrame) return fail("frame numbers must not decrease");
+        lastFrame = sl.frame;
+        std::string_view rest = line.substr(sp == std::string_view::npos ? line.size() : sp);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        InputSet held = 0;
+        bool namesStates = false;
+        while (!rest.empty()) {
+            if (StartsWith(rest, "text:") || StartsWith(rest, "answer:")) {
+                ScriptEvent e;
+                bool isText = StartsWith(rest, "text:");
+                e.kind = isText ? ScriptEvent::Kind::Text : ScriptEvent::Kind::Answer;
+                e.value = std::string(rest.substr(isText ? 5 : 7));
+                sl.events.push_back(std::move(e));
+                break;
+            }
+            size_t end = rest.find_first_of(" \t");
+            std::string_view tok = rest.substr(0, end);
+            std::string_view after = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+            while (!after.empty() && (after.front() == ' ' || after.front() == '\t')) after.remove_prefix(1);
+            if (Trim(after).empty()) after = {};
+            if (StartsWith(tok, "key:")) {
+                // Key names may hold one blank ("Keypad +", "Left Shift"): take the longer
+                // name when the next word completes one.
+                std::optional<KeyEvent> k;
+                if (!after.empty()) {
+                    size_t end2 = after.find_first_of(" \t");
+                    std::string two = std::string(tok.substr(4)) + " " + std::string(after.substr(0, end2));
+                    if ((k = ParseKey(two)))
+                        after = end2 == std::string_view::npos ? std::string_view() : Trim(after.substr(end2));
+                }
+                if (!k) k = ParseKey(tok.substr(4));
+                if (!k) return fail("unknown key '" + std::string(tok.substr(4)) + "'");
+                ScriptEvent e;
+                e.kind = ScriptEvent::Kind::Key;
+                e.key = *k;
+                sl.events.push_back(e);
+            } else if (StartsWith(tok, "menu:")) {
+                if (tok.size() == 5) return fail("menu: needs an item name");
+                ScriptEvent e;
+                e.kind = ScriptEvent::Kind::Menu;
+                e.value = std::string(tok.substr(5));
+                sl.events.push_back(std::move(e));
+            } else if (StartsWith(tok, "tick:")) {
+                uint32_t t = 0;
+                std::string_view v = tok.substr(5);
+                auto [q, ec2] = std::from_chars(v.data(), v.data() + v.size(), t);
+                if (ec2 != std::errc() || q != v.data() + v.size()) return fail("bad tick");
+                sl.tick = t;
+            } else if (tok == "none") {
+                namesStates = true;
+            } else if (std::optional<InputState> s = InputStateFromName(tok)) {
+                namesStates = true;
+                held |= Bit(*s);
+            } else {
+                return fail("unknown token '" + std::string(tok) + "'");
+            }
+            rest = after;
+        }
+        if (namesStates) sl.held = held;
+        script.lines.push_back(std::move(sl));
+    }
+    return script;
+}
+
+std::optional<InputScript> LoadInputScript(const std::string& path, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    // Scripts are small; a bound keeps a wrong file name from eating the memory.
+    constexpr std::uintmax_t kMaxBytes = 256u << 20;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec) {
+        error = path + " is too large for an input script";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::optional<InputScript> s = ParseInputScript(ss.str(), error);
+    if (!s) error = path + ": " + error;
+    return s;
+}
+
+std::vector<const ScriptLine*> ScriptPlayer::LinesFor(long frame) {
+    std::vector<const ScriptLine*> out;
+    while (next_ < script_.lines.size() && script_.lines[next_].frame <= frame) {
+        if (script_.lines[next_].frame == frame) out.push_back(&script_.lines[next_]);
+        ++next_;
+    }
+    return out;
+}
+
+ReplayRecorder::ReplayRecorder(uint64_t seed, std::optional<int> level, std::optional<int> scene) {
+    text_ = "zog-replay 1 seed=" + std::to_string(seed);
+    if (level) text_ += " level=" + std::to_string(*level);
+    if (scene) text_ += " scene=" + std::to_string(*scene);
+    text_ += "\n";
+}
+
+void ReplayRecorder::Key(long frame, const KeyEvent& key) {
+    text_ += std::to_string(frame) + " " + KeyToken(key) + "\n";
+}
+
+void ReplayRecorder::Text(long frame, char32_t character) {
+    text_ += std::to_string(frame) + " text:";
+    AppendUtf8(text_, character);
+    text_ += "\n";
+}
+
+void ReplayRecorder::Menu(long frame, const std::string& item) {
+    text_ += std::to_string(frame) + " menu:" + item + "\n";
+}
+
+void ReplayRecorder::Answer(long frame, const std::string& answer) {
+    std::string clean;
+    for (char c : answer) clean += (c == '\n' || c == '\r') ? ' ' : c;
+    text_ += std::to_string(frame) + " answer:" + clean + "\n";
+}
+
+void ReplayRecorder::Tick(long frame, uint32_t tick) {
+    text_ += std::to_string(frame) + " tick:" + std::to_string(tick) + "\n";
+}
+
+void ReplayRecorder::Held(long frame, InputSet held) {
+    if (held == lastHeld_) return;
+    lastHeld_ = held;
+    std::string line = std::to_string(frame);
+    if (held == 0) line += " none";
+    for (int s = 0; s < kInputStateCount; ++s)
+        if (held & Bit(static_cast<InputState>(s))) line += " " + std::string(InputStateName(static_cast<InputState>(s)));
+    text_ += line + "\n";
+}
+
+void ReplayRecorder::End(long framesRun) {
+    if (ended_) return;
+    ended_ = true;
+    if (framesRun > 0) text_ += std::to_string(framesRun - 1) + "  # last frame\n";
+}
+
+bool ReplayRecorder::Save(const std::string& path) const {
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text_.data(), 1, text_.size(), f) == text_.size();
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, path, ec);
+    return ok && !ec;
+}

@@ -1,0 +1,84 @@
+// Input scripts and replays: what the player did, frame by frame.
+//
+// UTF-8 text; '#' starts a comment; an optional first line "zog-replay 1 seed=N"
+// (with "level=L" and "scene=S" when the run started there);
+// every other line is "FRAME TOKEN...", FRAME counting from 0 and never decreasing.
+// Tokens: input state names (Up Down Left Right Button1..Button32) replace the held
+// set from that frame on; "none" releases all; "key:NAME" presses one key (NAME as the
+// keyboard layer spells it, optionally after "Alt+", "Shift+", "Ctrl+", "Caps+");
+// "text:STRING" types the rest of the line; "menu:ITEM" clicks a menu item;
+// "answer:TEXT" (rest of the line) answers the next modal box; "tick:MS" sets the
+// clock at the start of that frame. A line with no state token leaves the held set.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/InputStates.h"
+#include "media/Keys.h"
+
+struct ScriptEvent {
+    enum class Kind { Key, Text, Menu, Answer };
+    Kind kind = Kind::Key;
+    KeyEvent key;       // Kind::Key
+    std::string value;  // text, menu item or answer
+};
+
+struct ScriptLine {
+    long frame = 0;
+    std::optional<InputSet> held;  // set: replaces the held states
+    std::optional<uint32_t> tick;  // set: the clock at the start of the frame
+    std::vector<ScriptEvent> events;
+};
+
+struct InputScript {
+    std::optional<uint64_t> seed;
+    std::optional<int> level;  // the run's starting level and scene, when it chose them
+    std::optional<int> scene;
+    std::vector<ScriptLine> lines;
+
+    // The number of frames the script spans (last frame + 1; 0 when empty).
+    long FrameSpan() const { return lines.empty() ? 0 : lines.back().frame + 1; }
+};
+
+// Parses a script; on a malformed line returns nothing and sets error ("line N: ...").
+std::optional<InputScript> ParseInputScript(const std::string& text, std::string& error);
+std::optional<InputScript> LoadInputScript(const std::string& path, std::string& error);
+
+// Plays a script back frame by frame.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
+    // The lines of frame n, in order (call with n increasing).
+    std::vector<const ScriptLine*> LinesFor(long frame);
+    const InputScript& Script() const { return script_; }
+
+private:
+    InputScript script_;
+    size_t next_ = 0;
+};
+
+// Writes what happened in a window as a replay.
+class ReplayRecorder {
+public:
+    ReplayRecorder(uint64_t seed, std::optional<int> level = {}, std::optional<int> scene = {});
+    // Events that arrive before frame n runs belong to frame n.
+    void Key(long frame, const KeyEvent& key);
+    void Text(long frame, char32_t character);
+    void Menu(long frame, const std::string& item);
+    void Answer(long frame, const std::string& answer);
+    void Tick(long frame, uint32_t tick);
+    void Held(long frame, InputSet held);  // recorded only when it changes
+    void End(long framesRun);              // closes the script with the run's length
+    const std::string& Text() const { return text_; }
+    bool Save(const std::string& path) const;
+
+private:
+    std::string text_;
+    InputSet lastHeld_ = 0;
+    bool ended_ = false;
+};
+
+std::string KeyToken(const KeyEvent& key);

@@ -1,0 +1,179 @@
+// The main form: owns everything that lives for the whole run, brings the program up
+// and down, runs one frame per timer tick through the scene machine, and handles the
+// menus, keys and typed commands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/CpuTimer.h"
+#include "data/HighScores.h"
+#include "app/Scenes.h"
+#include "media/FrameTimer.h"
+#include "media/InputStates.h"
+#include "media/MenuModel.h"
+#include "media/Surface.h"
+
+class Platform;
+
+// One spark of the title screen: position, speed and fading alpha.
+struct TLogoSpark {
+    double x = 0, y = 0;    // surface pixels
+    double vx = 0, vy = 0;  // pixels per frame
+    double alpha = 0;
+    double alphaDecrement = 0;  // per frame
+};
+
+class TMainForm {
+public:
+    static constexpr const char* kApplicationTitle = "ZOG";
+    // The window's popup item "VO Dodazi", as scripts and replays name its click.
+    static constexpr const char* kSystemMenuItem = "SysMenuAbout";
+
+    TMainForm(Platform& platform, Surface& surface);
+    ~TMainForm();
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Life cycle.
+    void FormCreate();
+    void FormDestroy();
+    bool FormCloseQuery() { return true; }
+    void FormClose();
+    bool CloseRequested() const { return closeRequested_; }
+    void RequestClose() { closeRequested_ = true; }
+
+    // The frame and the timer's activation events.
+    void DXTimerTimer();
+    void DXTimerActivate();
+    void DXTimerDeactivate();
+
+    // Input between frames.
+    void FormKeyDown(const KeyEvent& key);
+    void FormKeyPress(char32_t character);
+    // A click on a menu item (by component name), or its shortcut. Returns false when
+    // the item does not exist or cannot be clicked now.
+    bool MenuClick(const std::string& itemName);
+    // A key that is some item's shortcut runs that item; true when one ran.
+    bool ShortcutKey(const KeyEvent& key);
+    void SystemMenuClick();
+
+    // The scene machine.
+    void ChangeScene(int n);
+    bool SceneTransition(int style);
+    void UpdateSceneClock();
+    void NewGame();
+
+    // Messages shown on the surface.
+    void SetErrorText(const std::string& text) { ErrorText = text; }
+    // Logs the message and shows it on the message line.
+    void Report(const std::string& text);
+
+    // Options are the menu's check marks.
+    bool Option(std::string_view itemName) const { return Menu.Checked(itemName); }
+    bool Paused() const { return Menu.Checked("GamePause"); }
+
+    // Full screen (menu "Full Screen", F4, Alt+Enter).
+    void OptionFullScreenClick();
+
+    // The number of levels in the map library (0 until it is loaded).
+    int LevelCount() const { return levelCount_; }
+    // The name of a level of the map library ("" when there is none).
+    std::string LevelName(int index) const;
+    void SetLevelCount(int n) { levelCount_ = n; }
+
+    // The maker's logo alpha for logo counter n (pulses 1..253 over 256 frames).
+    static int LogoAlpha(int n);
+
+    Platform& platform;
+    Surface& surface;
+    MenuModel Menu;
+    FrameTimer DXTimer;
+    DXInput Input;
+
+    // Frame state.
+    uint8_t Scene = SceneNone;
+    uint8_t NextScene = 0;
+    int SubScene = 0;
+    int SceneTime = 0;       // ms in the current scene
+    uint32_t LastTick = 0;   // tick of the last SceneTime update
+    int IdleFrames = 0;
+    bool FadeActive = false;
+    int FadeLevel = 0;       // 0..256 while the wipe runs
+    std::string ErrorText;
+    int ErrorTextAge = 0;    // frames since ErrorText was last cleared
+    CpuTimer CpuFrame, CpuEngineMove, CpuEngineDraw;
+
+    // Scene data kept by the form.
+    int ScrollCounter = 0;   // story, help and credits
+    int FrameStyle = 0;      // 1 selects the border "frame_1", else "frame_0"
+    int LogoCounter = 0;     // frames the maker's logo has been drawn
+    std::string DebugText;   // the debug overlay's last level lookup
+    std::string TypedBuffer;
+    std::array<TLogoSpark, 101> LogoSparks{};
+    std::unique_ptr<Surface> PreGradFill0, PreGradFill1, PreGradFill2;
+    THighScoreTable HighScores;
+    int FNextLevel = 0;
+    int FireworkCount = 0;
+
+private:
+    void PrepareGradients();
+    void InitLogoSparks();
+    void DXDrawInitializing();
+    void DXDrawInitialize();
+    void DXDrawFinalize();
+    void DrawOverlays();
+    void DrawGreetingBox();
+    void RunScene();
+    void StartScene(int n);
+    void EndScene(int n);
+    void WaitForNextSecond();
+    void FadeToBlack();
+    void PauseClick();
+    void SavePreRenderedBitmaps();
+    void LevelJumpByNumber();
+    void OnlineHelp();
+    void KeyboardHelpClick();
+    void AdjustProgressDemo(int delta);
+    void AboutClick();
+
+    // The scenes' frame routines.
+    void SceneTitleFrame();
+    void SceneStoryFrame();
+    void SceneHelpFrame();
+    void SceneMainFrame();
+    void SceneGameOverFrame();
+    void SceneHighScoreFrame();
+    void SceneInputFrame();
+    void SceneWaterFrame();
+    void SceneLetterFrame();
+    void SceneQuizFrame();
+    void SceneEndFrame();
+    void StartSceneMain();
+    void EndSceneMain();
+    void SceneInputKey(const KeyEvent& key);
+    void SceneQuizKey(const KeyEvent& key);
+
+    void DrawMenuBackground();
+    void DrawBorder();
+    void DrawBlinkingPrompt();
+    void CopySurface(const Surface& source);
+
+public:
+    // Plays a wave of the resource pack by name (no-op while "Sound" is unchecked).
+    void PlayWave(const std::string& name);
+    // Plays a music file of the working directory.
+    void PlayMusic(const std::string& file, bool loop);
+
+private:
+
+    bool closeRequested_ = false;
+    bool surfaceInitialised_ = false;
+    int levelCount_ = 0;
+    int fullScreenStoredWindow_ = 0;
+};
+
+// The form of this run (set while one exists); level objects and menus reach it here.
+TMainForm* MainForm();

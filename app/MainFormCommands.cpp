@@ -1,0 +1,255 @@
+// The main form's menu commands, keys and typed commands.
+#include <string>
+
+#include "app/GradientFill.h"
+#include "app/MainForm.h"
+#include "app/MainMenu.h"
+#include "app/Player.h"
+#include "companion/Companion.h"
+#include "media/BmpWriter.h"
+#include "media/Dialogs.h"
+#include "media/Platform.h"
+#include "media/Window.h"
+
+namespace {
+
+// Items whose click inverts their own check mark (besides the auto-check items).
+constexpr std::string_view kToggles[] = {
+    "OptionBeautifulFont", "OptionSnow", "OptionRain", "Option_PreRender", "Option_fastsnow",
+    "OptionFullScreenHint", "OptionHideCursor", "OptionShowFPS", "Option_CPU", "OptionShowDebug",
+    "OptionShowTavioCollision", "OptionShowBox", "OptionShowSpriteCount", "Option_ErrorLog",
+    "Option_unlimitedTime", "OptionGod", "OptionNoSprite", "Option_ForceBackGround_1",
+    "Option_ForceBackGround_2", "Option_ForceBackGround_3", "Option_ForceBackGround_4",
+    "Option_ForceBackGround_5", "OptionZogPortraitStyle_zog", "OptionZogPortraitStyle_zog3",
+    "Menu_DrawWater", "OptionDrawProgressbarDemo", "N19", "OptionFog", "OptionFrame", "OptionMoreLevel",
+    "OptionForward", "OptionSaveIni", "Option_ShowPort",
+};
+
+bool IsToggle(std::string_view name) {
+    for (auto t : kToggles)
+        if (t == name) return true;
+    return false;
+}
+
+// The fixed table the four-letter debug code is found in: the code is the four
+// characters whose first occurrence starts at index 6.
+constexpr std::string_view kDebugCodeTable = "qwXz7-dbug4zog!m8Tk2Lr5Pv9Yc3N";
+static_assert(kDebugCodeTable.size() == 30);
+
+}  // namespace
+
+bool TMainForm::MenuClick(const std::string& name) {
+    if (name == kSystemMenuItem) {
+        SystemMenuClick();
+        return true;
+    }
+    MenuItem* item = Menu.Find(name);
+    if (!item || !item->items.empty() || !Menu.Clickable(*item)) return false;
+
+    if (item->autoCheck)
+        Menu.SetChecked(name, item->radioGroup != 0 ? true : !item->checked);
+    else if (IsToggle(name))
+        Menu.SetChecked(name, !item->checked);
+
+    if (name == "GameStart") {
+        NewGame();
+    } else if (name == "GamePause") {
+        PauseClick();
+    } else if (name == "MenuHighScore") {
+        if (Scene != SceneMain) NextScene = SceneHighScore;
+    } else if (name == "OptionResetHighScore") {
+        HighScores.Reset();
+    } else if (name == "GameExit") {
+        RequestClose();
+    } else if (name == "OptionFullScreen") {
+        OptionFullScreenClick();
+    } else if (name == "OptionHideCursor") {
+        platform.GetWindow().SetCursorVisible(!item->checked && !Menu.Checked("OptionFullScreen"));
+    } else if (name == "OptionFPSLimit_30FPS") {
+        DXTimer.SetInterval(31);
+    } else if (name == "OptionFPSLimit_40FPS") {
+        DXTimer.SetInterval(20);
+    } else if (name == "OptionFPSLimit_unlimited") {
+        DXTimer.SetInterval(0);
+        Menu.SetChecked("OptionShowLogo", false);
+    } else if (const SceneJump* sj = FindSceneJump(name)) {
+        NextScene = static_cast<uint8_t>(sj->scene);
+    } else if (const LevelJump* lj = FindLevelJump(name)) {
+        player.level = lj->level;
+    } else if (name == "LevelJumpByNumber") {
+        LevelJumpByNumber();
+    } else if (name == "Menu_playerlife0") {
+        player.life = 0;
+    } else if (name == "Menu_playerlife99") {
+        player.life = 99;
+    } else if (name == "N01") {
+        FrameStyle = 0;
+    } else if (name == "N13") {
+        FrameStyle = 1;
+    } else if (name == "N30") {
+        SavePreRenderedBitmaps();
+    } else if (name == "BulletFireBall") {
+        player.BulletType = "FireBall";
+    } else if (name == "BulletLaser") {
+        player.BulletType = "Laser";
+    } else if (name == "BulletArrow") {
+        player.BulletType = "Arrow";
+    } else if (name == "BulletNil") {
+        player.BulletType.clear();
+    } else if (name == "MenuKeyboard") {
+        KeyboardHelpClick();
+    } else if (name == "MenuTavioStory") {
+        if (Scene != SceneMain) NextScene = SceneStory;
+    } else if (name == "HelpOnline1") {
+        OnlineHelp();
+    } else if (name == "MenuAbout") {
+        AboutClick();
+    }
+    return true;
+}
+
+bool TMainForm::ShortcutKey(const KeyEvent& key) {
+    if (key.alt || key.ctrl) return false;
+    MenuItem* item = Menu.FindShortcut(key.key);
+    if (!item || !Menu.Clickable(*item)) return false;
+    return MenuClick(item->name);
+}
+
+void TMainForm::SystemMenuClick() { AboutClick(); }
+
+void TMainForm::PauseClick() {
+    if (Scene != SceneMain) return;
+    MenuItem* pause = Menu.Find("GamePause");
+    pause->checked = !pause->checked;
+    platform.GetWindow().SetCaption(pause->checked ? std::string(kApplicationTitle) + "   Pause"
+                                                   : std::string(kApplicationTitle));
+}
+
+void TMainForm::LevelJumpByNumber() {
+    std::optional<std::string> text = platform.GetDialogs().InputBox("切换到指定关卡", "关卡编号", "0");
+    if (!text) return;
+    // A text that is not a whole number gets the platform's standard conversion error.
+    if (!companion::IsInteger(*text)) {
+        platform.GetDialogs().MessageBox("'" + *text + "' is not a valid integer value", kApplicationTitle);
+        return;
+    }
+    long long value = 0;
+    try {
+        value = std::stoll(*text);
+    } catch (...) {
+        platform.GetDialogs().MessageBox("'" + *text + "' is not a valid integer value", kApplicationTitle);
+        return;
+    }
+    if (value < 0 || value > LevelCount() - 1) {
+        platform.GetDialogs().MessageBox("关卡编号超出范围", kApplicationTitle);
+        return;
+    }
+    player.level = static_cast<int32_t>(value);
+}
+
+void TMainForm::SavePreRenderedBitmaps() {
+    const Surface* bitmaps[] = {PreGradFill0.get(), PreGradFill1.get(), PreGradFill2.get()};
+    for (int i = 0; i < 3; ++i) {
+        std::string file = "Bmp_PreGradFill" + std::to_string(i) + ".bmp";
+        if (!bitmaps[i] || !WriteBmp24(file, *bitmaps[i])) Report("无法保存 " + file);
+    }
+}
+
+void TMainForm::OnlineHelp() {
+    companion::CopyrightInfo info = companion::GetCopyrightInfo();
+    platform.GetDialogs().MessageBox("ZOG on the web:\n" + info.webAddress, kApplicationTitle);
+    platform.OpenUrl(info.webAddress);
+}
+
+void TMainForm::KeyboardHelpClick() {
+    PauseClick();
+    if (!Paused()) {
+        NextScene = SceneHelp;
+        return;
+    }
+    surface.Fill(0);
+    if (Menu.Checked("Option_PreRender"))
+        CopySurface(*PreGradFill0);
+    else
+        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Bold = false;
+    c.Font.Size = 8;
+    c.Font.Color = clYellow;
+    c.TextOut(70, 30, "KeyBoard");
+    const char* rows[][2] = {{"Left/A", "To Left"},       {"Right/D", "To Right"},
+                             {"Up/W", "Low_Jump/Swim"},   {"Space", "Fire/Start"},
+                             {"Shift+Up/W", "High_Jump"}, {"Pause", "Pause/Run"},
+                             {"ESC", "Pause/Run"}};
+    c.Font.Color = clWhite;
+    for (int i = 0; i < 7; ++i) {
+        c.TextOut(90, 60 + 20 * i, rows[i][0]);
+        c.TextOut(180, 60 + 20 * i, rows[i][1]);
+    }
+    c.Font.Color = clRed;
+    c.TextOut(100, 200, "Press ESC to continue...");
+    surface.ReleaseCanvas();
+    platform.GetWindow().Present(surface);
+}
+
+void TMainForm::AboutClick() {
+    PauseClick();
+    if (!Paused()) {
+        companion::ShowAboutBox();
+        return;
+    }
+    surface.Fill(0);
+    if (Menu.Checked("Option_PreRender"))
+        CopySurface(*PreGradFill0);
+    else
+        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Bold = false;
+    c.Font.Size = 8;
+    c.Font.Color = clRed;
+    c.TextOut(100, 180, "Press ESC to continue...");
+    surface.ReleaseCanvas();
+    platform.GetWindow().Present(surface);
+}
+
+void TMainForm::FormKeyDown(const KeyEvent& key) {
+    if (key.key == Key::Return && key.alt) {
+        if (const MenuItem* full = Menu.Find("OptionFullScreen"); full && Menu.Clickable(*full))
+            OptionFullScreenClick();
+        return;
+    }
+    if (key.key == Key::Escape || key.key == Key::Pause) {
+        PauseClick();
+        return;
+    }
+    if (key.key == Key::KeypadPlus || key.key == Key::KeypadMinus) {
+        AdjustProgressDemo(key.key == Key::KeypadPlus ? 1 : -1);
+        return;
+    }
+    if (Scene == SceneInput)
+        SceneInputKey(key);
+    else if (Scene == SceneQuiz)
+        SceneQuizKey(key);
+}
+
+void TMainForm::FormKeyPress(char32_t ch) {
+    IdleFrames = 0;
+    if (ch == U' ' || TypedBuffer.size() > 30) {
+        TypedBuffer.clear();
+    } else if (ch < 0x80) {
+        TypedBuffer += static_cast<char>(ch);
+    } else {
+        // Other characters count as one unknown character of the buffer.
+        TypedBuffer += '?';
+    }
+    if (TypedBuffer.size() == 4 && kDebugCodeTable.find(TypedBuffer) == 6) {
+        ErrorText = "Debug Mode";
+        TypedBuffer.clear();
+        Menu.SetEnabled("MenuDebug", true);
+    }
+    if (Scene == SceneLetter && TypedBuffer == "divevov") NextScene = SceneQuiz;
+    if (TypedBuffer == "hidemenu") platform.GetWindow().SetMenuVisible(false);
+    if (TypedBuffer == "showmenu") platform.GetWindow().SetMenuVisible(true);
+}

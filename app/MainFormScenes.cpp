@@ -1,0 +1,343 @@
+// The scenes' start, end and frame routines and what they share.
+#include <algorithm>
+
+#include "app/GradientFill.h"
+#include "app/MainForm.h"
+#include "app/Player.h"
+#include "companion/Companion.h"
+#include "media/Platform.h"
+#include "media/Window.h"
+
+namespace {
+
+// The right answer of each quiz question, in table order.
+constexpr int kQuizCorrect[11] = {2, 2, 2, 3, 3, 2, 2, 4, 3, 3, 3};
+
+}  // namespace
+
+void TMainForm::RunScene() {
+    switch (Scene) {
+        case SceneTitle: SceneTitleFrame(); break;
+        case SceneStory: SceneStoryFrame(); break;
+        case SceneHelp: SceneHelpFrame(); break;
+        case SceneMain: SceneMainFrame(); break;
+        case SceneGameOver: SceneGameOverFrame(); break;
+        case SceneHighScore: SceneHighScoreFrame(); break;
+        case SceneInput: SceneInputFrame(); break;
+        case SceneWater: SceneWaterFrame(); break;
+        case SceneLetter: SceneLetterFrame(); break;
+        case SceneQuiz: SceneQuizFrame(); break;
+        case SceneEnd: SceneEndFrame(); break;
+        default: break;  // scene 0: before the first change
+    }
+}
+
+void TMainForm::StartScene(int n) {
+    switch (n) {
+        case SceneTitle: PlayMusic("title.mid", true); break;
+        case SceneStory:
+        case SceneHelp:
+            PlayMusic("highscore.mid", true);
+            ScrollCounter = 0;
+            break;
+        case SceneMain:
+            try {
+                StartSceneMain();
+            } catch (...) {
+                companion::ErrorLog("StartSceneMain failed");
+            }
+            break;
+        case SceneHighScore: PlayMusic("highscore.mid", true); break;
+        case SceneInput: player.name.clear(); break;
+        case SceneQuiz: QuizID = 1; break;
+        case SceneEnd:
+            FrameStyle = 1;
+            PlayMusic("highscore.mid", true);
+            ScrollCounter = 0;
+            break;
+        default: break;
+    }
+}
+
+void TMainForm::EndScene(int n) {
+    switch (n) {
+        case SceneMain: EndSceneMain(); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Shared drawing
+
+void TMainForm::CopySurface(const Surface& source) {
+    int w = std::min(surface.Width(), source.Width());
+    int h = std::min(surface.Height(), source.Height());
+    for (int y = 0; y < h; ++y) std::copy(source.Row(y), source.Row(y) + w, surface.Row(y));
+}
+
+void TMainForm::DrawMenuBackground() {
+    if (Menu.Checked("Option_PreRender") && PreGradFill2)
+        CopySurface(*PreGradFill2);
+    else
+        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::LeftToRight);
+}
+
+void TMainForm::DrawBorder() {
+    // The border pictures "frame_0" and "frame_1" come from the resource pack.
+}
+
+void TMainForm::DrawBlinkingPrompt() {
+    if ((SceneTime / 600) % 2 != 0) return;
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Color = clWhite;
+    c.Font.Size = 8;
+    c.Font.Bold = false;
+    c.TextOut(110, 210, "PUSH Space Bar...");
+    surface.ReleaseCanvas();
+}
+
+// ---------------------------------------------------------------------------------
+// Scene frames
+
+void TMainForm::SceneTitleFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    if (SubScene == 0) {
+        if (SceneTransition(2)) {
+            if (ShowLetter)
+                SubScene = 1;
+            else
+                NextScene = SceneMain;
+        }
+    } else {
+        if (SceneTransition(2)) NextScene = ShowLetter ? SceneLetter : SceneMain;
+    }
+    DrawBorder();
+    DrawBlinkingPrompt();
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneLetterFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    DrawBorder();
+    if (SceneTransition(20)) {
+        NextScene = SceneMain;
+        ShowLetter = false;
+    }
+    DrawBlinkingPrompt();
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneStoryFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    DrawBorder();
+    if (++ScrollCounter > 2960) ScrollCounter = 0;
+    if (SceneTransition(20)) NextScene = SceneTitle;
+    DrawBlinkingPrompt();
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneHelpFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    DrawBorder();
+    if (++ScrollCounter > 800) ScrollCounter = 0;
+    if (SceneTransition(20)) NextScene = SceneStory;
+    DrawBlinkingPrompt();
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneHighScoreFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    DrawBorder();
+    DrawBlinkingPrompt();
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Size = 10;
+    c.Font.Bold = true;
+    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
+        c.Font.Color = colours[i];
+        c.TextOut(90, 70 + 20 * i, HighScores[i].name);
+        c.TextOut(190, 70 + 20 * i, std::to_string(HighScores[i].score));
+    }
+    surface.ReleaseCanvas();
+    if (SceneTransition(20)) NextScene = SceneTitle;
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneInputFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Size = 8;
+    c.Font.Bold = true;
+    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
+        c.Font.Color = colours[i];
+        c.TextOut(90, 70 + 20 * i, HighScores[i].name);
+        c.TextOut(190, 70 + 20 * i, std::to_string(HighScores[i].score));
+    }
+    c.Font.Bold = false;
+    c.Font.Color = clRed;
+    c.TextOut(100, 180, "Your Name: " + player.name);
+    if ((SceneTime / 600) % 2 == 0) {
+        c.Font.Size = 10;
+        c.Font.Color = clWhite;
+        c.TextOut(100, 200, "Enter Your Name...");
+    }
+    surface.ReleaseCanvas();
+    UpdateSceneClock();
+    if (Input.Has(Button(2))) {
+        FadeToBlack();
+        HighScores.Enter(player.name, player.score);
+        ChangeScene(SceneHighScore);
+    }
+}
+
+void TMainForm::SceneInputKey(const KeyEvent& key) {
+    if (key.key == Key::Backspace || key.key == Key::Delete) {
+        PlayWave("click_enter");
+        if (!player.name.empty()) player.name.pop_back();
+    } else if (IsLetterKey(key.key)) {
+        char letter = LetterOf(key.key);
+        if (key.capsLock != key.shift) {
+            player.name += letter;
+            PlayWave("click_KEYpress2");
+        } else {
+            player.name += static_cast<char>(letter - 'A' + 'a');
+            PlayWave("click_keypress");
+        }
+    }
+}
+
+void TMainForm::SceneGameOverFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Bold = false;
+    c.Font.Size = 12;
+    if (player.life > 0) {
+        c.Font.Color = clWhite;
+        c.TextOut(110, 80, "Level " + LevelName(player.level));
+    } else {
+        c.Font.Color = clRed;
+        c.TextOut(100, 100, "Game Over");
+    }
+    if ((SceneTime / 300) % 2 == 0) {
+        c.Font.Color = clWhite;
+        c.Font.Size = 16;
+        c.TextOut(80, 200, "PUSH Space Bar...");
+    }
+    surface.ReleaseCanvas();
+    UpdateSceneClock();
+    if (Input.Has(Button(1))) {
+        FadeToBlack();
+        if (player.life > 0)
+            ChangeScene(SceneMain);
+        else if (player.score > HighScores.Lowest())
+            ChangeScene(SceneInput);
+        else
+            ChangeScene(SceneMain);
+    }
+}
+
+void TMainForm::SceneWaterFrame() {
+    surface.Fill(0);
+    if ((SceneTime / 600) % 2 == 0) {
+        Canvas& c = surface.GetCanvas();
+        c.Brush.Style = BrushStyle::Clear;
+        c.Font.Color = clWhite;
+        c.Font.Size = 16;
+        c.Font.Bold = false;
+        c.TextOut(80, 200, "PUSH Space Bar...");
+        surface.ReleaseCanvas();
+    }
+    UpdateSceneClock();
+    if (SceneTransition(2)) NextScene = SceneGameOver;
+}
+
+void TMainForm::SceneQuizFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    DrawBorder();
+    UpdateSceneClock();
+}
+
+void TMainForm::SceneQuizKey(const KeyEvent& key) {
+    if (key.key < Key::Num1 || key.key > Key::Num4) return;
+    int answer = static_cast<int>(key.key) - static_cast<int>(Key::Num0);
+    int q = std::clamp(QuizID, 1, 11);
+    if (answer == kQuizCorrect[q - 1]) {
+        ++QuizRight;
+        PlayWave("coin from brick");
+        player.coin += 5;
+    } else {
+        ++QuizWrong;
+    }
+    if (QuizID > 10)
+        ChangeScene(SceneMain);
+    else
+        ++QuizID;
+}
+
+void TMainForm::SceneEndFrame() {
+    surface.Fill(0);
+    DrawMenuBackground();
+    switch (SubScene) {
+        case 0:
+            DrawBorder();
+            DrawBlinkingPrompt();
+            UpdateSceneClock();
+            if (SceneTransition(20)) SubScene = 1;
+            break;
+        case 1:
+            DrawBorder();
+            DrawBlinkingPrompt();
+            UpdateSceneClock();
+            if (SceneTransition(20)) SubScene = 2;
+            break;
+        default:
+            if (ScrollCounter >= 1296) {
+                companion::Delay(5000);
+                ChangeScene(SceneTitle);
+            } else {
+                ++ScrollCounter;
+            }
+            DrawBorder();
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Scene 4: a level
+
+void TMainForm::StartSceneMain() {
+    FireworkCount = 0;
+    Menu.SetEnabled("MenuHighScore", false);
+    Menu.SetEnabled("MenuTavioStory", false);
+    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
+                              "Menu_SetTavioStatus2"})
+        Menu.SetEnabled(cheat, true);
+    player.time = 6000;
+    if (player.life <= 0) NewGame();
+}
+
+void TMainForm::EndSceneMain() {
+    Menu.SetEnabled("MenuHighScore", true);
+    Menu.SetEnabled("MenuTavioStory", true);
+    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
+                              "Menu_SetTavioStatus2"})
+        Menu.SetEnabled(cheat, false);
+}
+
+void TMainForm::SceneMainFrame() {
+    if (Paused()) return;
+    surface.Fill(0);
+}

@@ -1,0 +1,22 @@
+// Scene numbers of the scene machine.
+#pragma once
+
+#include <cstdint>
+
+enum SceneNo : uint8_t {
+    SceneNone = 0,
+    SceneTitle = 1,
+    SceneStory = 2,
+    SceneHelp = 3,
+    SceneMain = 4,
+    SceneGameOver = 5,
+    SceneHighScore = 6,
+    SceneInput = 7,
+    SceneWater = 8,
+    SceneLetter = 9,
+    SceneQuiz = 10,
+    SceneEnd = 11,
+};
+
+// Advanced every frame: 100 wraps to 0. Animations that need a slow toggle read it.
+extern int FrameCounter;

@@ -1,0 +1,48 @@
+// Building the state and trace records.
+#include "app/StateDump.h"
+
+#include "app/MainForm.h"
+#include "app/Player.h"
+#include "app/RunPlatform.h"
+#include "companion/Companion.h"
+
+using nlohmann::json;
+
+namespace {
+
+json PlayerRecord() {
+    return {{"name", player.name},   {"score", player.score}, {"coin", player.coin},
+            {"life", player.life},   {"level", player.level}, {"time", player.time},
+            {"FStatus", player.FStatus}, {"BulletType", player.BulletType}};
+}
+
+}  // namespace
+
+json TraceRecord(const TMainForm& form, long frame) {
+    json j;
+    j["frame"] = frame;
+    j["scene"] = form.Scene;
+    j["sub_scene"] = form.SubScene;
+    j["next_scene"] = form.NextScene;
+    j["player"] = PlayerRecord();
+    j["hero"] = nullptr;
+    j["background"] = nullptr;
+    return j;
+}
+
+json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
+    json j = TraceRecord(form, frame);
+    j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(player.level)) : json(nullptr);
+    j["sprite_count"] = nullptr;
+    j["error_text"] = form.ErrorText;
+    j["music"] = nullptr;
+    j["sounds"] = nullptr;
+    j["log"] = json::array();
+    for (const std::string& m : companion::LoggedMessages()) j["log"].push_back(m);
+    j["boxes"] = platform.Boxes().Boxes();
+    json menu = json::object();
+    for (const MenuItem* item : form.Menu.NamedItems())
+        menu[item->name] = {{"checked", item->checked}, {"enabled", item->enabled}};
+    j["menu"] = menu;
+    return j;
+}

@@ -1,0 +1,555 @@
+// The windowed platform on SDL2, OpenGL and Dear ImGui.
+#include "media/sdl/SdlPlatform.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "companion/Companion.h"
+#include "media/MenuModel.h"
+#include "media/Surface.h"
+#include "media/sdl/TtfTextRasterizer.h"
+
+namespace {
+
+constexpr int kSurfaceW = 320;
+constexpr int kSurfaceH = 240;
+constexpr float kMenuFontPx = 14.0f;
+
+std::optional<Key> KeyFromSdl(SDL_Keycode sym) {
+    if (sym == SDLK_UNKNOWN) return std::nullopt;
+    return KeyFromName(SDL_GetKeyName(sym));
+}
+
+void ForEachCaption(const MenuItem& item, const std::function<void(const std::string&)>& fn) {
+    fn(item.caption);
+    for (const auto& c : item.items) ForEachCaption(*c, fn);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Clock
+
+uint32_t SdlClock::Ticks() { return SDL_GetTicks(); }
+void SdlClock::Sleep(uint32_t ms) { SDL_Delay(ms); }
+
+// ---------------------------------------------------------------------------------
+// Input
+
+void SdlInput::OpenJoystick() {
+    if (joystick_ || SDL_NumJoysticks() < 1) return;
+    joystick_ = SDL_JoystickOpen(0);
+}
+
+void SdlInput::CloseJoystick() {
+    if (joystick_) SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick_));
+    joystick_ = nullptr;
+}
+
+InputSet SdlInput::Poll() {
+    if (!owner_.Focused() || owner_.Win().WantsKeyboard()) return 0;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    std::vector<Key> held;
+    for (const KeyBinding& b : KeyBindings())
+        for (Key k : b.keys) {
+            if (k == Key::Unknown) continue;
+            SDL_Scancode sc = SDL_GetScancodeFromKey(SDL_GetKeyFromName(std::string(KeyName(k)).c_str()));
+            if (sc > SDL_SCANCODE_UNKNOWN && sc < count && state[sc]) held.push_back(k);
+        }
+    JoystickReading joy;
+    if (auto* j = static_cast<SDL_Joystick*>(joystick_); j && SDL_JoystickGetAttached(j)) {
+        joy.present = true;
+        joy.x = ScaleJoyAxis(SDL_JoystickGetAxis(j, 0), -32768, 32767);
+        joy.y = ScaleJoyAxis(SDL_JoystickGetAxis(j, 1), -32768, 32767);
+        int buttons = std::min(SDL_JoystickNumButtons(j), 32);
+        for (int b = 0; b < buttons; ++b)
+            if (SDL_JoystickGetButton(j, b)) joy.buttons |= 1u << b;
+    }
+    return StatesFrom(held, joy);
+}
+
+// ---------------------------------------------------------------------------------
+// Window
+
+SdlWindow::~SdlWindow() {
+    if (imguiReady_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (texture_) glDeleteTextures(1, &texture_);
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int SdlWindow::MenuBarHeight() const {
+    if (!imguiReady_) return 20;
+    return static_cast<int>(kMenuFontPx + ImGui::GetStyle().FramePadding.y * 2.0f);
+}
+
+bool SdlWindow::Create(std::optional<int> scale, std::string& problem) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    // The largest whole scale that leaves a comfortable margin on the desktop.
+    if (scale) {
+        scale_ = *scale;
+    } else {
+        SDL_Rect usable{0, 0, 1024, 768};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        int byW = usable.w * 85 / 100 / kSurfaceW;
+        int byH = (usable.h * 85 / 100 - 24) / kSurfaceH;
+        scale_ = std::max(1, std::min(byW, byH));
+    }
+    window_ = SDL_CreateWindow("ZOG", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSurfaceW * scale_,
+                               kSurfaceH * scale_ + 20, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        problem = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        problem = std::string("no OpenGL 3.2 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(0);  // the frame timer paces the game, not the display
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the game keeps no UI layout between runs
+    ImGui::StyleColorsLight();
+    ImGui::GetStyle().FrameRounding = 0.0f;
+    ImGui::GetStyle().WindowRounding = 2.0f;
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+    ImGui_ImplOpenGL3_Init("#version 150");
+    imguiReady_ = true;
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    std::vector<uint16_t> black(kSurfaceW * kSurfaceH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kSurfaceW, kSurfaceH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, black.data());
+    ResizeForMode();
+    return true;
+}
+
+void SdlWindow::BuildFonts() {
+    if (fontsBuilt_ || !imguiReady_) return;
+    fontsBuilt_ = true;
+    ImGuiIO& io = ImGui::GetIO();
+    std::string path = FindCjkFontPath();
+    if (path.empty()) {
+        companion::ErrorLog("no CJK font found for the menus (install fonts-wqy-microhei)");
+        return;
+    }
+    // Latin, the common simplified Chinese set, and every character the menu shows.
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    builder.AddText("，。：！（）、");
+    if (menu_) ForEachCaption(menu_->Root(), [&](const std::string& c) { builder.AddText(c.c_str()); });
+    static ImVector<ImWchar> ranges;  // must outlive the atlas build
+    ranges.clear();
+    builder.BuildRanges(&ranges);
+    ImFontConfig config;
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    io.Fonts->Clear();
+    if (!io.Fonts->AddFontFromFileTTF(path.c_str(), kMenuFontPx, &config, ranges.Data))
+        io.Fonts->AddFontDefault();
+    io.Fonts->Build();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+void SdlWindow::SetMenu(MenuModel* menu) {
+    menu_ = menu;
+    fontsBuilt_ = false;
+}
+
+void SdlWindow::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    if (window_) SDL_SetWindowTitle(window_, caption.c_str());
+}
+
+void SdlWindow::SetCursorVisible(bool visible) {
+    cursorVisible_ = visible;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::ResizeForMode() {
+    if (!window_ || fullScreen_) return;
+    int menuH = menuVisible_ ? MenuBarHeight() : 0;
+    SDL_SetWindowSize(window_, kSurfaceW * scale_, kSurfaceH * scale_ + menuH);
+}
+
+void SdlWindow::SetMenuVisible(bool visible) {
+    menuVisible_ = visible;
+    ResizeForMode();
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    if (!window_ || on == fullScreen_) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &savedX_, &savedY_);
+        SDL_GetWindowSize(window_, &savedW_, &savedH_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullScreen_ = true;
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        fullScreen_ = false;
+        SDL_SetWindowSize(window_, savedW_, savedH_);
+        SDL_SetWindowPosition(window_, savedX_, savedY_);
+    }
+}
+
+bool SdlWindow::WantsKeyboard() const {
+    return imguiReady_ && (ImGui::GetIO().WantCaptureKeyboard || modal_ != nullptr);
+}
+
+bool SdlWindow::ProcessEvent(const SDL_Event& e) {
+    if (!imguiReady_) return false;
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_RIGHT && !io.WantCaptureMouse) openSystemPopup_ = true;
+            return io.WantCaptureMouse;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return io.WantCaptureKeyboard || modal_ != nullptr;
+        default: return false;
+    }
+}
+
+void SdlWindow::Present(const Surface& surface) {
+    if (!window_) return;
+    SDL_GL_MakeCurrent(window_, gl_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, std::min(surface.Width(), kSurfaceW),
+                    std::min(surface.Height(), kSurfaceH), GL_RGB, GL_UNSIGNED_SHORT_5_6_5, surface.Pixels());
+    hasPicture_ = true;
+    Redraw();
+}
+
+void SdlWindow::Redraw() {
+    if (!window_ || !imguiReady_) return;
+    BuildFonts();
+    lastDraw_ = SDL_GetTicks();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float dpi = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+
+    // In full screen the menu bar shows while the mouse is at the top edge.
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    bool showMenu = menuVisible_ && (!fullScreen_ || my < MenuBarHeight() + 4 || ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup));
+    int top = (menuVisible_ && !fullScreen_) ? MenuBarHeight() : 0;
+
+    // The picture: a whole-number scale, centred, letterboxed in black.
+    int areaW = ww, areaH = wh - top;
+    int s = std::max(1, std::min(areaW / kSurfaceW, areaH / kSurfaceH));
+    int pw = kSurfaceW * s, ph = kSurfaceH * s;
+    float px = static_cast<float>((areaW - pw) / 2), py = static_cast<float>(top + (areaH - ph) / 2);
+    if (hasPicture_)
+        ImGui::GetBackgroundDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_)),
+                                                 ImVec2(px, py), ImVec2(px + pw, py + ph));
+    if (showMenu) DrawMenuBar();
+    DrawSystemPopup();
+    DrawModal();
+
+    ImGui::Render();
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    (void)dpi;
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::DrawMenuItems(MenuItem& parent) {
+    for (auto& child : parent.items) {
+        MenuItem& item = *child;
+        if (!item.visible) continue;
+        if (item.IsSeparator()) {
+            ImGui::Separator();
+            continue;
+        }
+        std::string label = item.caption + "##" + (item.name.empty() ? item.caption : item.name);
+        if (!item.items.empty()) {
+            if (ImGui::BeginMenu(label.c_str(), item.enabled)) {
+                DrawMenuItems(item);
+                ImGui::EndMenu();
+            }
+        } else {
+            std::string shortcut = item.ShortcutText();
+            if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(), item.checked,
+                                item.enabled))
+                owner_.QueueMenuClick(item.name);
+        }
+    }
+}
+
+void SdlWindow::DrawMenuBar() {
+    if (!menu_) return;
+    if (ImGui::BeginMainMenuBar()) {
+        DrawMenuItems(menu_->Root());
+        ImGui::EndMainMenuBar();
+    }
+}
+
+void SdlWindow::DrawSystemPopup() {
+    if (openSystemPopup_) {
+        ImGui::OpenPopup("##system");
+        openSystemPopup_ = false;
+    }
+    if (ImGui::BeginPopup("##system")) {
+        if (ImGui::MenuItem("VO Dodazi")) owner_.QueueSystemMenu();
+        ImGui::EndPopup();
+    }
+}
+
+void SdlWindow::ModalKey(int sym) {
+    if (!modal_ || modal_->done) return;
+    bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    bool escape = sym == SDLK_ESCAPE;
+    if (!enter && !escape) return;
+    if (modal_->kind == Modal::Kind::Input && enter) modal_->input = modal_->typed;
+    modal_->accepted = enter || modal_->kind == Modal::Kind::Message;
+    modal_->done = true;
+}
+
+void SdlWindow::DrawModal() {
+    if (!modal_) return;
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(200, 0), ImVec2(io.DisplaySize.x - 20, io.DisplaySize.y - 20));
+    std::string title = (modal_->caption.empty() ? std::string("ZOG") : modal_->caption) + "##modal";
+    ImGui::OpenPopup(title.c_str());
+    if (ImGui::BeginPopupModal(title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::PushTextWrapPos(std::min(io.DisplaySize.x - 40.0f, 420.0f));
+        ImGui::TextUnformatted(modal_->text.c_str());
+        ImGui::PopTextWrapPos();
+        switch (modal_->kind) {
+            case Modal::Kind::Message:
+                if (ImGui::Button("OK", ImVec2(80, 0))) {
+                    modal_->accepted = true;
+                    modal_->done = true;
+                }
+                break;
+            case Modal::Kind::Confirm:
+                if (ImGui::Button("Yes", ImVec2(80, 0))) {
+                    modal_->accepted = true;
+                    modal_->done = true;
+                }
+                ImGui::SameLine();
+                if (ImGui::Button("No", ImVec2(80, 0))) {
+                    modal_->accepted = false;
+                    modal_->done = true;
+                }
+                break;
+            case Modal::Kind::Input: {
+                char buffer[256];
+                std::snprintf(buffer, sizeof buffer, "%s", modal_->input.c_str());
+                if (modal_->focusInput) {
+                    ImGui::SetKeyboardFocusHere();
+                    modal_->focusInput = false;
+                }
+                ImGui::InputText("##input", buffer, sizeof buffer);
+                modal_->input = buffer;
+                modal_->typed = buffer;
+                if (ImGui::Button("OK", ImVec2(80, 0))) {
+                    modal_->accepted = true;
+                    modal_->done = true;
+                }
+                ImGui::SameLine();
+                if (ImGui::Button("Cancel", ImVec2(80, 0))) {
+                    modal_->accepted = false;
+                    modal_->done = true;
+                }
+                break;
+            }
+        }
+        if (modal_->done) ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Dialogs
+
+bool SdlDialogs::RunModal(SdlWindow::Modal& modal) {
+    SdlWindow& w = owner_.Win();
+    w.SetModal(&modal);
+    while (!modal.done && owner_.PumpModal()) {
+        w.Redraw();
+        SDL_Delay(10);
+    }
+    w.SetModal(nullptr);
+    w.Redraw();
+    return modal.accepted;
+}
+
+void SdlDialogs::MessageBox(const std::string& text, const std::string& caption) {
+    SdlWindow::Modal m;
+    m.kind = SdlWindow::Modal::Kind::Message;
+    m.caption = caption;
+    m.text = text;
+    RunModal(m);
+}
+
+bool SdlDialogs::Confirm(const std::string& text, const std::string& caption) {
+    SdlWindow::Modal m;
+    m.kind = SdlWindow::Modal::Kind::Confirm;
+    m.caption = caption;
+    m.text = text;
+    return RunModal(m);
+}
+
+std::optional<std::string> SdlDialogs::InputBox(const std::string& title, const std::string& prompt,
+                                                const std::string& initial) {
+    SdlWindow::Modal m;
+    m.kind = SdlWindow::Modal::Kind::Input;
+    m.caption = title;
+    m.text = prompt;
+    m.input = initial;
+    if (!RunModal(m)) return std::nullopt;
+    return m.input;
+}
+
+// ---------------------------------------------------------------------------------
+// Platform
+
+SdlPlatform::SdlPlatform(TextRasterizer& text, std::optional<int> scale)
+    : text_(text), input_(*this), window_(*this), dialogs_(*this) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+        problem_ = std::string("SDL cannot start: ") + SDL_GetError();
+        return;
+    }
+    if (!window_.Create(scale, problem_)) return;
+    input_.OpenJoystick();
+    SDL_StartTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+    input_.CloseJoystick();
+    SDL_Quit();
+}
+
+bool SdlPlatform::Focused() const {
+    return window_.Handle() && (SDL_GetWindowFlags(window_.Handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+bool SdlPlatform::PumpModal() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closeRequested_ = true;
+            return false;
+        }
+        window_.ProcessEvent(e);
+        // Enter and Esc answer the box even when pressed and released within one
+        // pass (the UI only sees keys that are still down when it draws).
+        if (e.type == SDL_KEYDOWN) window_.ModalKey(e.key.keysym.sym);
+    }
+    return true;
+}
+
+void SdlPlatform::PumpEvents(EventSink& sink) {
+    if (closeRequested_) sink.OnCloseRequest();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        bool taken = window_.ProcessEvent(e);
+        switch (e.type) {
+            case SDL_QUIT: sink.OnCloseRequest(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) sink.OnCloseRequest();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sink.OnActivate();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.OnDeactivate();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_.Redraw();
+                break;
+            case SDL_KEYDOWN:
+                if (!taken) {
+                    if (std::optional<Key> k = KeyFromSdl(e.key.keysym.sym)) {
+                        KeyEvent ke;
+                        ke.key = *k;
+                        ke.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                        ke.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                        ke.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                        ke.capsLock = (e.key.keysym.mod & KMOD_CAPS) != 0;
+                        sink.OnKeyDown(ke);
+                    }
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (!taken) {
+                    // UTF-8 to characters.
+                    const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
+                    while (*s) {
+                        char32_t ch = *s;
+                        int extra = *s >= 0xF0 ? 3 : *s >= 0xE0 ? 2 : *s >= 0xC0 ? 1 : 0;
+                        if (extra) ch = *s & (0x3F >> extra);
+                        ++s;
+                        for (int k = 0; k < extra && *s; ++k, ++s) ch = (ch << 6) | (*s & 0x3F);
+                        sink.OnKeyPress(ch);
+                    }
+                }
+                break;
+            case SDL_JOYDEVICEADDED: input_.OpenJoystick(); break;
+            case SDL_JOYDEVICEREMOVED:
+                input_.CloseJoystick();
+                input_.OpenJoystick();
+                break;
+            default: break;
+        }
+    }
+    while (!menuClicks_.empty()) {
+        std::string name = std::move(menuClicks_.front());
+        menuClicks_.pop_front();
+        sink.OnMenuClick(name);
+    }
+    if (systemMenu_) {
+        systemMenu_ = false;
+        sink.OnSystemMenu();
+    }
+}
+
+void SdlPlatform::Idle() {
+    // No frame was due: keep the menus alive when the game is not drawing, then rest.
+    if (SDL_GetTicks() - window_.LastDraw() > 50) window_.Redraw();
+    SDL_Delay(1);
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) companion::ErrorLog("cannot open " + url + ": " + SDL_GetError());
+}

@@ -1,0 +1,157 @@
+// The windowed platform: an SDL2 window with an OpenGL context, the surface presented
+// at a whole-number scale under a menu bar drawn with Dear ImGui, the keyboard and
+// joystick 0, the millisecond clock and modal boxes drawn in the window.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/Clock.h"
+#include "media/Dialogs.h"
+#include "media/InputStates.h"
+#include "media/Platform.h"
+#include "media/Window.h"
+
+struct SDL_Window;
+union SDL_Event;
+class SdlPlatform;
+
+class SdlClock final : public Clock {
+public:
+    uint32_t Ticks() override;
+    void Sleep(uint32_t ms) override;
+};
+
+class SdlInput final : public InputDevice {
+public:
+    explicit SdlInput(SdlPlatform& owner) : owner_(owner) {}
+    InputSet Poll() override;
+    void OpenJoystick();
+    void CloseJoystick();
+
+private:
+    SdlPlatform& owner_;
+    void* joystick_ = nullptr;  // SDL_Joystick*
+};
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(SdlPlatform& owner) : owner_(owner) {}
+    ~SdlWindow() override;
+    bool Create(std::optional<int> scale, std::string& problem);
+
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override { return caption_; }
+    void SetCursorVisible(bool visible) override;
+    bool CursorVisible() const override { return cursorVisible_; }
+    void SetFullScreen(bool on) override;
+    bool FullScreen() const override { return fullScreen_; }
+    void SetMenu(MenuModel* menu) override;
+    void SetMenuVisible(bool visible) override;
+    bool MenuVisible() const override { return menuVisible_; }
+    void Present(const Surface& surface) override;
+
+    // Draws the last presented picture again with the menu bar (and a modal box when
+    // one is open); called while no frame runs.
+    void Redraw();
+    uint32_t LastDraw() const { return lastDraw_; }
+    bool ProcessEvent(const SDL_Event& e);  // true when the UI took the event
+    bool WantsKeyboard() const;
+    SDL_Window* Handle() const { return window_; }
+
+    // The modal box being shown, drawn by Redraw.
+    struct Modal {
+        enum class Kind { Message, Confirm, Input } kind = Kind::Message;
+        std::string caption, text, input;
+        std::string typed;  // the input field's text as last drawn
+        bool done = false;
+        bool accepted = false;
+        bool focusInput = true;
+    };
+    void SetModal(Modal* modal) {
+        modal_ = modal;
+        if (modal) modal->typed = modal->input;
+    }
+    // Enter accepts and Esc cancels the open box.
+    void ModalKey(int sym);
+
+private:
+    void BuildFonts();
+    void ResizeForMode();
+    void DrawMenuBar();
+    void DrawMenuItems(struct MenuItem& item);
+    void DrawModal();
+    void DrawSystemPopup();
+    int MenuBarHeight() const;
+
+    SdlPlatform& owner_;
+    SDL_Window* window_ = nullptr;
+    void* gl_ = nullptr;        // SDL_GLContext
+    unsigned texture_ = 0;      // GL texture of the surface
+    int scale_ = 2;
+    std::string caption_;
+    bool cursorVisible_ = true;
+    bool fullScreen_ = false;
+    bool menuVisible_ = true;
+    int savedX_ = 0, savedY_ = 0, savedW_ = 0, savedH_ = 0;
+    MenuModel* menu_ = nullptr;
+    bool fontsBuilt_ = false;
+    bool hasPicture_ = false;
+    bool imguiReady_ = false;
+    Modal* modal_ = nullptr;
+    bool openSystemPopup_ = false;
+    uint32_t lastDraw_ = 0;
+};
+
+class SdlDialogs final : public Dialogs {
+public:
+    explicit SdlDialogs(SdlPlatform& owner) : owner_(owner) {}
+    void MessageBox(const std::string& text, const std::string& caption) override;
+    bool Confirm(const std::string& text, const std::string& caption) override;
+    std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                        const std::string& initial) override;
+
+private:
+    bool RunModal(SdlWindow::Modal& modal);
+    SdlPlatform& owner_;
+};
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform(TextRasterizer& text, std::optional<int> scale);
+    ~SdlPlatform() override;
+    bool Ready() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+
+    Window& GetWindow() override { return window_; }
+    Clock& GetClock() override { return clock_; }
+    InputDevice& GetInput() override { return input_; }
+    Dialogs& GetDialogs() override { return dialogs_; }
+    TextRasterizer& GetText() override { return text_; }
+    void PumpEvents(EventSink& sink) override;
+    void Idle() override;
+    void OpenUrl(const std::string& url) override;
+    bool Headless() const override { return false; }
+
+    SdlWindow& Win() { return window_; }
+    bool Focused() const;
+    // Events the UI produced (menu clicks, the popup item) wait here for the pump.
+    void QueueMenuClick(const std::string& name) { menuClicks_.push_back(name); }
+    void QueueSystemMenu() { systemMenu_ = true; }
+    // Handles window events while a modal box runs; false once the window is closing.
+    bool PumpModal();
+
+private:
+    TextRasterizer& text_;
+    std::string problem_;
+    SdlClock clock_;
+    SdlInput input_;
+    SdlWindow window_;
+    SdlDialogs dialogs_;
+    std::deque<std::string> menuClicks_;
+    bool systemMenu_ = false;
+    bool closeRequested_ = false;
+};

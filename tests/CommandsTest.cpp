@@ -1,0 +1,332 @@
+// Menu commands, keys and typed commands of the main form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/MainMenu.h"
+#include "app/Player.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+void Type(TMainForm& f, std::string_view text) {
+    for (char c : text) f.FormKeyPress(static_cast<char32_t>(c));
+}
+
+TEST(Commands, DebugCodeEnablesTheDebugMenu) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    ASSERT_FALSE(f.Menu.Enabled("MenuDebug"));
+    Type(f, "xdbu");  // wrong: not at the start of the buffer
+    EXPECT_FALSE(f.Menu.Enabled("MenuDebug"));
+    Type(f, " dbug");
+    EXPECT_TRUE(f.Menu.Enabled("MenuDebug"));
+    EXPECT_EQ(f.ErrorText, "Debug Mode");
+    EXPECT_EQ(f.TypedBuffer, "");
+}
+
+TEST(Commands, DebugCodeMustBeTheFirstOccurrenceAtIndexSix) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    // Four characters found elsewhere in the table do not count.
+    Type(f, " qwXz");
+    EXPECT_FALSE(f.Menu.Enabled("MenuDebug"));
+    Type(f, " bug4");
+    EXPECT_FALSE(f.Menu.Enabled("MenuDebug"));
+}
+
+TEST(Commands, HideAndShowMenuWorkAfterABlank) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    Window& w = game.Machine().GetWindow();
+    Type(f, "hidemenu");  // nothing typed before: works at once
+    EXPECT_FALSE(w.MenuVisible());
+    Type(f, "showmenu");  // appended to "hidemenu": no command
+    EXPECT_FALSE(w.MenuVisible());
+    Type(f, " showmenu");
+    EXPECT_TRUE(w.MenuVisible());
+    EXPECT_EQ(f.TypedBuffer, "showmenu");  // the buffer is not cleared after a command
+}
+
+TEST(Commands, TypedBufferOverThirtyIsClearedByTheNextCharacter) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    Type(f, std::string(31, 'a'));
+    EXPECT_EQ(f.TypedBuffer.size(), 31u);
+    Type(f, "b");
+    EXPECT_EQ(f.TypedBuffer, "");
+    Type(f, "hidemenu");
+    EXPECT_FALSE(game.Machine().GetWindow().MenuVisible());
+}
+
+TEST(Commands, QuizCodeOnlyFromTheLetter) {
+    CommandLine o;
+    o.scene = SceneLetter;
+    HeadlessGame game(o);
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    Type(f, " divevov");
+    EXPECT_EQ(f.NextScene, SceneQuiz);
+    game.Frames(1);
+    EXPECT_EQ(f.Scene, SceneQuiz);
+    EXPECT_EQ(QuizID, 1);
+    f.NextScene = 0;
+    Type(f, " divevov");  // elsewhere it is just typing
+    EXPECT_EQ(f.NextScene, 0);
+}
+
+TEST(Commands, LevelNumberBoxChecksItsInput) {
+    struct Case {
+        const char* answer;
+        int level;       // player.level afterwards
+        const char* box; // the second box, if any
+    };
+    const Case cases[] = {
+        {"3", 3, nullptr},
+        {"0", 0, nullptr},
+        {"7", 5, "关卡编号超出范围"},  // beyond the last of six levels
+        {"-1", 5, "关卡编号超出范围"},
+        {"abc", 5, "'abc' is not a valid integer value"},
+        {"<cancel>", 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame game;
+        TMainForm& f = game.Form();
+        f.SetLevelCount(6);
+        player.level = 5;
+        f.Menu.SetEnabled("MenuDebug", true);
+        game.Machine().Boxes().PushAnswer(c.answer);
+        ASSERT_TRUE(f.MenuClick("LevelJumpByNumber"));
+        EXPECT_EQ(player.level, c.level) << c.answer;
+        const auto& boxes = game.App().GetPlatform().Boxes().Boxes();
+        ASSERT_GE(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "关卡编号");
+        if (c.box) {
+            ASSERT_EQ(boxes.size(), 2u) << c.answer;
+            EXPECT_EQ(boxes[1], c.box);
+        } else {
+            EXPECT_EQ(boxes.size(), 1u) << c.answer;
+        }
+    }
+}
+
+TEST(Commands, DebugItemsNeedTheDebugMenu) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    player.level = 0;
+    EXPECT_FALSE(f.MenuClick("LevelJump13"));
+    EXPECT_EQ(player.level, 0);
+    f.Menu.SetEnabled("MenuDebug", true);
+    EXPECT_TRUE(f.MenuClick("LevelJump13"));
+    EXPECT_EQ(player.level, 13);
+    EXPECT_TRUE(f.MenuClick("SceneJumpEnd"));
+    EXPECT_EQ(f.NextScene, SceneEnd);
+    game.Frames(1);
+    EXPECT_EQ(f.FrameStyle, 1);  // the ending sets the border style
+    EXPECT_TRUE(f.MenuClick("N01"));
+    EXPECT_EQ(f.FrameStyle, 0);
+    EXPECT_TRUE(f.MenuClick("BulletLaser"));
+    EXPECT_EQ(player.BulletType, "Laser");
+    EXPECT_TRUE(f.MenuClick("BulletNil"));
+    EXPECT_EQ(player.BulletType, "");
+}
+
+TEST(Commands, FullScreenAsksFirstAndADeclineChangesNothing) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    Window& w = game.Machine().GetWindow();
+    game.Machine().Boxes().PushAnswer("no");
+    f.FormKeyDown({Key::Return, false, false, /*alt*/ true});
+    EXPECT_FALSE(f.Menu.Checked("OptionFullScreen"));
+    EXPECT_FALSE(w.FullScreen());
+    EXPECT_TRUE(f.DXTimer.Enabled());  // the surface was never finalised
+    ASSERT_EQ(game.App().GetPlatform().Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(game.App().GetPlatform().Boxes().Boxes()[0],
+              "本程序特为小窗口模式而设计在全屏方式下画面效果不理想且未经测试，是否一定要采用全屏方式");
+
+    game.Machine().Boxes().PushAnswer("yes");
+    EXPECT_TRUE(f.ShortcutKey({Key::F4}));
+    EXPECT_TRUE(f.Menu.Checked("OptionFullScreen"));
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_FALSE(w.CursorVisible());
+    EXPECT_TRUE(f.DXTimer.Enabled());
+    f.ShortcutKey({Key::F4});  // back: no question asked
+    EXPECT_FALSE(w.FullScreen());
+    EXPECT_TRUE(w.CursorVisible());
+    EXPECT_EQ(game.App().GetPlatform().Boxes().Boxes().size(), 2u);
+
+    // Without the warning the switch is immediate.
+    f.MenuClick("OptionFullScreenHint");
+    f.MenuClick("OptionFullScreen");
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_EQ(game.App().GetPlatform().Boxes().Boxes().size(), 2u);
+}
+
+TEST(Commands, HideCursorAndTheSoundSwitchAreCheckMarks) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    f.MenuClick("OptionHideCursor");
+    EXPECT_FALSE(game.Machine().GetWindow().CursorVisible());
+    f.MenuClick("OptionHideCursor");
+    EXPECT_TRUE(game.Machine().GetWindow().CursorVisible());
+    EXPECT_TRUE(f.Menu.Checked("OptionSound"));
+    f.ShortcutKey({Key::F5});
+    EXPECT_FALSE(f.Menu.Checked("OptionSound"));
+}
+
+TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
+    HeadlessGame game;
+    game.Frames(1);
+    player = TPlayer{"ANN", 900, 40, 1, 7, 10, 2, "Laser"};
+    ShowLetter = false;
+    QuizRight = 4;
+    game.Form().MenuClick("GameStart");
+    EXPECT_EQ(game.Form().NextScene, SceneTitle);
+    EXPECT_TRUE(ShowLetter);
+    EXPECT_EQ(player.life, 3);
+    EXPECT_EQ(player.level, 0);
+    EXPECT_EQ(player.score, 0);
+    EXPECT_EQ(player.coin, 0);
+    EXPECT_EQ(player.time, 6000);
+    EXPECT_EQ(QuizRight, 0);
+    EXPECT_EQ(player.name, "ANN");
+    EXPECT_EQ(player.FStatus, 2);
+    EXPECT_EQ(player.BulletType, "Laser");
+}
+
+TEST(Commands, ResetHighScoreRestoresTheDefaults) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    f.HighScores.Enter("ME", 99999);
+    f.MenuClick("OptionResetHighScore");
+    const int scores[] = {30000, 20000, 10000, 5000, 2000};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f.HighScores[i].name, "---");
+        EXPECT_EQ(f.HighScores[i].score, scores[i]);
+    }
+}
+
+TEST(Commands, ExitClosesTheRun) {
+    HeadlessGame game;
+    game.Frames(2);
+    game.Form().MenuClick("GameExit");
+    EXPECT_TRUE(game.Form().CloseRequested());
+    EXPECT_FALSE(game.App().Step());
+    EXPECT_EQ(game.FramesRun(), 2);
+}
+
+TEST(Commands, DeveloperFileEnablesTheDebugMenu) {
+    auto dir = std::filesystem::temp_directory_path() / "zog-dpr-test";
+    std::filesystem::create_directories(dir);
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::filesystem::remove("zog.dpr");
+    {
+        HeadlessGame game;
+        EXPECT_FALSE(game.Form().Menu.Enabled("MenuDebug"));
+    }
+    std::ofstream("zog.dpr") << "";
+    {
+        HeadlessGame game;
+        EXPECT_TRUE(game.Form().Menu.Enabled("MenuDebug"));
+    }
+    std::filesystem::remove("zog.dpr");
+    std::filesystem::current_path(old);
+}
+
+TEST(Commands, PreRenderedBackgroundsAreSavedAsBitmaps) {
+    auto dir = std::filesystem::temp_directory_path() / "zog-bmp-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    {
+        HeadlessGame game;
+        game.Form().Menu.SetEnabled("MenuDebug", true);
+        game.Form().MenuClick("N30");
+        for (int i = 0; i < 3; ++i) {
+            std::string name = "Bmp_PreGradFill" + std::to_string(i) + ".bmp";
+            ASSERT_TRUE(std::filesystem::exists(name)) << name;
+            EXPECT_EQ(std::filesystem::file_size(name), 54u + 320u * 3u * 240u);
+        }
+        // PreGradFill2's first pixel column is pure blue: bottom-up rows, BGR order.
+        std::ifstream f("Bmp_PreGradFill2.bmp", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), {});
+        EXPECT_EQ(static_cast<unsigned char>(bytes[54]), 255);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[55]), 0);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[56]), 0);
+    }
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MenuTree, HoldsTheItemsWithTheirInitialStates) {
+    MenuModel m;
+    BuildMainMenu(m);
+    struct Case {
+        const char* name;
+        const char* caption;
+        Key shortcut;
+        bool checked;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"GameStart", "New game", Key::Unknown, false, true},
+        {"OptionFullScreen", "Full Screen", Key::F4, false, true},
+        {"OptionSound", "Sound", Key::F5, true, true},
+        {"WaterWave1", "Wave", Key::Unknown, true, false},
+        {"OptionFullScreenHint", "在切换到全屏前警告", Key::Unknown, true, true},
+        {"OptionShowLogo", "Show LOGO", Key::Unknown, true, true},
+        {"N18", "Show Error Info", Key::Unknown, true, false},
+        {"OptionFPSLimit_40FPS", "40 FPS", Key::Unknown, true, true},
+        {"OptionShowFPS", "Show FPS", Key::F6, false, true},
+        {"MenuDebug", "Debug", Key::Unknown, false, false},
+        {"OptionShowTavioCollision", "显示Tavio碰撞检测", Key::F7, false, true},
+        {"OptionShowBox", "显示外包框", Key::F8, false, true},
+        {"OptionShowSpriteCount", "显示精灵数：1关卡、2当前", Key::F9, false, true},
+        {"Option_ErrorLog", "Error Log", Key::Unknown, true, true},
+        {"Menu_SetTavioStatus2", "GrowUp and Fire", Key::F10, false, false},
+        {"OptionGod", "God mode", Key::Unknown, false, false},
+        {"OptionZogPortraitStyle_zog", "传统ZOG风格", Key::Unknown, true, true},
+        {"OptionForward", "禁止画面后退", Key::Unknown, true, true},
+        {"MenuVer", "ver", Key::Unknown, false, false},
+        {"SaveResPack1", "生成资源包", Key::Unknown, false, true},
+        {"MenuAbout", "About...", Key::F1, false, true},
+        {"MenuTavioStory", "Tavio' Story", Key::Unknown, false, true},
+        {"HelpOnline1", "VO Dodazi Online", Key::Unknown, false, true},
+    };
+    for (const Case& c : cases) {
+        const MenuItem* i = m.Find(c.name);
+        ASSERT_NE(i, nullptr) << c.name;
+        EXPECT_EQ(i->caption, c.caption) << c.name;
+        EXPECT_EQ(i->shortcut, c.shortcut) << c.name;
+        EXPECT_EQ(i->checked, c.checked) << c.name;
+        EXPECT_EQ(i->enabled, c.enabled) << c.name;
+    }
+    // Top-level order and the scene and level jumps.
+    ASSERT_EQ(m.Root().items.size(), 4u);
+    EXPECT_EQ(m.Root().items[0]->caption, "Game");
+    EXPECT_EQ(m.Root().items[3]->caption, "Help");
+    ASSERT_NE(FindSceneJump("SceneJumpQuiz"), nullptr);
+    EXPECT_EQ(FindSceneJump("SceneJumpQuiz")->scene, 10);
+    EXPECT_STREQ(FindLevelJump("LevelJump11")->caption, "11切换到ani01(1-1过关动画)关");
+    // Every named item is unique.
+    std::set<std::string> names;
+    for (const MenuItem* i : m.NamedItems()) EXPECT_TRUE(names.insert(i->name).second) << i->name;
+}
+
+TEST(MenuTree, ForcedBackgroundsAreExclusiveToggles) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    f.Menu.SetEnabled("MenuDebug", true);
+    f.MenuClick("Option_ForceBackGround_2");
+    f.MenuClick("Option_ForceBackGround_5");
+    EXPECT_FALSE(f.Menu.Checked("Option_ForceBackGround_2"));
+    EXPECT_TRUE(f.Menu.Checked("Option_ForceBackGround_5"));
+    f.MenuClick("Option_ForceBackGround_5");  // clicking the forced one again frees it
+    EXPECT_FALSE(f.Menu.Checked("Option_ForceBackGround_5"));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Input scripts and replays: parsing, errors and the recorder's round trip.
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+
+namespace {
+
+TEST(InputScript, ParsesStatesKeysTextMenusAndAnswers) {
+    std::string error;
+    auto s = ParseInputScript(
+        "zog-replay 1 seed=42 level=3 scene=4\n"
+        "# a comment line\n"
+        "0 Right Button1   # run and fire\n"
+        "3 key:Escape key:Keypad + key:Alt+Return\n"
+        "3 menu:GamePause\n"
+        "5 none\n"
+        "6 text:hide menu # not a comment\n"
+        "7 answer:yes\n"
+        "8 tick:12345 Left\n",
+        error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->seed, 42u);
+    EXPECT_EQ(s->level, 3);
+    EXPECT_EQ(s->scene, 4);
+    ASSERT_EQ(s->lines.size(), 7u);
+    EXPECT_EQ(s->lines[0].held, Bit(isRight) | Bit(Button(1)));
+    ASSERT_EQ(s->lines[1].events.size(), 3u);
+    EXPECT_FALSE(s->lines[1].held.has_value());
+    EXPECT_EQ(s->lines[1].events[0].key.key, Key::Escape);
+    EXPECT_EQ(s->lines[1].events[1].key.key, Key::KeypadPlus);
+    EXPECT_EQ(s->lines[1].events[2].key.key, Key::Return);
+    EXPECT_TRUE(s->lines[1].events[2].key.alt);
+    EXPECT_EQ(s->lines[2].events[0].value, "GamePause");
+    EXPECT_EQ(s->lines[3].held, InputSet{0});
+    EXPECT_EQ(s->lines[4].events[0].kind, ScriptEvent::Kind::Text);
+    EXPECT_EQ(s->lines[4].events[0].value, "hide menu # not a comment");
+    EXPECT_EQ(s->lines[5].events[0].kind, ScriptEvent::Kind::Answer);
+    EXPECT_EQ(s->lines[6].tick, 12345u);
+    EXPECT_EQ(s->lines[6].held, Bit(isLeft));
+    EXPECT_EQ(s->FrameSpan(), 9);
+}
+
+TEST(InputScript, RejectsMalformedLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x Up\n", "line 1"},
+        {"2 Up\n1 Down\n", "line 2: frame numbers must not decrease"},
+        {"0 Jump\n", "unknown token 'Jump'"},
+        {"0 key:NoSuchKey\n", "unknown key"},
+        {"0 Up\nzog-replay 1 seed=1\n", "header"},
+        {"-1 Up\n", "line 1"},
+        {"0 tick:abc\n", "bad tick"},
+        {"0 menu:\n", "menu: needs"},
+    };
+    for (auto [text, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(text, error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+    }
+}
+
+TEST(InputScript, PlayerHandsOutTheLinesOfEachFrame) {
+    std::string error;
+    auto s = ParseInputScript("0 Up\n0 key:A\n2 Down\n", error);
+    ASSERT_TRUE(s);
+    ScriptPlayer p(*s);
+    EXPECT_EQ(p.LinesFor(0).size(), 2u);
+    EXPECT_EQ(p.LinesFor(1).size(), 0u);
+    EXPECT_EQ(p.LinesFor(2).size(), 1u);
+    EXPECT_EQ(p.LinesFor(3).size(), 0u);
+}
+
+TEST(InputScript, RecorderOutputParsesBackToTheSameRun) {
+    ReplayRecorder r(7);
+    r.Tick(0, 1000);
+    r.Held(0, Bit(isRight));
+    r.Held(1, Bit(isRight));  // unchanged: not written
+    r.Key(2, {Key::KeypadPlus, true, false, false, false});
+    r.Text(2, U' ');
+    r.Text(2, U'关');
+    r.Menu(3, "OptionShowFPS");
+    r.Answer(3, "two\nlines");
+    r.Held(4, 0);
+    r.End(10);
+    std::string error;
+    auto s = ParseInputScript(r.Text(), error);
+    ASSERT_TRUE(s) << error << "\n" << r.Text();
+    EXPECT_EQ(s->seed, 7u);
+    EXPECT_EQ(s->FrameSpan(), 10);
+    ASSERT_GE(s->lines.size(), 8u);
+    EXPECT_EQ(s->lines[0].tick, 1000u);
+    EXPECT_EQ(s->lines[1].held, Bit(isRight));
+    EXPECT_EQ(s->lines[2].events[0].key.key, Key::KeypadPlus);
+    EXPECT_TRUE(s->lines[2].events[0].key.shift);
+    EXPECT_EQ(s->lines[3].events[0].value, " ");
+    EXPECT_EQ(s->lines[4].events[0].value, "关");
+    EXPECT_EQ(s->lines[5].events[0].value, "OptionShowFPS");
+    EXPECT_EQ(s->lines[6].events[0].value, "two lines");
+    EXPECT_EQ(s->lines[7].held, InputSet{0});
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The frame loop's scene machine: changes, the wipe, the idle rotation, the message
+// line, pause and the frame-rate items, played on the real game headless.
+#include <gtest/gtest.h>
+
+#include "app/GradientFill.h"
+#include "app/Player.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+TEST(SceneMachine, FirstFrameEntersTheTitle) {
+    HeadlessGame game;
+    EXPECT_EQ(game.Form().Scene, SceneNone);
+    EXPECT_EQ(game.Form().NextScene, SceneTitle);
+    game.Frames(1);
+    EXPECT_EQ(game.Form().Scene, SceneTitle);
+    EXPECT_EQ(game.Form().NextScene, 0);
+    EXPECT_EQ(game.Form().SubScene, 0);
+}
+
+TEST(SceneMachine, OneChangePerFrameAndTheLaterRequestWins) {
+    HeadlessGame game;
+    game.Frames(1);
+    game.Form().NextScene = SceneStory;
+    game.Form().NextScene = SceneHighScore;  // overwrites the first request
+    game.Frames(1);
+    EXPECT_EQ(game.Form().Scene, SceneHighScore);
+    EXPECT_EQ(game.Form().SceneTime, 0);
+}
+
+TEST(SceneMachine, ChangeResetsSubSceneAndClearsInputButNotARunningWipe) {
+    HeadlessGame game;
+    game.Frames(1);
+    game.Machine().Scripted().SetHeld(Bit(Button(1)));
+    game.Frames(3);  // the wipe starts on the first frame the button is seen
+    ASSERT_TRUE(game.Form().FadeActive);
+    int level = game.Form().FadeLevel;
+    game.Form().SubScene = 2;
+    game.Form().ChangeScene(SceneStory);
+    EXPECT_EQ(game.Form().SubScene, 0);
+    EXPECT_TRUE(game.Form().FadeActive);
+    EXPECT_EQ(game.Form().FadeLevel, level);
+    EXPECT_FALSE(game.Form().Input.Has(isButton1));
+}
+
+TEST(SceneMachine, WipeLastsSixteenFramesThenTheSceneMovesOn) {
+    CommandLine o;
+    HeadlessGame game(o);
+    game.Frames(1);
+    ShowLetter = true;
+    game.Machine().Scripted().SetHeld(Bit(Button(1)));
+    // Frame 1 starts the wipe; sixteen frames of drawing later the logo gives way.
+    int frames = 0;
+    while (game.Form().SubScene == 0 && frames < 100) {
+        game.Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(game.Form().SubScene, 1);
+    EXPECT_FALSE(game.Form().FadeActive);
+    // In the title proper the next wipe leads to the letter.
+    frames = 0;
+    while (game.Form().Scene == SceneTitle && frames < 100) {
+        game.Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(game.Form().Scene, SceneLetter);
+}
+
+TEST(SceneMachine, WithoutTheLetterTheLogoLeadsIntoPlay) {
+    HeadlessGame game;
+    game.Frames(1);
+    ShowLetter = false;
+    game.Machine().Scripted().SetHeld(Bit(Button(1)));
+    game.Frames(16);
+    EXPECT_EQ(game.Form().Scene, SceneMain);
+}
+
+TEST(SceneMachine, WipeDrawsAGrowingPrefixOfTheBlueToBlackGradient) {
+    HeadlessGame game;
+    game.Frames(1);
+    game.Machine().Scripted().SetHeld(Bit(Button(1)));
+    game.Frames(1);  // FadeLevel 0 drawn: band 0 only, then 16
+    ASSERT_TRUE(game.Form().FadeActive);
+    EXPECT_EQ(game.Form().FadeLevel, 16);
+    game.Frames(1);  // bands 0..16 drawn, over the menu background
+    Surface& s = game.Screen();
+    // Band 16 spans MulDiv(16, 320, 256) .. MulDiv(17, 320, 256) = 20 .. 21.
+    EXPECT_EQ(s.Pixel(20, 100), s.ColorMatch(GradientBandColor(RGB(0, 0, 255), RGB(0, 0, 0), 16)));
+}
+
+TEST(SceneMachine, IdleRotationVisitsTheAttractScenesAndTypingResetsIt) {
+    HeadlessGame game;
+    game.Frames(1);
+    ASSERT_EQ(game.Form().Scene, SceneTitle);
+    // The count is checked after it is raised: a scene moves on in the frame whose
+    // count passes 3600, and the count starts again from 0 there.
+    const uint8_t expected[] = {SceneHighScore, SceneStory, SceneHelp, SceneTitle};
+    long idle = game.Form().IdleFrames;
+    for (uint8_t next : expected) {
+        uint8_t from = game.Form().Scene;
+        long frames = 0;
+        while (game.Form().Scene == from && frames < 10000) {
+            game.Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 3601 - idle);
+        EXPECT_EQ(game.Form().Scene, next);
+        idle = 0;
+    }
+    // A typed character restarts the count.
+    game.Frames(3000);
+    game.Form().FormKeyPress(U'x');
+    game.Frames(3000);
+    EXPECT_EQ(game.Form().Scene, SceneTitle);
+    game.Frames(601);
+    EXPECT_EQ(game.Form().Scene, SceneHighScore);
+}
+
+TEST(SceneMachine, IdleRotationLeavesOtherScenesAlone) {
+    CommandLine o;
+    o.scene = SceneGameOver;
+    HeadlessGame game(o);
+    game.Frames(3602);
+    EXPECT_EQ(game.Form().Scene, SceneGameOver);
+    EXPECT_LE(game.Form().IdleFrames, 2);
+}
+
+TEST(SceneMachine, MessageLineGoes241FramesAfterItsLastClear) {
+    HeadlessGame game;
+    game.Frames(1);
+    // The age counts from the last clear, not from the setting.
+    game.Form().ErrorTextAge = 0;
+    game.Frames(200);
+    game.Form().SetErrorText("hello");
+    game.Frames(40);
+    EXPECT_EQ(game.Form().ErrorText, "hello");
+    game.Frames(1);  // the 241st frame after the clear
+    EXPECT_EQ(game.Form().ErrorText, "");
+    EXPECT_EQ(game.Form().ErrorTextAge, 0);
+}
+
+TEST(SceneMachine, PauseOnlyInALevelAndNoOverlayWhilePaused) {
+    CommandLine o;
+    o.scene = SceneMain;
+    HeadlessGame game(o);
+    game.Frames(1);
+    ASSERT_EQ(game.Form().Scene, SceneMain);
+    game.Form().MenuClick("OptionShowFPS");
+    game.Form().SetErrorText("visible");
+    game.Frames(1);
+    auto inked = [&] {
+        // Overlay text is white on the black level surface.
+        for (int y = 38; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (game.Screen().Pixel(x, y) != 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked());
+    game.Form().FormKeyDown({Key::Escape});
+    EXPECT_TRUE(game.Form().Paused());
+    EXPECT_EQ(game.Machine().GetWindow().Caption(), "ZOG   Pause");
+    game.Screen().Fill(0);
+    game.Frames(1);
+    EXPECT_FALSE(inked());
+    game.Form().FormKeyDown({Key::Pause});
+    EXPECT_FALSE(game.Form().Paused());
+    EXPECT_EQ(game.Machine().GetWindow().Caption(), "ZOG");
+
+    // Outside a level the pause keys and item do nothing.
+    game.Form().ChangeScene(SceneTitle);
+    game.Form().FormKeyDown({Key::Escape});
+    game.Form().MenuClick("GamePause");
+    EXPECT_FALSE(game.Form().Paused());
+}
+
+TEST(SceneMachine, SpeedLimitItemsSetTheTimerInterval) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    struct Case {
+        const char* item;
+        uint32_t interval;
+    };
+    EXPECT_EQ(f.DXTimer.Interval(), 20u);
+    EXPECT_TRUE(f.Menu.Checked("OptionFPSLimit_40FPS"));
+    for (Case c : {Case{"OptionFPSLimit_30FPS", 31}, Case{"OptionFPSLimit_40FPS", 20},
+                   Case{"OptionFPSLimit_unlimited", 0}, Case{"OptionFPSLimit_30FPS", 31}}) {
+        ASSERT_TRUE(f.MenuClick(c.item));
+        EXPECT_EQ(f.DXTimer.Interval(), c.interval) << c.item;
+        EXPECT_TRUE(f.Menu.Checked(c.item));
+        int checked = f.Menu.Checked("OptionFPSLimit_30FPS") + f.Menu.Checked("OptionFPSLimit_40FPS") +
+                      f.Menu.Checked("OptionFPSLimit_unlimited");
+        EXPECT_EQ(checked, 1);
+    }
+    // "unlimited" also takes the maker's logo away.
+    EXPECT_FALSE(f.Menu.Checked("OptionShowLogo"));
+    // Clicking the checked radio item keeps it checked.
+    f.MenuClick("OptionFPSLimit_30FPS");
+    EXPECT_TRUE(f.Menu.Checked("OptionFPSLimit_30FPS"));
+}
+
+TEST(SceneMachine, HeadlessClockAdvancesByTheIntervalAndTheRateIsMeasured) {
+    HeadlessGame game;
+    game.Frames(1);
+    uint32_t t0 = game.Machine().GetClock().Ticks();
+    game.Frames(100);
+    EXPECT_EQ(game.Machine().GetClock().Ticks() - t0, 2000u);
+    EXPECT_EQ(game.Form().DXTimer.FrameRate(), 50);
+    game.Form().MenuClick("OptionFPSLimit_30FPS");
+    game.Frames(100);
+    EXPECT_EQ(game.Form().DXTimer.FrameRate(), 32);  // 1000 / 31 ms, whole frames
+}
+
+TEST(SceneMachine, StartUpWaitsForTheNextWholeSecond) {
+    HeadlessGame game;
+    uint32_t t = game.Machine().GetClock().Ticks();
+    EXPECT_EQ(t % 1000, 0u);
+    EXPECT_GE(t, 1000u);
+    EXPECT_LE(t, 2000u);
+}
+
+TEST(SceneMachine, GameOverCardChoosesTheNextSceneByLivesAndScore) {
+    struct Case {
+        int life;
+        int score;
+        uint8_t scene;
+    };
+    // The lowest default high score is 2000; an equal score does not enter the table.
+    // With no lives and no high score scene 4 starts a new game, which asks for the
+    // title at the end of the same frame.
+    for (Case c : {Case{2, 0, SceneMain}, Case{0, 2001, SceneInput}, Case{0, 2000, SceneTitle}}) {
+        CommandLine o;
+        o.scene = SceneGameOver;
+        HeadlessGame game(o);
+        game.Frames(1);
+        player.life = c.life;
+        player.score = c.score;
+        game.Machine().Scripted().SetHeld(Bit(Button(1)));
+        uint32_t before = game.Machine().GetClock().Ticks();
+        game.Frames(1);
+        EXPECT_EQ(game.Form().Scene, c.scene) << c.life << " " << c.score;
+        // The fade to black blocks 600 ms of the clock.
+        EXPECT_GE(game.Machine().GetClock().Ticks() - before, 600u);
+    }
+}
+
+TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
+    CommandLine o;
+    o.scene = SceneInput;
+    HeadlessGame game(o);
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    EXPECT_EQ(player.name, "");
+    f.FormKeyDown({Key::Z, /*shift*/ true});
+    f.FormKeyDown({Key::O});
+    f.FormKeyDown({Key::G, true, false, false, /*caps*/ true});  // Shift with Caps Lock: lower case
+    f.FormKeyDown({Key::X});
+    f.FormKeyDown({Key::Backspace});
+    f.FormKeyDown({Key::Num1});  // ignored
+    EXPECT_EQ(player.name, "Zog");
+    player.score = 25000;
+    game.Machine().Scripted().SetHeld(Bit(Button(2)));
+    game.Frames(1);
+    EXPECT_EQ(f.Scene, SceneHighScore);
+    EXPECT_EQ(f.HighScores[1].name, "Zog");
+    EXPECT_EQ(f.HighScores[1].score, 25000);
+    EXPECT_EQ(f.HighScores[4].score, 5000);
+}
+
+TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {
+    CommandLine o;
+    o.scene = SceneQuiz;
+    HeadlessGame game(o);
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    player.coin = 0;
+    const Key answers[] = {Key::Num2, Key::Num1, Key::Num2, Key::Num3, Key::Num3, Key::Num2,
+                           Key::Num2, Key::Num4, Key::Num3, Key::Num3};
+    for (Key k : answers) f.FormKeyDown({k});
+    f.FormKeyDown({Key::Keypad3});  // the numeric pad does not answer
+    EXPECT_EQ(QuizID, 11);
+    EXPECT_EQ(f.Scene, SceneQuiz);
+    f.FormKeyDown({Key::Num3});
+    EXPECT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(QuizRight, 10);
+    EXPECT_EQ(QuizWrong, 1);
+    EXPECT_EQ(player.coin, 50);
+}
+
+TEST(SceneMachine, LevelSceneSwitchesTheMenusOnAndOff) {
+    CommandLine o;
+    o.scene = SceneMain;
+    HeadlessGame game(o);
+    TMainForm& f = game.Form();
+    EXPECT_TRUE(f.Menu.Enabled("MenuHighScore"));
+    EXPECT_FALSE(f.Menu.Enabled("OptionGod"));
+    game.Frames(1);
+    EXPECT_FALSE(f.Menu.Enabled("MenuHighScore"));
+    EXPECT_FALSE(f.Menu.Enabled("MenuTavioStory"));
+    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
+                              "Menu_SetTavioStatus2"})
+        EXPECT_TRUE(f.Menu.Enabled(cheat)) << cheat;
+    // "High Score" and "Tavio' Story" do nothing while a level is played.
+    EXPECT_FALSE(f.MenuClick("MenuHighScore"));
+    EXPECT_EQ(f.NextScene, 0);
+    f.NextScene = SceneTitle;
+    game.Frames(1);
+    EXPECT_TRUE(f.Menu.Enabled("MenuHighScore"));
+    EXPECT_FALSE(f.Menu.Enabled("OptionGod"));
+}
+
+}  // namespace
