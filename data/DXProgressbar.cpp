@@ -6,6 +6,9 @@
 #include "media/Canvas.h"
 #include "media/Surface.h"
 
+namespace {
+
+// a * b / c rounded to the nearest integer (halves away from zero); -1 when c is 0.
 int MulDiv(int a, int b, int c) {
     if (c == 0) return -1;
     int64_t p = static_cast<int64_t>(a) * b;
@@ -13,6 +16,8 @@ int MulDiv(int a, int b, int c) {
     int64_t q = (ap + ac / 2) / ac;
     return static_cast<int>(((p < 0) != (c < 0)) ? -q : q);
 }
+
+}  // namespace
 
 TDXProgressbar::TDXProgressbar() {
     SetStyle1();

@@ -35,6 +35,3 @@ public:
     bool ColorByLevel = false;
     TColor LowColor = 0, MidColor = 0, HighColor = 0;  // positions 0..33, 34..66, 67..100
 };
-
-// a * b / c rounded to the nearest integer (halves away from zero); -1 when c is 0.
-int MulDiv(int a, int b, int c);

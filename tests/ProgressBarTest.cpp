@@ -124,15 +124,6 @@ TEST(ProgressBar, StyleThreeColoursByLevelWithoutBackground) {
     }
 }
 
-TEST(ProgressBar, MulDivRoundsToNearest) {
-    EXPECT_EQ(MulDiv(1, 1, 2), 1);
-    EXPECT_EQ(MulDiv(-1, 1, 2), -1);
-    EXPECT_EQ(MulDiv(3, 2, 4), 2);
-    EXPECT_EQ(MulDiv(10, 10, 3), 33);
-    EXPECT_EQ(MulDiv(255, -255, 255), -255);
-    EXPECT_EQ(MulDiv(5, 1, 0), -1);
-}
-
 TEST(SplashBar, AdvanceRecoloursAndStaysInRange) {
     HeadlessSplashWindow::Reset();
     {
@@ -157,6 +148,28 @@ TEST(SplashBar, AdvanceRecoloursAndStaysInRange) {
     }
     EXPECT_EQ(HeadlessSplashWindow::Open(), 0);
     EXPECT_EQ(HeadlessSplashWindow::Opened(), 1);
+}
+
+}  // namespace
+
+#include "data/SplashProgress.h"
+
+namespace {
+
+TEST(SplashBar, ServesAsTheLoadersProgress) {
+    HeadlessSplashWindow::Reset();
+    TSplashProgress progress;
+    progress.Advance(5);  // before Open: nothing to show
+    EXPECT_EQ(progress.Bar(), nullptr);
+    progress.Open();
+    progress.Advance(30);
+    ASSERT_NE(progress.Bar(), nullptr);
+    EXPECT_EQ(progress.Bar()->Position(), 30);
+    EXPECT_EQ(HeadlessSplashWindow::Open(), 1);
+    progress.Close();
+    EXPECT_EQ(HeadlessSplashWindow::Open(), 0);
+    ASSERT_EQ(HeadlessSplashWindow::Paints().size(), 2u);
+    EXPECT_EQ(HeadlessSplashWindow::Paints()[1].text, "30%");
 }
 
 }  // namespace
