@@ -71,7 +71,13 @@ void TDXImageListEX::ItemCopy(const TPictureCollectionItem* srcItem, TPictureCol
         return;
     }
     if (srcItem == destItem) return;
-    destItem->SetPicture(srcItem->Picture());
+    try {
+        destItem->SetPicture(srcItem->Picture());
+    } catch (const std::exception&) {
+        // The drawable copy could not be made (memory); the item keeps its old picture.
+        companion::ErrorLog("TDXImageListEX.ItemCopy failed");
+        return;
+    }
     destItem->TransparentColor = srcItem->TransparentColor;
     destItem->SystemMemory = srcItem->SystemMemory;
     destItem->Transparent = srcItem->Transparent;
