@@ -1,6 +1,8 @@
 // Canvas drawing on the software surface.
 #include "media/Canvas.h"
 
+#include <algorithm>
+
 #include "media/Surface.h"
 #include "media/TextRasterizer.h"
 
@@ -50,6 +52,12 @@ void Canvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
 void Canvas::SetPixel(int x, int y, TColor c) { surface_.SetPixel(x, y, surface_.ColorMatch(c)); }
 
 TColor Canvas::GetPixel(int x, int y) const { return FromPixel565(surface_.Pixel(x, y)); }
+
+void Canvas::Draw(int x, int y, const Surface& bitmap) {
+    TRect dest = Intersect(Bounds(x, y, bitmap.Width(), bitmap.Height()), surface_.ClipRect());
+    for (int ty = dest.Top; ty < dest.Bottom; ++ty)
+        std::copy(bitmap.Row(ty - y) + (dest.Left - x), bitmap.Row(ty - y) + (dest.Right - x), surface_.Row(ty) + dest.Left);
+}
 
 void Canvas::CopyRect(const TRect& destRect, const Canvas& source, const TRect& srcRect) {
     if (destRect.Empty() || srcRect.Empty()) return;

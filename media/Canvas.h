@@ -47,6 +47,8 @@ public:
     // Copies srcRect of another canvas's surface into destRect (sizes equal: a plain
     // copy; otherwise nearest-sample scaling).
     void CopyRect(const TRect& destRect, const Canvas& source, const TRect& srcRect);
+    // Copies a whole bitmap (an off-screen surface) with its top-left corner at (x, y).
+    void Draw(int x, int y, const Surface& bitmap);
 
     Surface& Target() { return surface_; }
     const Surface& Target() const { return surface_; }

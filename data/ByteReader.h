@@ -1,0 +1,84 @@
+// Bounds-checked little-endian reading of a byte block; every read that would pass the
+// end throws ReadError, so a damaged file fails closed instead of being over-read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ByteReader {
+public:
+    ByteReader() = default;
+    explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
+    ByteReader(const uint8_t* data, size_t size) : data_(data, size) {}
+
+    size_t Position() const { return pos_; }
+    size_t Size() const { return data_.size(); }
+    size_t Remaining() const { return data_.size() - pos_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+
+    // Throws unless n more bytes are there; call before allocating for a stated count.
+    void Require(size_t n) const {
+        if (n > Remaining()) throw ReadError("unexpected end of data");
+    }
+
+    uint8_t U8() {
+        Require(1);
+        return data_[pos_++];
+    }
+    int8_t I8() { return static_cast<int8_t>(U8()); }
+    uint16_t U16() {
+        Require(2);
+        uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        pos_ += 2;
+        return v;
+    }
+    int16_t I16() { return static_cast<int16_t>(U16()); }
+    uint32_t U32() {
+        Require(4);
+        uint32_t v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
+                     (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
+                     (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
+        pos_ += 4;
+        return v;
+    }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+
+    // The next n bytes, without copying; valid as long as the underlying block.
+    std::span<const uint8_t> Bytes(size_t n) {
+        Require(n);
+        std::span<const uint8_t> s = data_.subspan(pos_, n);
+        pos_ += n;
+        return s;
+    }
+    std::string String(size_t n) {
+        std::span<const uint8_t> s = Bytes(n);
+        return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+    }
+    void Skip(size_t n) {
+        Require(n);
+        pos_ += n;
+    }
+    // A reader over the next n bytes; this reader moves past them.
+    ByteReader Sub(size_t n) { return ByteReader(Bytes(n)); }
+    // Moves to an absolute offset within the block.
+    void Seek(size_t offset) {
+        if (offset > data_.size()) throw ReadError("offset past the end of data");
+        pos_ = offset;
+    }
+    uint8_t PeekU8() const {
+        Require(1);
+        return data_[pos_];
+    }
+
+private:
+    std::span<const uint8_t> data_;
+    size_t pos_ = 0;
+};

@@ -1,0 +1,43 @@
+// Whole-file IO and CRC-32 for the pack commands.
+#include "tools/PackFiles.h"
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace zogkit {
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot open " + path);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+void WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
+    std::filesystem::path temp = path + ".tmp";
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        if (!f) throw std::runtime_error("cannot write " + path);
+    }
+    std::filesystem::rename(temp, path);
+}
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt; feed large blocks in parts.
+    size_t done = 0;
+    while (done < bytes.size()) {
+        uInt n = static_cast<uInt>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        crc = crc32(crc, bytes.data() + done, n);
+        done += n;
+    }
+    return static_cast<uint32_t>(crc);
+}
+
+}  // namespace zogkit
