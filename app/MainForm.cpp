@@ -1,6 +1,7 @@
 // The main form: start-up, shutdown, the frame, overlays and full screen.
 #include "app/MainForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -15,6 +16,9 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "media/Window.h"
+#include "data/Abort.h"
+#include "data/GbkText.h"
+#include "data/SplashProgress.h"
 
 int FrameCounter = 0;
 
@@ -62,28 +66,68 @@ void TMainForm::Report(const std::string& text) {
 // Start-up and shutdown
 
 void TMainForm::FormCreate() {
+    Dialogs& dialogs = platform.GetDialogs();
+
     // 1. The window's popup menu carries "VO Dodazi" (the platform reports its click as
     //    the system-menu event); the window cannot be resized or maximised.
 
-    // 2. Game data: the player record, settings, the map library's containers.
+    // 2. Game data: the installation check, the player record, the map library's
+    //    containers.
+    GamePack.CheckGameFilesAndWarn(dialogs);
     player.name = "---";
     player.life = 3;
     player.level = 0;
     player.score = 0;
+    LoadSettings(Settings, SettingsPath(), dialogs);
+    ShowLetter = true;
+    CreateMapLib(MapLib, dialogs);
 
     // 3. A developer's checkout has "zog.dpr" beside the game: the Debug menu opens.
     if (std::filesystem::exists("zog.dpr")) Menu.SetEnabled("MenuDebug", true);
 
-    // 4..8: skin set, plugin mark, map library, level object lists and resource pack
-    //       join here with their modules.
+    // 5. The plug-in mark as the settings had it.
+    Menu.SetChecked("OptionMoreLevel", Settings.PluginLevels);
+
+    // 6. The map library, with its progress window.
+    try {
+        TSplashProgress splash;
+        ReadMap(MapLib, dialogs, splash);
+    } catch (...) {
+        companion::ErrorLog("ReadMap 调用失败");
+        return;
+    }
+
+    // 7. Every level's list of map objects.
+    try {
+        LevelSprites = getMapSpriteList(*MapLib.MapLib);
+    } catch (...) {
+        companion::ErrorLog("getMapSpriteList 调用失败");
+        return;
+    }
+
+    // 8. The resource pack; without it the game cannot draw and start-up ends here.
+    Res = CreateResLists();
+    try {
+        LoadResPack(*Res, dialogs);
+    } catch (const EAbort&) {
+        return;
+    }
+    LoadWaves();
 
     // 9. The debug overlay's text starts as a single blank.
     DebugText = " ";
 
-    // 10. The palette: the colour table of the first image list, once it is loaded.
+    // 10. The palette: the colour table the first image list builds.
+    ApplyColorTable(*Res, surface);
 
     // 11. Pre-rendered gradients, the named images and the title's sparks.
     PrepareGradients();
+    ImgVODodazi = Image(1, "VODodazi");
+    ImgLogoLogo = Image(1, "Logo_Logo");
+    ImgLogoLightBar = Image(1, "Logo_LightBar");
+    ImgLogoSpark = Image(1, "Logo_Spark");
+    ImgSnowFlake = Image(1, "SnowFlake");
+    ImgGlitter = Image(1, "glitter");
     InitLogoSparks();
 
     // 12. Initialise the surface; this starts the frame timer.
@@ -93,18 +137,51 @@ void TMainForm::FormCreate() {
     // 13. A new game requests the title scene, which the first frame enters.
     NewGame();
 
-    // 14. The bitmap font table joins here with the fonts.
-
     // 15. Start on a whole second of the tick count.
     WaitForNextSecond();
+
+    // 16.
+    ProgressDemo = std::make_unique<TDXProgressbar>();
+    startedUp_ = true;
 }
 
 void TMainForm::FormDestroy() {
     // Settings and high scores are saved first, then everything is freed.
+    SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
+    FreeMapLib(MapLib);
+    LevelSprites.clear();
+    Audio->SetWaveLookup({});
+    waveImages_.clear();
+    if (Res) FreeResLists(Res);
     DXDrawFinalize();
+    ProgressDemo.reset();
     PreGradFill0.reset();
     PreGradFill1.reset();
     PreGradFill2.reset();
+}
+
+const TPictureCollectionItem* TMainForm::Image(int list, std::string_view name) {
+    if (!Res) return nullptr;
+    try {
+        return &Res->ImageList(list).Find(name);
+    } catch (const EImageNotFound& e) {
+        companion::ErrorLog(e.what());
+        return nullptr;
+    }
+}
+
+void TMainForm::LoadWaves() {
+    // The mixer plays RIFF images; they are made once and live as long as the list.
+    const TDXWaveList& list = Res->WaveList;
+    waveImages_.assign(static_cast<size_t>(list.Count()), {});
+    for (int i = 0; i < list.Count(); ++i) waveImages_[static_cast<size_t>(i)] = list[i].Wave.WriteRiff();
+    Audio->SetWaveLookup([this](std::string_view name) -> std::optional<WaveEntry> {
+        if (!Res) return std::nullopt;
+        int i = Res->WaveList.IndexOf(name);
+        if (i < 0 || static_cast<size_t>(i) >= waveImages_.size()) return std::nullopt;
+        const TWaveCollectionItem& item = Res->WaveList[i];
+        return WaveEntry{item.Name, waveImages_[static_cast<size_t>(i)], item.Looped, item.MaxPlayingCount};
+    });
 }
 
 void TMainForm::FormClose() { companion::FreeAboutBox(); }
@@ -240,10 +317,13 @@ void TMainForm::DrawOverlays() {
     surface.ReleaseCanvas();
 
     // After the canvas: the maker's logo over a level and the greeting box.
-    if (Menu.Checked("OptionShowLogo") && Scene == SceneMain) {
-        // The logo's picture comes from the resource pack; its pulse advances per drawing.
+    if (Menu.Checked("OptionShowLogo") && Scene == SceneMain && ImgVODodazi) {
+        ImgVODodazi->DrawAdd(surface, Bounds(200, 5, ImgVODodazi->Width(), ImgVODodazi->Height()), 0,
+                             LogoAlpha(LogoCounter));
+        ++LogoCounter;
     }
     if (Menu.Checked("N19")) DrawGreetingBox();
+    if (Menu.Checked("OptionDrawProgressbarDemo") && ProgressDemo) ProgressDemo->Draw(surface);
 }
 
 void TMainForm::DrawGreetingBox() {
@@ -334,10 +414,22 @@ void TMainForm::FadeToBlack() {
 // ---------------------------------------------------------------------------------
 // Services of other modules, reached through the form
 
-std::string TMainForm::LevelName(int index) const { return std::to_string(index); }
+int TMainForm::LevelCount() const {
+    if (levelCountOverride_ >= 0) return levelCountOverride_;
+    return MapLib.MapLib ? MapLib.MapLib->Count() : 0;
+}
+
+std::string TMainForm::LevelName(int index) const {
+    if (!MapLib.MapLib || index < 0 || index >= MapLib.MapLib->Count()) return {};
+    return GbkToUtf8(MapLib.MapLib->Map(index)->LevelName);
+}
 
 void TMainForm::PlayWave(const std::string& name) { Audio->PlaySound(name); }
 
 void TMainForm::PlayMusic(const std::string& file, bool loop) { Audio->PlayMusic(file, loop); }
 
-void TMainForm::AdjustProgressDemo(int delta) {}
+void TMainForm::AdjustProgressDemo(int delta) {
+    if (!ProgressDemo) return;
+    int p = ProgressDemo->Position + delta;
+    ProgressDemo->Position = static_cast<uint8_t>(std::clamp(p, 0, 100));
+}

@@ -10,7 +10,12 @@
 
 #include "app/CpuTimer.h"
 #include "app/GameAudio.h"
-#include "data/HighScores.h"
+#include "data/DXProgressbar.h"
+#include "data/GamePack.h"
+#include "data/LevelSprites.h"
+#include "data/MapLibrary.h"
+#include "data/ResPack.h"
+#include "data/Settings.h"
 #include "app/Scenes.h"
 #include "media/FrameTimer.h"
 #include "media/InputStates.h"
@@ -80,10 +85,13 @@ public:
     void OptionFullScreenClick();
 
     // The number of levels in the map library (0 until it is loaded).
-    int LevelCount() const { return levelCount_; }
+    int LevelCount() const;
     // The name of a level of the map library ("" when there is none).
     std::string LevelName(int index) const;
-    void SetLevelCount(int n) { levelCount_ = n; }
+    // Tests give the level count without a library.
+    void SetLevelCount(int n) { levelCountOverride_ = n; }
+    // Whether start-up ran to its end (a failing step stops it, leaving the window up).
+    bool StartedUp() const { return startedUp_; }
 
     // The maker's logo alpha for logo counter n (pulses 1..253 over 256 frames).
     static int LogoAlpha(int n);
@@ -115,8 +123,24 @@ public:
     std::string TypedBuffer;
     std::array<TLogoSpark, 101> LogoSparks{};
     std::unique_ptr<Surface> PreGradFill0, PreGradFill1, PreGradFill2;
-    THighScoreTable HighScores;
+    TSettings Settings;  // the high-score table and the plug-in mark of "zog.ini"
     std::unique_ptr<GameAudio> Audio;  // sound effects and music, on the platform's devices
+
+    // Game data, created in FormCreate and freed in FormDestroy.
+    TGamePack GamePack;
+    MapLibrary MapLib;                 // levels, tile set, sprite set, object library
+    LevelSpriteLists LevelSprites;     // per level: the map objects and whether each exists
+    std::unique_ptr<TResLists> Res;    // ImageList1..6 and WaveList of "zog.pak"
+    std::unique_ptr<TDXProgressbar> ProgressDemo;
+    // The pictures looked up once at start-up (null when the pack lacks them).
+    const TPictureCollectionItem* ImgVODodazi = nullptr;
+    const TPictureCollectionItem* ImgLogoLogo = nullptr;
+    const TPictureCollectionItem* ImgLogoLightBar = nullptr;
+    const TPictureCollectionItem* ImgLogoSpark = nullptr;
+    const TPictureCollectionItem* ImgSnowFlake = nullptr;
+    const TPictureCollectionItem* ImgGlitter = nullptr;
+    // An image of ImageList n by name; null (and the message logged) when missing.
+    const TPictureCollectionItem* Image(int list, std::string_view name);
     int FNextLevel = 0;
     int FireworkCount = 0;
 
@@ -137,6 +161,7 @@ private:
     void SavePreRenderedBitmaps();
     void LevelJumpByNumber();
     void OnlineHelp();
+    void SavePack();
     void KeyboardHelpClick();
     void AdjustProgressDemo(int delta);
     void AboutClick();
@@ -173,8 +198,10 @@ private:
 
     bool closeRequested_ = false;
     bool surfaceInitialised_ = false;
-    int levelCount_ = 0;
-    int fullScreenStoredWindow_ = 0;
+    void LoadWaves();
+    int levelCountOverride_ = -1;
+    bool startedUp_ = false;
+    std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
 };
 
 // The form of this run (set while one exists); level objects and menus reach it here.

@@ -9,6 +9,7 @@
 #include "media/BmpWriter.h"
 #include "media/Dialogs.h"
 #include "media/Platform.h"
+#include "media/SaveFileDialog.h"
 #include "media/Window.h"
 
 namespace {
@@ -58,9 +59,12 @@ bool TMainForm::MenuClick(const std::string& name) {
     } else if (name == "MenuHighScore") {
         if (Scene != SceneMain) NextScene = SceneHighScore;
     } else if (name == "OptionResetHighScore") {
-        HighScores.Reset();
+        Settings.HighScores.Reset();
     } else if (name == "GameExit") {
         RequestClose();
+    } else if (name == "OptionMoreLevel") {
+        Settings.PluginLevels = item->checked;
+        SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
     } else if (name == "OptionSound") {
         Audio->OptionSoundClick();
     } else if (name == "OptionFullScreen") {
@@ -98,6 +102,14 @@ bool TMainForm::MenuClick(const std::string& name) {
         player.BulletType = "Arrow";
     } else if (name == "BulletNil") {
         player.BulletType.clear();
+    } else if (name == "SaveResPack1") {
+        SavePack();
+    } else if (name == "ProgressbarSetStyle1" || name == "ProgressbarSetStyle2" || name == "ProgressbarSetStyle3") {
+        if (ProgressDemo) {
+            if (name.back() == '1') ProgressDemo->SetStyle1();
+            if (name.back() == '2') ProgressDemo->SetStyle2();
+            if (name.back() == '3') ProgressDemo->SetStyle3();
+        }
     } else if (name == "MenuKeyboard") {
         KeyboardHelpClick();
     } else if (name == "MenuTavioStory") {
@@ -154,6 +166,16 @@ void TMainForm::SavePreRenderedBitmaps() {
     for (int i = 0; i < 3; ++i) {
         std::string file = "Bmp_PreGradFill" + std::to_string(i) + ".bmp";
         if (!bitmaps[i] || !WriteBmp24(file, *bitmaps[i])) Report("无法保存 " + file);
+    }
+}
+
+void TMainForm::SavePack() {
+    if (!Res) return;
+    InputBoxSaveFileDialog dialog(platform.GetDialogs());
+    try {
+        SaveResPack1Click(*Res, dialog);
+    } catch (const std::exception& e) {
+        Report(std::string("生成资源包失败: ") + e.what());
     }
 }
 

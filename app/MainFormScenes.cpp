@@ -162,8 +162,8 @@ void TMainForm::SceneHighScoreFrame() {
     const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
     for (int i = 0; i < THighScoreTable::kEntries; ++i) {
         c.Font.Color = colours[i];
-        c.TextOut(90, 70 + 20 * i, HighScores[i].name);
-        c.TextOut(190, 70 + 20 * i, std::to_string(HighScores[i].score));
+        c.TextOut(90, 70 + 20 * i, Settings.HighScores[i].name);
+        c.TextOut(190, 70 + 20 * i, std::to_string(Settings.HighScores[i].score));
     }
     surface.ReleaseCanvas();
     if (SceneTransition(20)) NextScene = SceneTitle;
@@ -180,8 +180,8 @@ void TMainForm::SceneInputFrame() {
     const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
     for (int i = 0; i < THighScoreTable::kEntries; ++i) {
         c.Font.Color = colours[i];
-        c.TextOut(90, 70 + 20 * i, HighScores[i].name);
-        c.TextOut(190, 70 + 20 * i, std::to_string(HighScores[i].score));
+        c.TextOut(90, 70 + 20 * i, Settings.HighScores[i].name);
+        c.TextOut(190, 70 + 20 * i, std::to_string(Settings.HighScores[i].score));
     }
     c.Font.Bold = false;
     c.Font.Color = clRed;
@@ -195,7 +195,7 @@ void TMainForm::SceneInputFrame() {
     UpdateSceneClock();
     if (Input.Has(Button(2))) {
         FadeToBlack();
-        HighScores.Enter(player.name, player.score);
+        Settings.HighScores.Enter(player.name, player.score);
         ChangeScene(SceneHighScore);
     }
 }
@@ -241,7 +241,7 @@ void TMainForm::SceneGameOverFrame() {
         FadeToBlack();
         if (player.life > 0)
             ChangeScene(SceneMain);
-        else if (player.score > HighScores.Lowest())
+        else if (Settings.HighScores.Qualifies(player.score))
             ChangeScene(SceneInput);
         else
             ChangeScene(SceneMain);

@@ -1,4 +1,4 @@
-// The five-entry high-score table, best first.
+// The five-entry high-score table, best first, with its ordering and entry rules.
 #pragma once
 
 #include <array>
@@ -13,18 +13,21 @@ struct THighScore {
 class THighScoreTable {
 public:
     static constexpr int kEntries = 5;
-    THighScoreTable() { Reset(); }
 
     // ("---", 30000), ("---", 20000), ("---", 10000), ("---", 5000), ("---", 2000).
     void Reset();
-    int32_t Lowest() const { return entries_[kEntries - 1].score; }
-    // A score above the lowest replaces it and the table is sorted again, best first
-    // (an equal score keeps its older entries ahead). Returns whether it entered.
+    // Swaps entries into descending order, front to back; equal scores are never swapped.
+    void Sort();
+    // A score above entry 4's replaces it and the table is sorted again. In a sorted
+    // table it ends below every older entry of the same score. Returns whether it entered.
     bool Enter(const std::string& name, int32_t score);
+    bool Qualifies(int32_t score) const { return score > entries_[kEntries - 1].score; }
+    int32_t Lowest() const { return entries_[kEntries - 1].score; }
 
     const THighScore& operator[](int i) const { return entries_[i]; }
     THighScore& operator[](int i) { return entries_[i]; }
 
 private:
+    // Before the settings are read: every name empty, every score 0.
     std::array<THighScore, kEntries> entries_;
 };

@@ -199,12 +199,12 @@ TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
 TEST(Commands, ResetHighScoreRestoresTheDefaults) {
     HeadlessGame game;
     TMainForm& f = game.Form();
-    f.HighScores.Enter("ME", 99999);
+    f.Settings.HighScores.Enter("ME", 99999);
     f.MenuClick("OptionResetHighScore");
     const int scores[] = {30000, 20000, 10000, 5000, 2000};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(f.HighScores[i].name, "---");
-        EXPECT_EQ(f.HighScores[i].score, scores[i]);
+        EXPECT_EQ(f.Settings.HighScores[i].name, "---");
+        EXPECT_EQ(f.Settings.HighScores[i].score, scores[i]);
     }
 }
 
@@ -218,48 +218,29 @@ TEST(Commands, ExitClosesTheRun) {
 }
 
 TEST(Commands, DeveloperFileEnablesTheDebugMenu) {
-    auto dir = std::filesystem::temp_directory_path() / "zog-dpr-test";
-    std::filesystem::create_directories(dir);
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    std::filesystem::remove("zog.dpr");
     {
         HeadlessGame game;
         EXPECT_FALSE(game.Form().Menu.Enabled("MenuDebug"));
     }
-    std::ofstream("zog.dpr") << "";
-    {
-        HeadlessGame game;
-        EXPECT_TRUE(game.Form().Menu.Enabled("MenuDebug"));
-    }
-    std::filesystem::remove("zog.dpr");
-    std::filesystem::current_path(old);
+    HeadlessGame game({}, [](GameDir& dir) { std::ofstream(dir / "zog.dpr") << ""; });
+    EXPECT_TRUE(game.Form().Menu.Enabled("MenuDebug"));
 }
 
 TEST(Commands, PreRenderedBackgroundsAreSavedAsBitmaps) {
-    auto dir = std::filesystem::temp_directory_path() / "zog-bmp-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    {
-        HeadlessGame game;
-        game.Form().Menu.SetEnabled("MenuDebug", true);
-        game.Form().MenuClick("N30");
-        for (int i = 0; i < 3; ++i) {
-            std::string name = "Bmp_PreGradFill" + std::to_string(i) + ".bmp";
-            ASSERT_TRUE(std::filesystem::exists(name)) << name;
-            EXPECT_EQ(std::filesystem::file_size(name), 54u + 320u * 3u * 240u);
-        }
-        // PreGradFill2's first pixel column is pure blue: bottom-up rows, BGR order.
-        std::ifstream f("Bmp_PreGradFill2.bmp", std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(f)), {});
-        EXPECT_EQ(static_cast<unsigned char>(bytes[54]), 255);
-        EXPECT_EQ(static_cast<unsigned char>(bytes[55]), 0);
-        EXPECT_EQ(static_cast<unsigned char>(bytes[56]), 0);
+    HeadlessGame game;
+    game.Form().Menu.SetEnabled("MenuDebug", true);
+    game.Form().MenuClick("N30");
+    for (int i = 0; i < 3; ++i) {
+        std::string name = game.Dir() / ("Bmp_PreGradFill" + std::to_string(i) + ".bmp");
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        EXPECT_EQ(std::filesystem::file_size(name), 54u + 320u * 3u * 240u);
     }
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
+    // PreGradFill2's first pixel column is pure blue: bottom-up rows, BGR order.
+    std::ifstream f(game.Dir() / "Bmp_PreGradFill2.bmp", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(static_cast<unsigned char>(bytes[54]), 255);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[55]), 0);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[56]), 0);
 }
 
 TEST(MenuTree, HoldsTheItemsWithTheirInitialStates) {

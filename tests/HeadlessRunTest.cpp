@@ -8,23 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/GameDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunDir {
-    fs::path path;
-    explicit RunDir(const std::string& name) : path(fs::temp_directory_path() / ("zog-run-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~RunDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& f) const { return (path / f).string(); }
-};
+// Each run gets a scratch game folder (data linked in, its own "zog.ini" and log).
+using RunDir = GameDir;
 
-// Runs zog from the game folder (where its data files are); returns the exit status.
+// Runs zog in the current (scratch) folder; returns the exit status.
 int Zog(const std::string& args, const std::string& outputFile = "") {
-    std::string cmd = "cd '" ZOG_GAME_DIR "' && SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args;
+    std::string cmd = "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args;
     if (!outputFile.empty()) cmd += " > '" + outputFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -119,10 +114,11 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     RunDir dir("replay");
     // A real window on a virtual display, real clock: the story scene scrolls and its
     // prompt blinks by the clock; the replay keeps the seed, the ticks and the start.
-    std::string window = "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy '" ZOG_EXE
+    // A box would wait for a player: the test gives up after a minute rather than hang.
+    std::string window = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy '" ZOG_EXE
                          "' --record '" + dir / "r.txt" + "' --frames 90 --scene 2 --screenshot '" +
                          dir / "window.png" + "'";
-    std::string cmd = "cd '" ZOG_GAME_DIR "' && " + window + " > '" + dir / "w.log" + "' 2>&1";
+    std::string cmd = window + " > '" + dir / "w.log" + "' 2>&1";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "w.log");
     std::string replay = Read(dir / "r.txt");

@@ -263,9 +263,9 @@ TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
     game.Machine().Scripted().SetHeld(Bit(Button(2)));
     game.Frames(1);
     EXPECT_EQ(f.Scene, SceneHighScore);
-    EXPECT_EQ(f.HighScores[1].name, "Zog");
-    EXPECT_EQ(f.HighScores[1].score, 25000);
-    EXPECT_EQ(f.HighScores[4].score, 5000);
+    EXPECT_EQ(f.Settings.HighScores[1].name, "Zog");
+    EXPECT_EQ(f.Settings.HighScores[1].score, 25000);
+    EXPECT_EQ(f.Settings.HighScores[4].score, 5000);
 }
 
 TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {

@@ -2,6 +2,7 @@
 // virtual clock, and access to the form between frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/Application.h"
@@ -9,10 +10,13 @@
 #include "app/MainForm.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
+#include "support/GameDir.h"
 
 class HeadlessGame {
 public:
-    explicit HeadlessGame(CommandLine options = {}) {
+    // prepare runs in the scratch folder before start-up (to add or remove files).
+    explicit HeadlessGame(CommandLine options = {}, const std::function<void(GameDir&)>& prepare = {}) {
+        if (prepare) prepare(dir_);
         options.headless = true;
         if (!options.frames) options.frames = 1'000'000'000;
         app_ = std::make_unique<Application>(machine_, options);
@@ -31,7 +35,10 @@ public:
     Surface& Screen() { return app_->GetSurface(); }
     long FramesRun() const { return app_->FramesRun(); }
 
+    GameDir& Dir() { return dir_; }
+
 private:
+    GameDir dir_;  // first: the run starts and ends inside it
     TtfTextRasterizer text_;
     HeadlessPlatform machine_{text_};
     std::unique_ptr<Application> app_;

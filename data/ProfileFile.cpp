@@ -1,0 +1,148 @@
+// Profile-string files.
+#include "data/ProfileFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// "[name]" -> name; nothing for other lines.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    line = Trim(line);
+    if (line.size() < 2 || line.front() != '[') return std::nullopt;
+    size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+// The key of a "key=value" line.
+std::optional<std::string_view> KeyOf(std::string_view line) {
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(0, eq));
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
+    std::ifstream f(path_, std::ios::binary);
+    if (!f) return;
+    // A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
+    constexpr size_t kMaxLines = 100000;
+    std::string line;
+    while (lines_.size() < kMaxLines && std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(std::move(line));
+    }
+    loaded_ = true;
+}
+
+std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
+    bool inSection = false;
+    for (const std::string& line : lines_) {
+        if (auto s = SectionOf(line)) {
+            inSection = SameName(*s, section);
+            continue;
+        }
+        if (!inSection) continue;
+        if (auto k = KeyOf(line); k && SameName(*k, key)) {
+            std::string_view v = Trim(std::string_view(line).substr(line.find('=') + 1));
+            // Quoted values lose their quotes, as the platform reads them.
+            if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+                v = v.substr(1, v.size() - 2);
+            return std::string(v);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key, const std::string& fallback) const {
+    return Read(section, key).value_or(fallback);
+}
+
+long long ProfileFile::ReadInteger(std::string_view section, std::string_view key, long long fallback) const {
+    std::optional<std::string> v = Read(section, key);
+    if (!v) return fallback;
+    std::string_view s = *v;
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || s.front() < '0' || s.front() > '9') return fallback;
+    long long n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+        if (n > 0xFFFFFFFFLL) break;  // wider than any value the file stores
+    }
+    return negative ? -n : n;
+}
+
+void ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    std::string entry = std::string(key) + "=" + std::string(value);
+    bool inSection = false;
+    size_t sectionEnd = lines_.size();
+    bool found = false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (auto s = SectionOf(lines_[i])) {
+            if (inSection) {
+                sectionEnd = i;
+                break;
+            }
+            inSection = SameName(*s, section);
+            found = found || inSection;
+            continue;
+        }
+        if (!inSection) continue;
+        if (auto k = KeyOf(lines_[i]); k && SameName(*k, key)) {
+            lines_[i] = entry;
+            return;
+        }
+    }
+    if (!found) {
+        lines_.push_back("[" + std::string(section) + "]");
+        lines_.push_back(entry);
+        return;
+    }
+    // After the section's last non-empty line.
+    size_t at = sectionEnd;
+    while (at > 0 && Trim(lines_[at - 1]).empty() && !SectionOf(lines_[at - 1])) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+}
+
+bool ProfileFile::Flush() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\r\n";
+    std::string tmp = path_ + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, path_, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
