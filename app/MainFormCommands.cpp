@@ -84,6 +84,9 @@ bool TMainForm::MenuClick(const std::string& name) {
         player.level = lj->level;
     } else if (name == "LevelJumpByNumber") {
         LevelJumpByNumber();
+    } else if (name == "Menu_SetTavioStatus2" || name == "MenuSuicide" || name == "OptionGod" ||
+               name == "OptionZogPortraitStyle_zog" || name == "OptionZogPortraitStyle_zog3") {
+        HeroCheat(name);
     } else if (name == "Menu_playerlife0") {
         player.life = 0;
     } else if (name == "Menu_playerlife99") {

@@ -62,6 +62,13 @@ void TMainForm::StartScene(int n) {
 void TMainForm::EndScene(int n) {
     switch (n) {
         case SceneMain: EndSceneMain(); break;
+        case SceneWater:
+            try {
+                ClearSprites();
+            } catch (...) {
+                companion::ErrorLog("EndSceneWater程序检测到1个内部指针错误！");
+            }
+            break;
         default: break;
     }
 }
@@ -313,31 +320,4 @@ void TMainForm::SceneEndFrame() {
             DrawBorder();
             break;
     }
-}
-
-// ---------------------------------------------------------------------------------
-// Scene 4: a level
-
-void TMainForm::StartSceneMain() {
-    FireworkCount = 0;
-    Menu.SetEnabled("MenuHighScore", false);
-    Menu.SetEnabled("MenuTavioStory", false);
-    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
-                              "Menu_SetTavioStatus2"})
-        Menu.SetEnabled(cheat, true);
-    player.time = 6000;
-    if (player.life <= 0) NewGame();
-}
-
-void TMainForm::EndSceneMain() {
-    Menu.SetEnabled("MenuHighScore", true);
-    Menu.SetEnabled("MenuTavioStory", true);
-    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
-                              "Menu_SetTavioStatus2"})
-        Menu.SetEnabled(cheat, false);
-}
-
-void TMainForm::SceneMainFrame() {
-    if (Paused()) return;
-    surface.Fill(0);
 }
