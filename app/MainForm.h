@@ -232,6 +232,9 @@ private:
     void SceneQuizKey(const KeyEvent& key);
 
     void DrawMenuBackground();
+    void ScrollingTextFrame(int wrapAfter, uint8_t next);
+    void DrawHighScoreTable(int pointSize, int top);
+    void DrawPausedScreenBackground();
     void DrawBorder();
     void DrawBlinkingPrompt();
     void CopySurface(const Surface& source);
