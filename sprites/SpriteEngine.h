@@ -53,4 +53,6 @@ private:
 
     std::unique_ptr<TCollideIndex> index_;
     uint64_t queryGeneration_ = 0;  // one per Collide started
+    std::vector<std::vector<int>> slotPool_;  // candidate buffers by nesting depth
+    int queryDepth_ = 0;
 };
