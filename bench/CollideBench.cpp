@@ -25,15 +25,17 @@ public:
 void CollideFrame(benchmark::State& state) {
     const bool indexed = state.range(0) != 0;
     const int count = static_cast<int>(state.range(1));
+    const int height = static_cast<int>(state.range(2));  // pixels of world the sprites fill
     TSpriteEngine engine;
     engine.UseCollideIndex = indexed;
     GameRandom rng(7);
-    // A level of 230 x 15 cells of 16 pixels: half the sprites probe-sized (2 x 16), half
-    // sprite-sized (16 x 16 to 32 x 32).
+    // A level 230 cells of 16 pixels wide (height 240: one screen, so crowded that every
+    // sprite overlaps about six others; 1920: eight screens, about one): half the sprites
+    // probe-sized (2 x 16), half sprite-sized (16 x 16 to 32 x 32).
     for (int i = 0; i < count; ++i) {
         auto* s = new TBenchSprite(&engine);
         s->X = rng.Random(3680);
-        s->Y = rng.Random(240);
+        s->Y = rng.Random(height);
         if (i % 2 == 0) {
             s->Width = 2;
             s->Height = 16;
@@ -53,6 +55,14 @@ void CollideFrame(benchmark::State& state) {
     state.SetLabel(indexed ? "indexed" : "walk");
 }
 
-BENCHMARK(CollideFrame)->Args({1, 5000})->Args({0, 5000})->Args({1, 500})->Args({0, 500})->Unit(benchmark::kMillisecond);
+BENCHMARK(CollideFrame)
+    ->ArgNames({"indexed", "sprites", "height"})
+    ->Args({1, 5000, 240})
+    ->Args({0, 5000, 240})
+    ->Args({1, 5000, 1920})
+    ->Args({0, 5000, 1920})
+    ->Args({1, 500, 240})
+    ->Args({0, 500, 240})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,10 +17,6 @@ void Span(int lo, int hi, int side, int& c0, int& c1) {
     }
 }
 
-bool Overlap(const TRect& a, const TRect& b) {
-    return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
-           std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
-}
 
 }  // namespace
 
@@ -124,9 +120,20 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
         Span(rect.Left, rect.Right, kGridColumns, x0, x1);
         Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const TEntry& e : Cell(cx, cy))
-                    if (Overlap(e.Rect, rect)) slots.push_back(e.Slot);
+            for (int cx = x0; cx <= x1; ++cx) {
+                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
+                const auto& cell = Cell(cx, cy);
+                size_t n = slots.size();
+                slots.resize(n + cell.size());
+                int* out = slots.data();
+                for (const TEntry& e : cell) {
+                    out[n] = e.Slot;
+                    const bool hit = (std::max(e.Rect.Left, rect.Left) < std::min(e.Rect.Right, rect.Right)) &
+                                     (std::max(e.Rect.Top, rect.Top) < std::min(e.Rect.Bottom, rect.Bottom));
+                    n += hit;
+                }
+                slots.resize(n);
+            }
     }
     slots.insert(slots.end(), always_.begin(), always_.end());
     // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites
