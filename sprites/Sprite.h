@@ -111,5 +111,5 @@ private:
 
 template <class T>
 void TSpriteField<T>::Changed() {
-    owner_->BoundsChanged();
+    if (owner_ != nullptr) owner_->BoundsChanged();
 }

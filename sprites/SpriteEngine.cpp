@@ -30,6 +30,8 @@ void TSpriteEngine::Sweep() {
 
 void TSpriteEngine::Draw() {
     DrawnCount = 0;
+    // Nothing is drawn while no surface is attached or it cannot be drawn on.
+    if (Surface == nullptr || !Surface->CanDraw()) return;
     TSprite::Draw();
 }
 

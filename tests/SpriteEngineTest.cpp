@@ -182,6 +182,34 @@ TEST_F(SpriteTree, ChildrenOfAnOffSurfaceParentAreStillDrawn) {
     EXPECT_EQ(engine.Surface, nullptr);
 }
 
+TEST_F(SpriteTree, NothingIsDrawnWithoutADrawableSurface) {
+    new TLogSprite(&engine, "a");
+    engine.Draw();
+    EXPECT_EQ(engine.DrawnCount, 0);
+    engine.SetSurface(&surface);
+    surface.SetCanDraw(false);
+    engine.Draw();
+    EXPECT_EQ(engine.DrawnCount, 0);
+    EXPECT_TRUE(log.empty());
+    surface.SetCanDraw(true);
+    engine.Draw();
+    EXPECT_EQ(log, (std::vector<std::string>{"draw a"}));
+}
+
+TEST_F(SpriteTree, PositionFieldsReadAndWriteAsNumbers) {
+    auto* a = new TLogSprite(&engine, "a", 3, 4);
+    auto x = a->X;  // a detached copy
+    x += 10;
+    EXPECT_DOUBLE_EQ(a->X, 3);
+    EXPECT_DOUBLE_EQ(x, 13);
+    a->X += 0.5;
+    a->Y = a->X * 2;
+    ++a->Width;
+    EXPECT_DOUBLE_EQ(a->Y, 7);
+    EXPECT_EQ(a->Width, 11);
+    EXPECT_EQ(a->GetBounds(), (TRect{3, 7, 14, 17}));
+}
+
 TEST_F(SpriteTree, ASpriteWithoutParentHasNoEngine) {
     TLogSprite loose(nullptr, "loose");
     loose.Kill();
