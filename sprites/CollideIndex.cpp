@@ -7,15 +7,16 @@
 
 namespace {
 
-// Cell span of rect along one axis, clamped to the grid's side (wrapping covers the rest).
-void Span(int lo, int hi, int& c0, int& c1) {
+// Cell span of [lo, hi) along one axis, clamped to the grid's side (wrapping covers the rest).
+void Span(int lo, int hi, int side, int& c0, int& c1) {
     c0 = lo >> TCollideIndex::kCellShift;
     c1 = (hi - 1) >> TCollideIndex::kCellShift;
-    if (c1 - c0 >= TCollideIndex::kGridSide) {
+    if (c1 - c0 >= side) {
         c0 = 0;
-        c1 = TCollideIndex::kGridSide - 1;
+        c1 = side - 1;
     }
 }
+
 
 }  // namespace
 
@@ -52,11 +53,30 @@ void TCollideIndex::Place(TSprite* s) {
         s->indexMode_ = 0;  // overlaps nothing and has no children to descend into
         return;
     }
-    Span(r.Left, r.Right, s->cellX0_, s->cellX1_);
-    Span(r.Top, r.Bottom, s->cellY0_, s->cellY1_);
+    Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
+    Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
-        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back(s->indexSlot_);
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back({s->indexSlot_, r});
     s->indexMode_ = 1;
+}
+
+bool TCollideIndex::Restate(TSprite* s) {
+    // A listed sprite that moved within its cells only needs its rectangle updated.
+    if (s->indexMode_ != 1 || s->children_ || !s->fieldBounds_) return false;
+    const TRect r = s->GetBounds();
+    if (r.Empty()) return false;
+    int x0, x1, y0, y1;
+    Span(r.Left, r.Right, kGridColumns, x0, x1);
+    Span(r.Top, r.Bottom, kGridRows, y0, y1);
+    if (x0 != s->cellX0_ || x1 != s->cellX1_ || y0 != s->cellY0_ || y1 != s->cellY1_) return false;
+    for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx)
+            for (TEntry& e : Cell(cx, cy))
+                if (e.Slot == s->indexSlot_) {
+                    e.Rect = r;
+                    break;
+                }
+    return true;
 }
 
 void TCollideIndex::Unplace(TSprite* s) {
@@ -64,7 +84,7 @@ void TCollideIndex::Unplace(TSprite* s) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
                 auto& c = Cell(cx, cy);
-                auto it = std::find(c.begin(), c.end(), s->indexSlot_);
+                auto it = std::find_if(c.begin(), c.end(), [&](const TEntry& e) { return e.Slot == s->indexSlot_; });
                 if (it != c.end()) {
                     *it = c.back();
                     c.pop_back();
@@ -82,9 +102,11 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
         Rebuild();
     } else {
         for (TSprite* s : dirty_) {
-            Unplace(s);
             s->indexDirty_ = false;
-            Place(s);
+            if (!Restate(s)) {
+                Unplace(s);
+                Place(s);
+            }
         }
         dirty_.clear();
     }
@@ -94,22 +116,34 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
     slots.clear();
     if (engine_.Children() == nullptr) return;
     if (!rect.Empty()) {
-        ++stamp_;
-        const auto& children = *engine_.Children();
         int x0, x1, y0, y1;
-        Span(rect.Left, rect.Right, x0, x1);
-        Span(rect.Top, rect.Bottom, y0, y1);
+        Span(rect.Left, rect.Right, kGridColumns, x0, x1);
+        Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (int slot : Cell(cx, cy)) {
-                    TSprite* s = children[static_cast<size_t>(slot)];
-                    if (s->stamp_ != stamp_) {
-                        s->stamp_ = stamp_;
-                        slots.push_back(slot);
-                    }
+            for (int cx = x0; cx <= x1; ++cx) {
+                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
+                const auto& cell = Cell(cx, cy);
+                size_t n = slots.size();
+                slots.resize(n + cell.size());
+                int* out = slots.data();
+                for (const TEntry& e : cell) {
+                    out[n] = e.Slot;
+                    const bool hit = (std::max(e.Rect.Left, rect.Left) < std::min(e.Rect.Right, rect.Right)) &
+                                     (std::max(e.Rect.Top, rect.Top) < std::min(e.Rect.Bottom, rect.Bottom));
+                    n += hit;
                 }
+                slots.resize(n);
+            }
     }
     slots.insert(slots.end(), always_.begin(), always_.end());
-    std::sort(slots.begin(), slots.end());
+    // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites
+    // listed in several cells.
+    if (slots.size() > 32) std::sort(slots.begin(), slots.end());
+    for (size_t i = 1; i < slots.size(); ++i) {
+        const int v = slots[i];
+        size_t j = i;
+        for (; j > 0 && slots[j - 1] > v; --j) slots[j] = slots[j - 1];
+        slots[j] = v;
+    }
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
 }

@@ -14,8 +14,9 @@ class TSpriteEngine;
 
 class TCollideIndex {
 public:
-    static constexpr int kCellShift = 5;  // 32-pixel cells
-    static constexpr int kGridSide = 64;  // cells per side; positions wrap around
+    static constexpr int kCellShift = 5;     // 32-pixel cells
+    static constexpr int kGridColumns = 256;  // cells across; positions wrap around
+    static constexpr int kGridRows = 32;      // cells down
 
     explicit TCollideIndex(TSpriteEngine& engine) : engine_(engine) {}
 
@@ -30,7 +31,8 @@ public:
     void MarkDirty(TSprite* s);
 
     // Brings the cells up to date and lists, in creation order, the slots of children that
-    // may hit rect (grid candidates and every child that is always asked).
+    // can hit rect: listed children whose rectangle overlaps it, and every child that is
+    // always asked (with children, or bounds of its own).
     void BeginQuery(const TRect& rect, std::vector<int>& slots);
     void EndQuery() {
         queryActive_ = false;
@@ -43,16 +45,22 @@ private:
     void Rebuild();
     void Place(TSprite* s);
     void Unplace(TSprite* s);
-    std::vector<int>& Cell(int cx, int cy) {
-        return cells_[static_cast<size_t>((cy & (kGridSide - 1)) * kGridSide + (cx & (kGridSide - 1)))];
+    bool Restate(TSprite* s);
+    // A sprite listed in a cell, with the rectangle it had when listed (still its
+    // rectangle unless it has been marked dirty since).
+    struct TEntry {
+        int Slot;
+        TRect Rect;
+    };
+    std::vector<TEntry>& Cell(int cx, int cy) {
+        return cells_[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns + (cx & (kGridColumns - 1)))];
     }
 
     TSpriteEngine& engine_;
     bool valid_ = false;
     bool queryActive_ = false;
     bool broken_ = false;
-    uint32_t stamp_ = 0;
-    std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(kGridSide * kGridSide);
+    std::vector<std::vector<TEntry>> cells_ = std::vector<std::vector<TEntry>>(kGridColumns * kGridRows);
     std::vector<int> always_;  // sorted slots of children asked on every query
     std::vector<TSprite*> dirty_;
     std::set<int> late_;

@@ -43,6 +43,11 @@ public:
     virtual TDXImageListEX& ImageList(int n) = 0;
     // The looks rolled for this level.
     virtual const TLevelSkinSet& Skins() const = 0;
+    // The name of the library's level at that index; "*" (after the library's own
+    // "Level not found!" box) when there is none.
+    virtual std::string LevelNameByIndex(int index) = 0;
+    // A modal message box (loading problems of a sprite's pictures).
+    virtual void MessageBox(const std::string& text) = 0;
 
     // The hero reached an exit: the level flow works out the next level. An empty
     // target means the level that follows this one; otherwise the level of that name.

@@ -96,6 +96,10 @@ bool TScrollBackground::HitTest(TSprite* Other) {
     const TRect r = Shift(Intersect(Other->GetBounds(), GetBounds()), -ox, -oy);
     for (int row = (r.Top - h + 1) / h; row <= r.Bottom / h; ++row) {
         for (int col = (r.Left - w + 1) / w; col <= r.Right / w; ++col) {
+            // Only a tiled layer repeats: a cell past the edge of a plain map is nothing, not
+            // the cell on the opposite edge (a sprite hanging below the level would otherwise
+            // stand on the top row's tiles).
+            if (!Tiled && (col < 0 || row < 0 || col >= MapWidth || row >= MapHeight)) continue;
             const int c = Wrap(col, MapWidth);
             const int rr = Wrap(row, MapHeight);
             if (SolidMap[static_cast<size_t>(rr) * MapWidth + c] == 0) continue;

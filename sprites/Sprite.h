@@ -107,10 +107,9 @@ private:
     bool indexDirty_ = false;  // queued for re-indexing
     int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;  // cells it is listed in
     uint8_t indexMode_ = 0;  // 0 not indexed, 1 in cells, 2 asked every time
-    uint32_t stamp_ = 0;     // last query that listed it
 };
 
 template <class T>
 void TSpriteField<T>::Changed() {
-    owner_->BoundsChanged();
+    if (owner_ != nullptr) owner_->BoundsChanged();
 }

@@ -30,6 +30,8 @@ void TSpriteEngine::Sweep() {
 
 void TSpriteEngine::Draw() {
     DrawnCount = 0;
+    // Nothing is drawn while no surface is attached or it cannot be drawn on.
+    if (Surface == nullptr || !Surface->CanDraw()) return;
     TSprite::Draw();
 }
 
@@ -77,7 +79,15 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
     HitRect = prober->GetBounds();
     HitSprite = prober;
     const int count = Count();  // children made during the query are not visited
-    std::vector<int> slots;
+    // One candidate buffer per nesting depth, kept between frames.
+    if (slotPool_.size() <= static_cast<size_t>(queryDepth_)) slotPool_.resize(queryDepth_ + 1);
+    std::vector<int> slots = std::move(slotPool_[static_cast<size_t>(queryDepth_)]);
+    ++queryDepth_;
+    struct Release {
+        TSpriteEngine& e;
+        std::vector<int>& v;
+        ~Release() { e.slotPool_[static_cast<size_t>(--e.queryDepth_)] = std::move(v); }
+    } release{*this, slots};
     index_->BeginQuery(HitRect, slots);
     auto& late = index_->Late();
     size_t next = 0;
@@ -92,8 +102,10 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
         }
         while (next < slots.size() && slots[next] <= cursor) ++next;
         int slot = next < slots.size() ? slots[next] : count;
-        auto lt = late.upper_bound(cursor);
-        if (lt != late.end()) slot = std::min(slot, *lt);
+        if (!late.empty()) {
+            auto lt = late.upper_bound(cursor);
+            if (lt != late.end()) slot = std::min(slot, *lt);
+        }
         if (slot >= count) break;
         cursor = slot;
         VisitOne((*children_)[static_cast<size_t>(slot)]);

@@ -20,7 +20,7 @@ public:
 
     // Frees the killed sprites, the last killed first (each with its subtree).
     void Sweep();
-    // Draw with DrawnCount reset first.
+    // Draw with DrawnCount reset first; nothing without a surface that can be drawn on.
     void Draw();
     // Attaches the drawing surface (null detaches it); SurfaceRect and the engine's size
     // follow the surface. Not owned.
@@ -53,4 +53,6 @@ private:
 
     std::unique_ptr<TCollideIndex> index_;
     uint64_t queryGeneration_ = 0;  // one per Collide started
+    std::vector<std::vector<int>> slotPool_;  // candidate buffers by nesting depth
+    int queryDepth_ = 0;
 };

@@ -5,13 +5,14 @@
 class TSprite;
 
 // Reads as a T; every write (=, +=, -=, *=, /=, ++, --) notifies the owning sprite.
-// Templates that deduce from the argument (std::max, std::min) need the value spelt out:
-// std::max(double(X), 0.0).
+// Templates that deduce from the argument (std::max, std::min) and varargs (printf) need
+// the value spelt out: std::max(double(X), 0.0). A copy (auto x = X) is a plain local
+// value that belongs to no sprite.
 template <class T>
 class TSpriteField {
 public:
     explicit TSpriteField(TSprite* owner, T value = T()) : owner_(owner), value_(value) {}
-    TSpriteField(const TSpriteField&) = delete;
+    TSpriteField(const TSpriteField& other) : owner_(nullptr), value_(other.value_) {}
     TSpriteField& operator=(const TSpriteField& other) { return *this = other.value_; }
 
     operator T() const { return value_; }
