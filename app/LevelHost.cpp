@@ -2,6 +2,8 @@
 #include "app/LevelHost.h"
 
 #include "app/MainForm.h"
+#include "media/Dialogs.h"
+#include "media/Platform.h"
 #include "sprites/BackGround1.h"
 #include "sprites/SpriteEngine.h"
 
@@ -23,4 +25,15 @@ TSpriteEngine& TLevelHost::Engine() { return *form_.SpriteEngine; }
 Surface& TLevelHost::Screen() { return form_.surface; }
 TDXImageListEX& TLevelHost::ImageList(int n) { return form_.Res->ImageList(n); }
 const TLevelSkinSet& TLevelHost::Skins() const { return form_.LevelSkins; }
+std::string TLevelHost::LevelNameByIndex(int index) {
+    if (!form_.MapLib.MapLib) return "*";
+    std::string name;
+    ::LevelNameByIndex(*form_.MapLib.MapLib, index, name, form_.platform.GetDialogs());
+    return name;
+}
+
+void TLevelHost::MessageBox(const std::string& text) {
+    form_.platform.GetDialogs().MessageBox(text, TMainForm::kApplicationTitle);
+}
+
 void TLevelHost::LevelExit(const std::string& targetLevel) { form_.LevelExit(targetLevel); }

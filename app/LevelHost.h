@@ -23,6 +23,8 @@ public:
     Surface& Screen() override;
     TDXImageListEX& ImageList(int n) override;
     const TLevelSkinSet& Skins() const override;
+    std::string LevelNameByIndex(int index) override;
+    void MessageBox(const std::string& text) override;
     void LevelExit(const std::string& targetLevel) override;
 
 private:

@@ -15,6 +15,7 @@
 #include "sprites/Sky.h"
 #include "sprites/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/LevelGlobals.h"
 #include "sprites/TavioSprite.h"
 
 namespace {

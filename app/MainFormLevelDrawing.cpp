@@ -10,10 +10,16 @@
 #include "media/Random.h"
 #include "sprites/AlphaSprite.h"
 #include "sprites/BackGround1.h"
+#include "sprites/CheckDownSprite.h"
+#include "sprites/CheckLeftSprite.h"
+#include "sprites/CheckPointSprite.h"
+#include "sprites/CheckRightSprite.h"
 #include "sprites/CheckSprite.h"
+#include "sprites/CheckUpSprite.h"
 #include "sprites/Sky.h"
 #include "sprites/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/LevelGlobals.h"
 #include "sprites/TavioSprite.h"
 
 namespace {
