@@ -32,6 +32,7 @@ void TCollideIndex::Rebuild() {
     always_.clear();
     dirty_.clear();
     const int n = engine_.Count();
+    rects_.assign(static_cast<size_t>(n), TRect{});
     for (int i = 0; i < n; ++i) {
         TSprite* s = (*engine_.Children())[static_cast<size_t>(i)];
         s->indexSlot_ = i;
@@ -53,10 +54,12 @@ void TCollideIndex::Place(TSprite* s) {
         s->indexMode_ = 0;  // overlaps nothing and has no children to descend into
         return;
     }
+    if (rects_.size() <= static_cast<size_t>(s->indexSlot_)) rects_.resize(static_cast<size_t>(s->indexSlot_) + 1);
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
     Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
     Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
-        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back({s->indexSlot_, r});
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back(s->indexSlot_);
     s->indexMode_ = 1;
 }
 
@@ -69,13 +72,7 @@ bool TCollideIndex::Restate(TSprite* s) {
     Span(r.Left, r.Right, kGridColumns, x0, x1);
     Span(r.Top, r.Bottom, kGridRows, y0, y1);
     if (x0 != s->cellX0_ || x1 != s->cellX1_ || y0 != s->cellY0_ || y1 != s->cellY1_) return false;
-    for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx)
-            for (TEntry& e : Cell(cx, cy))
-                if (e.Slot == s->indexSlot_) {
-                    e.Rect = r;
-                    break;
-                }
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
     return true;
 }
 
@@ -84,7 +81,7 @@ void TCollideIndex::Unplace(TSprite* s) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
                 auto& c = Cell(cx, cy);
-                auto it = std::find_if(c.begin(), c.end(), [&](const TEntry& e) { return e.Slot == s->indexSlot_; });
+                auto it = std::find(c.begin(), c.end(), s->indexSlot_);
                 if (it != c.end()) {
                     *it = c.back();
                     c.pop_back();
@@ -126,10 +123,12 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
                 size_t n = slots.size();
                 slots.resize(n + cell.size());
                 int* out = slots.data();
-                for (const TEntry& e : cell) {
-                    out[n] = e.Slot;
-                    const bool hit = (std::max(e.Rect.Left, rect.Left) < std::min(e.Rect.Right, rect.Right)) &
-                                     (std::max(e.Rect.Top, rect.Top) < std::min(e.Rect.Bottom, rect.Bottom));
+                const TRect* rects = rects_.data();
+                for (int slot : cell) {
+                    const TRect& r = rects[slot];
+                    out[n] = slot;
+                    const bool hit = (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                                     (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
                     n += hit;
                 }
                 slots.resize(n);
