@@ -2,6 +2,7 @@
 #include "sprites/CollideIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "sprites/SpriteEngine.h"
 
@@ -116,23 +117,23 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
         int x0, x1, y0, y1;
         Span(rect.Left, rect.Right, kGridColumns, x0, x1);
         Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
+        // Branch-free: whether an entry overlaps is a coin toss for the predictor, so every
+        // slot is written and the count advances only for overlapping ones.
+        size_t n = 0;
+        const TRect* rects = rects_.data();
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
-                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
                 const auto& cell = Cell(cx, cy);
-                size_t n = slots.size();
-                slots.resize(n + cell.size());
-                int* out = slots.data();
-                const TRect* rects = rects_.data();
+                if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
+                int* out = scratch_.data();
                 for (int slot : cell) {
                     const TRect& r = rects[slot];
                     out[n] = slot;
-                    const bool hit = (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
-                                     (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
-                    n += hit;
+                    n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
                 }
-                slots.resize(n);
             }
+        slots.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
     }
     slots.insert(slots.end(), always_.begin(), always_.end());
     // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites

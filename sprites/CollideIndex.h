@@ -58,6 +58,7 @@ private:
     // By slot: the rectangle a listed sprite had when last placed (still its rectangle
     // unless it has been marked dirty since).
     std::vector<TRect> rects_;
+    std::vector<int> scratch_;  // gathering buffer, grown as needed
     std::vector<int> always_;  // sorted slots of children asked on every query
     std::vector<TSprite*> dirty_;
     std::set<int> late_;
