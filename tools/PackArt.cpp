@@ -1,5 +1,8 @@
-// Generators for the pack's larger pictures: the title's light bar and logo, the maker's logo.
+// Generators for the pack's larger pictures: the title's light bar and logo, the maker's logo;
+// the tile set, the hero and the scenery families live in PackArt*.cpp beside this.
 #include "tools/PackArt.h"
+
+#include "tools/PackArtParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +193,15 @@ std::vector<std::string> GeneratePicture(const std::string& generator, const std
         for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
         if (text.empty()) throw std::runtime_error("maker-logo TEXT");
         return MakerLogo(text);
+    }
+    if (generator == "tileset") return art::TileSet();
+    if (generator == "hero") {
+        if (args.size() != 2) throw std::runtime_error("hero STYLE KIND");
+        return art::Hero(ToInt(args, 0, "style"), args[1]);
+    }
+    if (generator == "scenery") {
+        if (args.empty()) throw std::runtime_error("scenery KIND ARGS...");
+        return art::Scenery(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
     }
     throw std::runtime_error("unknown generator " + generator);
 }
