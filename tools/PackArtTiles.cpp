@@ -431,18 +431,19 @@ void BridgeRope(const Tile& t, const Ramp& w) {
 }
 
 void Chain(const Tile& t, const Ramp& m) {
-    for (int i = 0; i < 4; ++i) {
-        int y = i * 4;
-        if (i % 2 == 0) {
-            t.Fill(6, y, 9, y, m.l);
-            t.Fill(6, y + 3, 9, y + 3, m.d);
-            t.Set(6, y + 1, m.l), t.Set(6, y + 2, m.l);
-            t.Set(9, y + 1, m.d), t.Set(9, y + 2, m.d);
-        } else {
-            t.Fill(7, y, 8, y + 3, m.m);
-            t.Set(7, y, m.l);
-        }
+    // Links alternate face on (an open ring) and edge on (a bar), two of each per tile.
+    for (int i = 0; i < 2; ++i) {
+        int y = i * 8;
+        t.Fill(5, y, 10, y + 5, m.m);
+        t.Fill(7, y + 2, 8, y + 3, '.');
+        t.Fill(5, y, 10, y, m.l);
+        t.Fill(5, y, 5, y + 5, m.l);
+        t.Fill(5, y + 5, 10, y + 5, m.d);
+        t.Fill(10, y, 10, y + 5, m.d);
+        t.Fill(7, y + 6, 8, y + 7, m.m);
+        t.Set(7, y + 6, m.l);
     }
+    t.Outline(m.o);
 }
 
 void Cap(const Tile& t, const Ramp& r, int part) {
@@ -680,9 +681,15 @@ void SkinTile(const Tile& t, int row, int col, const Skin& s) {
         }
         case 52: return GroundTop(t, Skin{s.soil, s.soil, s.brick, s.block, s.leaf, s.cloud, s.wood, s.stone, s.metal});
         case 53: return StoneWall(t, s.soil);
-        case 54: {  // coral branches
-            for (int y = 3; y < 16; ++y) t.Set(8 + (y < 8 ? (8 - y) / 2 : 0), y, 'i');
-            for (int y = 5; y < 12; ++y) t.Set(4 + (y - 5) / 3, y, 'i'), t.Set(12 - (y - 5) / 3, y + 2, 'I');
+        case 54: {  // coral: a fan of branches with round tips
+            const int tips[][2] = {{3, 4}, {7, 2}, {12, 5}, {10, 9}};
+            for (auto& tip : tips)
+                for (int y = tip[1]; y < 16; ++y) {
+                    int x = tip[0] + (8 - tip[0]) * (y - tip[1]) / (16 - tip[1]);
+                    t.Fill(x, y, x + 1, y, 'i');
+                }
+            for (auto& tip : tips) Blob(t, tip[0] + 1, tip[1] + 1, 1.8, Ramp("Iiipw"));
+            t.Fill(6, 13, 10, 15, 'I');
             return t.Outline('I');
         }
         case 55: {  // seaweed
