@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/PackArtParts.h"
 
@@ -33,25 +34,35 @@ Grid Sky(int w, int h) {
     static const char kRamp[] = "NnBbc";
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) g[y][x] = Dither(kRamp, 5, 4.2 * y / (h - 1) + 0.1, x, y);
-    // Cloud banks: sums of periodic bumps so the picture wraps at its width.
-    struct Bank {
-        int y, height, seed;
+    // Clouds: clusters of round puffs, lit from the top left with a flat, shaded underside.
+    // Positions wrap at the width so the picture repeats without a seam.
+    struct Puff {
+        double x, y, r;
     };
-    const Bank banks[] = {{50, 14, 1}, {110, 20, 2}, {170, 12, 3}};
-    for (const Bank& b : banks)
+    std::vector<Puff> puffs;
+    const int clusters[][3] = {{30, 48, 9}, {140, 36, 7}, {205, 70, 11}, {90, 110, 12}, {20, 150, 8}, {170, 165, 10}};
+    for (const auto& c : clusters) {
+        double r = c[2];
+        puffs.push_back({c[0] - r * 1.1, c[1] + r * 0.3, r * 0.7});
+        puffs.push_back({static_cast<double>(c[0]), static_cast<double>(c[1]), r});
+        puffs.push_back({c[0] + r * 1.0, c[1] + r * 0.2, r * 0.8});
+        puffs.push_back({c[0] + r * 2.0, c[1] + r * 0.45, r * 0.55});
+    }
+    auto inside = [&](int x, int y, int cut) {
+        for (const Puff& p : puffs) {
+            double dx = std::remainder(x + 0.5 - p.x, static_cast<double>(w)), dy = y + 0.5 - p.y;
+            if (dx * dx + dy * dy <= p.r * p.r && y < p.y + p.r * 0.45 + cut) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            double t = 2 * kPi * x / w;
-            double top = b.height * (0.55 + 0.25 * std::sin(3 * t + b.seed) + 0.2 * std::sin(7 * t + 2 * b.seed) +
-                                     0.15 * std::sin(11 * t + 3 * b.seed));
-            if (top <= 2) continue;
-            int y0 = b.y - static_cast<int>(top);
-            int y1 = b.y + static_cast<int>(top / 3);
-            for (int y = y0; y <= y1; ++y) {
-                double depth = static_cast<double>(y - y0) / std::max(1, y1 - y0);
-                char c = depth < 0.18 ? 'w' : depth < 0.6 ? 'W' : depth < 0.9 ? 'c' : 'g';
-                if (y == y0) c = 'c';
-                Put(g, x, y, c);
-            }
+            if (!inside(x, y, 0)) continue;
+            char c = 'W';
+            if (!inside(x - 2, y - 2, 0)) c = 'w';
+            else if (!inside(x + 1, y + 3, 0)) c = (x + y) & 1 ? 'c' : 'g';
+            else if (!inside(x + 2, y + 2, 0)) c = 'c';
+            g[y][x] = c;
         }
     return g;
 }
@@ -93,26 +104,31 @@ Grid SpinningCoin(const char* ramp) {
 // leaf sprout as its emblem.
 Grid Flag() {
     Grid g = Blank(48, 16);
-    for (int f = 0; f < 3; ++f)
-        for (int x = 0; x < 16; ++x) {
-            double wave = std::sin((15 - x) * 0.45 + f * 2 * kPi / 3) * (15 - x) / 15.0 * 1.5;
-            int half = 1 + x * 6 / 15;  // narrow tip on the left, full at the pole
-            int mid = 7 + static_cast<int>(std::lround(wave));
-            for (int y = mid - half; y <= mid + half; ++y) {
-                char c = 'W';
-                if (y == mid - half) c = 'w';
-                if (y == mid + half) c = 'g';
-                Put(g, f * 16 + x, y, c);
-            }
-            Put(g, f * 16 + x, mid - half - 1, 'k');
-            Put(g, f * 16 + x, mid + half + 1, 'k');
-        }
     for (int f = 0; f < 3; ++f) {
-        // Emblem: a leaf near the pole side.
-        int mid = 7 + static_cast<int>(std::lround(std::sin(4 * 0.45 + f * 2 * kPi / 3) * 4 / 15.0 * 1.5));
-        const char* leaf[] = {"..e", ".eE", "eEv", "Ev."};
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 3; ++x)
+        int prevTop = -1, prevBottom = -1;
+        for (int x = 0; x < 16; ++x) {
+            double wave = std::sin((15 - x) * 0.5 + f * 2 * kPi / 3) * (15 - x) / 15.0;
+            int half = 1 + x * 5 / 15;  // narrow tip on the left, full at the pole
+            int mid = 7 + static_cast<int>(std::lround(wave));
+            int top = mid - half, bottom = mid + half;
+            for (int y = top; y <= bottom; ++y) Put(g, f * 16 + x, y, y == top ? 'w' : y == bottom ? 'g' : 'W');
+            // Close the outline across steps so the edge reads as one line.
+            int t0 = prevTop < 0 ? top - 1 : std::min(prevTop, top) - 1, t1 = top - 1;
+            for (int y = std::min(t0, t1); y <= std::max(t0, t1); ++y)
+                if (y < top) Put(g, f * 16 + x, y, 'k');
+            int b0 = prevBottom < 0 ? bottom + 1 : std::max(prevBottom, bottom) + 1, b1 = bottom + 1;
+            for (int y = std::min(b0, b1); y <= std::max(b0, b1); ++y)
+                if (y > bottom) Put(g, f * 16 + x, y, 'k');
+            if (x == 0)
+                for (int y = top; y <= bottom; ++y) Put(g, f * 16, y, 'k');
+            prevTop = top;
+            prevBottom = bottom;
+        }
+        // Emblem: the hero's leaf, near the pole.
+        int mid = 7 + static_cast<int>(std::lround(std::sin(3 * 0.5 + f * 2 * kPi / 3) * 3 / 15.0));
+        const char* leaf[] = {"...e", "..eE", ".eEv", "eEv.", "v..."};
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 4; ++x)
                 if (leaf[y][x] != '.') Put(g, f * 16 + 9 + x, mid - 2 + y, leaf[y][x]);
     }
     return g;

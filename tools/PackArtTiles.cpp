@@ -334,25 +334,39 @@ void Fence(const Tile& t, const Ramp& w) {
     t.Outline(w.o);
 }
 
-// Clouds: a 48 x 32 puff cut into six tiles; part 0..2 the top row, 3..5 the bottom row.
+// Clouds, three tiles wide. The top row (parts 0..2) is a whole cloud on its own, its flat
+// underside shaded; the bottom row (3..5) hangs under it for a taller cloud, the shaded band
+// then reading as a fold.
 void Cloud(const Tile& t, const Ramp& r, int part) {
-    int px = (part % 3) * 16, py = (part / 3) * 16;
+    const bool low = part >= 3;
+    const int px = (part % 3) * 16;
     auto inside = [&](int x, int y) {
+        if (x < 0 || x >= 48 || y < 0 || y >= 16) return !low ? false : (y < 0 && x >= 3 && x < 45);
         double fx = x + 0.5, fy = y + 0.5;
-        const double puffs[][3] = {{12, 20, 10}, {24, 14, 12}, {36, 20, 10}, {18, 24, 8}, {30, 24, 8}, {24, 22, 9}};
+        if (!low) {
+            const double puffs[][3] = {{10, 12, 7}, {21, 9, 9}, {33, 8, 8}, {41, 12, 6}};
+            if (fy > 16) return false;
+            for (auto& p : puffs)
+                if ((fx - p[0]) * (fx - p[0]) + (fy - p[1]) * (fy - p[1]) <= p[2] * p[2]) return true;
+            return fy > 11 && fx > 4 && fx < 46;
+        }
+        const double puffs[][3] = {{12, 2, 9}, {24, 4, 10}, {36, 2, 9}};
         for (auto& p : puffs)
-            if ((fx - p[0]) * (fx - p[0]) + (fy - p[1]) * (fy - p[1]) <= p[2] * p[2] && fy < 30) return true;
-        return false;
+            if ((fx - p[0]) * (fx - p[0]) + (fy - p[1]) * (fy - p[1]) <= p[2] * p[2]) return true;
+        return fy < 3 && fx > 3 && fx < 45;
     };
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            int X = px + x, Y = py + y;
-            if (!inside(X, Y)) continue;
-            bool edge = !inside(X - 1, Y) || !inside(X + 1, Y) || !inside(X, Y - 1) || !inside(X, Y + 1);
+            int X = px + x;
+            if (!inside(X, y)) continue;
+            bool edge = !inside(X - 1, y) || !inside(X + 1, y) || !inside(X, y + 1) || (!low && !inside(X, y - 1));
+            if (!low && y == 15) edge = !inside(X - 1, y) || !inside(X + 1, y);
             char c = r.m;
             if (edge) c = r.o;
-            else if (!inside(X - 2, Y - 2)) c = r.h;
-            else if (!inside(X + 2, Y + 2) || Y > 25) c = r.d;
+            else if (!low && (!inside(X - 2, y - 2) || !inside(X - 1, y - 3))) c = r.h;
+            else if (!low && y >= 13) c = r.d;
+            else if (low && (!inside(X + 2, y + 2) || y > 9)) c = r.d;
+            else if (low && y <= 1) c = r.d;
             t.Set(x, y, c);
         }
 }
