@@ -88,6 +88,13 @@ TEST_F(ShippedPack, HeroAndSceneryPicturesExistWithTheirSizes) {
         {1, "fireworks1", 32, 32, 6, false}, {1, "glitter", 5, 5, 1, false},     {1, "Obstacle", 16, 16, 1, false},
         {2, "Coin", 16, 16, 4, false},       {2, "coin2", 16, 16, 4, false},     {2, "flag", 16, 16, 2, false},
         {2, "flagPole", 16, 160, 1, false},  {1, "VODodazi", 0, 0, 1, false},
+        // The scenes' pictures; the borders and the water strip have fixed sizes.
+        {1, "frame_0", 320, 240, 1, false},  {1, "frame_1", 320, 240, 1, false}, {1, "water_transparence", 16, 0, 1, false},
+        {1, "princess", 16, 24, 2, false},   {1, "BubbleTrue", 16, 16, 1, false}, {1, "Bubble", 8, 8, 1, false},
+        {1, "Water", 0, 0, 1, false},        {1, "Logo", 0, 0, 1, false},         {1, "Letter", 0, 0, 1, false},
+        {1, "Story", 0, 0, 1, false},        {1, "Help", 0, 0, 1, false},         {1, "HighScore", 0, 0, 1, false},
+        {1, "logo_GameOver", 0, 0, 1, false}, {1, "Logo_about", 0, 0, 1, false},  {1, "contest", 0, 0, 1, false},
+        {1, "logo_sleep", 0, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("ImageList") + std::to_string(c.list) + " " + c.name);
@@ -107,6 +114,27 @@ TEST_F(ShippedPack, HeroAndSceneryPicturesExistWithTheirSizes) {
             for (int y = 0; y < c.h; ++y)
                 for (int x = 0; x < c.w; ++x) ASSERT_EQ(l[y * c.w + x], r[y * c.w + (c.w - 1 - x)]) << i;
         }
+    }
+}
+
+// Pictures drawn over a whole scene must fit the 320 x 240 surface from where they are drawn,
+// and the borders must leave the middle open.
+TEST_F(ShippedPack, ScenePicturesFitTheScreen) {
+    struct Case {
+        const char* name;
+        int x, y;
+    } cases[] = {{"Logo", 20, 30},       {"Help", 230, 40},       {"HighScore", 90, 40},  {"logo_GameOver", 20, 30},
+                 {"Logo_about", 20, 30}, {"princess", 100, 100},  {"logo_sleep", 15, 170}, {"Letter", 0, 0}};
+    for (const Case& c : cases) {
+        const TPictureCollectionItem& p = Item(1, c.name);
+        EXPECT_LE(c.x + p.Width(), 320) << c.name;
+        EXPECT_LE(c.y + p.Height(), 240) << c.name;
+    }
+    for (const char* border : {"frame_0", "frame_1"}) {
+        auto px = Pattern(Item(1, border), 0);
+        EXPECT_EQ(px[120 * 320 + 160], kBack) << border;
+        EXPECT_NE(px[0], kBack) << border;
+        EXPECT_LT(Drawn(px), 320 * 240 / 5) << border;
     }
 }
 

@@ -19,7 +19,11 @@ Grid TileSet();
 Grid Hero(int style, const std::string& kind);
 
 // Scenery and effects: "sky" (Map_sky1), "coin", "coin2", "flag", "flag-pole", "fireworks",
-// "probe W H" (a probe line), "obstacle", "water-strip", "bubble".
+// "probe NAME" (a collision probe), "obstacle".
 Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
+
+// Pictures of the scenes: "banner SCALE RAMP WORDS...", "border STYLE", "letter", "help-keys",
+// "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
+Grid Screen(const std::string& kind, const std::vector<std::string>& args);
 
 }  // namespace zogkit::art
