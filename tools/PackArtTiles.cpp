@@ -628,14 +628,14 @@ void CoinIcon(const Tile& t) {
 }
 
 void BridgeCutter(const Tile& t) {
-    // An axe-shaped lever on the boss bridge: touching it drops the bridge.
-    t.Fill(7, 4, 8, 15, 'm');
-    t.Fill(7, 4, 7, 15, 'o');
-    Blob(t, 10, 5, 5, Ramp("kGgWw"));
-    t.Fill(4, 0, 9, 12, '.');
-    t.Fill(7, 2, 8, 15, 'M');
-    t.Set(7, 2, 'o');
-    t.Outline('k');
+    // An axe stuck in the boss bridge: touching it cuts the bridge.
+    const char* rows[] = {"................", "......kkkk......", ".....kWwWgk.....", "....kWwWWggk....",
+                          "....kwWWggGk....", "....kWWgmgGk....", ".....kggmGk.....", "......kkmk......",
+                          ".......kmk......", ".......kmk......", ".......kmk......", ".......kmk......",
+                          ".......kmk......", ".......kok......", "......kMMMk.....", "......kkkkk....."};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (rows[y][x] != '.') t.Set(x, y, rows[y][x]);
 }
 
 // ---- the dispatcher for one tile ------------------------------------------------------------
