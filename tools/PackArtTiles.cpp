@@ -30,7 +30,7 @@ struct Skin {
 const Skin kSkins[10] = {
     {"kMmoo", "kvEel", "kMRrp", "kOoYy", "kvEel", "BcWww", "kMmoa", "kGgWw", "kKGgW"},
     {"kKMmo", "kvEEe", "kKRrp", "kOoYy", "kvvEe", "RppsW", "kKMmo", "kKGgW", "kKGgW"},
-    {"kNKTt", "kNvEe", "kNnBb", "kOoYy", "kNnvE", "NnBtg", "kNKTt", "kNTtg", "kNTtg"},
+    {"kNKTt", "kNvEe", "kNnBb", "kOoYy", "kNnvE", "NTgWc", "kNKTt", "kNTtg", "kNTtg"},
     {"kMmoo", "KgcWw", "kMRrp", "kBbcw", "KgcWw", "gcWww", "kMmoa", "kGgcw", "kGgcW"},
     {"kKTtg", "kKTtg", "kNBbc", "kNBbc", "kQQqc", "KTtgW", "kKMmo", "kKTtg", "kKTtg"},
     {"kKGgW", "kKGgW", "kKGgW", "kKGgW", "kvEEe", "KGgWw", "kKMmo", "kKGgW", "kKGgW"},
@@ -655,8 +655,10 @@ void SkinTile(const Tile& t, int row, int col, const Skin& s) {
         case 10: return PipeBody(t, 1);
         case 11: return StoneWall(t, s.stone);
         case 12: return SidePipeMouth(t, 1);
-        case 13: return Bush(t, s.leaf, 1);
-        case 14: return Bush(t, s.leaf, 2);
+        // Bushes keep the day's green in every group: their left end (631) lies outside the
+        // skin block, and a bush must not change colour halfway along.
+        case 13: return Bush(t, kSkins[0].leaf, 1);
+        case 14: return Bush(t, kSkins[0].leaf, 2);
         case 15: return Hill(t, s.leaf, 0);
         case 16: return Hill(t, s.leaf, 1);
         case 17: return Hill(t, s.leaf, 2);
