@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/LoadProgress.h"
+#include "data/MapLibrary.h"
 #include "data/ResPack.h"
+#include "media/headless/HeadlessPlatform.h"
 #include "media/Surface.h"
 #include "tools/MapTileSource.h"
 
@@ -184,6 +187,24 @@ TEST_F(ShippedPack, TileSetHasTheTileListsLayout) {
     for (int col = 0; col < 15; ++col) drawn.push_back(660 + col), drawn.push_back(690 + col);
     for (int col = 0; col < 6; ++col) drawn.push_back(720 + col);
     for (int n : drawn) EXPECT_GT(Drawn(Pattern(t, n)), 40) << "tile " << n;
+}
+
+// The picture and the tile list agree: whatever blocks the hero looks like something solid in
+// every skin, and the tiles that end a level on touch are solid, or the hero would never
+// report them (only solid cells are recorded under it).
+TEST_F(ShippedPack, SolidTilesLookSolidAndExitTilesAreSolid) {
+    MapLibrary lib;
+    ScriptedDialogs boxes;
+    ASSERT_TRUE(CreateMapLib(lib, boxes));
+    NoProgress progress;
+    ASSERT_TRUE(LoadMapLib(lib, ZOG_GAME_DIR "/zog.map", false, boxes, progress));
+    const auto& grid = *lib.TileLib->TileList;
+    ASSERT_EQ(grid.Width(), 30);
+    for (int t : {90, 120, 2105}) EXPECT_TRUE(grid.Obstacle(t)) << t;
+    const TPictureCollectionItem& tiles = Item(1, "TileSet");
+    for (int n = 0; n < grid.Width() * grid.Height(); ++n)
+        if (grid.Obstacle(n) && n != 2105)  // the axe is solid only so that touching it counts
+            EXPECT_GE(Drawn(Pattern(tiles, n)), 16 * 16 * 2 / 5) << "solid tile " << n;
 }
 
 TEST_F(ShippedPack, Tile2044IsAGoldCoin) {
