@@ -246,24 +246,33 @@ void Blob(const Tile& t, double cx, double cy, double rad, const Ramp& r) {
         }
 }
 
+// A bush three tiles long (631, 121, 122): round lumps along the ground. The lumps are one
+// silhouette shaded as a whole, lit where the outside lies up-left, shaded down-right.
 void Bush(const Tile& t, const Ramp& r, int part) {
-    if (part == 0) {
-        Blob(t, 14, 14, 9, r);
-        Blob(t, 9, 14, 5, r);
-    } else if (part == 1) {
-        Blob(t, 2, 13, 8, r);
-        Blob(t, 10, 10, 7, r);
-        Blob(t, 16, 13, 7, r);
-    } else {
-        Blob(t, 2, 14, 9, r);
-        Blob(t, 7, 14, 5, r);
-    }
-    t.Fill(0, 15, 15, 15, '.');
-    for (int x = 0; x < kSize; ++x)
-        if (t.Get(x, 14) != '.') t.Set(x, 15, r.d);
-    t.Outline(r.o);
-    for (int x = 0; x < kSize; ++x)
-        if (t.Get(x, 15) != '.') t.Set(x, 15, r.o);
+    const int px = part * 16;
+    auto inside = [&](int x, int y) {
+        if (y > 15 || y < 0 || x < 0 || x >= 48) return false;
+        const double lumps[][3] = {{9, 12, 6.5}, {19, 8, 7.5}, {30, 10, 7}, {40, 12, 6}, {24, 15, 8}, {9, 16, 6}, {40, 16, 6}};
+        for (auto& l : lumps) {
+            double dx = x + 0.5 - l[0], dy = y + 0.5 - l[1];
+            if (dx * dx + dy * dy <= l[2] * l[2]) return true;
+        }
+        return false;
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            int X = px + x;
+            if (!inside(X, y)) continue;
+            char c = r.m;
+            if (!inside(X - 1, y) || !inside(X + 1, y) || !inside(X, y - 1)) c = r.o;
+            else if (!inside(X - 2, y - 2) || !inside(X - 1, y - 3)) c = r.l;
+            else if (!inside(X + 2, y + 2) && y < 15) c = r.d;
+            else if (y >= 14) c = r.d;
+            else if (Hash(X, y, 21) % 9 == 0) c = r.d;  // leaf texture
+            else if (Hash(X, y, 22) % 13 == 0) c = r.l;
+            if (c == r.l && !inside(X - 3, y - 3) && !inside(X - 1, y - 2)) c = r.h;
+            t.Set(x, y, c);
+        }
 }
 
 void HillSpots(const Tile& t, const Ramp& r, int seed) {
@@ -751,7 +760,7 @@ void PlainTile(const Tile& t, int n) {
                   t.Set(4, 3, 'b'); t.Set(9, 3, 'b'); return t.Outline('k');
         case 613: return Banner(t, false);
         case 614: return Banner(t, true);
-        case 615: return Bush(t, day.leaf, 1);
+        case 615: return TreeCrown(t, day.leaf);
         case 616: t.Fill(7, 8, 8, 15, 'E'); Blob(t, 8, 5, 3.5, Ramp("Rrrpw")); t.Set(8, 5, 'y'); return t.Outline('k');
         case 617: Blob(t, 8, 12, 4.5, Ramp("kGgWw")); return t.Outline('k');
         case 618: return Chain(t, day.metal);
