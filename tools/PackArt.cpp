@@ -177,7 +177,16 @@ Grid MakerLogo(const std::string& text) {
 
 int ToInt(const std::vector<std::string>& args, size_t i, const char* what) {
     if (i >= args.size()) throw std::runtime_error(std::string("missing ") + what);
-    return std::stoi(args[i]);
+    size_t used = 0;
+    int v = 0;
+    try {
+        v = std::stoi(args[i], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[i].size() || v < 1 || v > 4096)
+        throw std::runtime_error(std::string(what) + " must be a whole number from 1 to 4096, not \"" + args[i] + "\"");
+    return v;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace zogkit::art {
 
 using Grid = std::vector<std::string>;
 
+// args[i] as a whole number in lo..hi; throws std::runtime_error naming what otherwise.
+int ArgInt(const std::vector<std::string>& args, size_t i, const char* what, int lo, int hi);
+
 // A blank grid of w x h colour-key letters.
 Grid Blank(int w, int h);
 

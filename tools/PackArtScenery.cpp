@@ -240,15 +240,10 @@ Grid ObstacleMark() {
     return g;
 }
 
-int Arg(const std::vector<std::string>& args, size_t i, const char* what) {
-    if (i >= args.size()) throw std::runtime_error(std::string("missing ") + what);
-    return std::stoi(args[i]);
-}
-
 }  // namespace
 
 Grid Scenery(const std::string& kind, const std::vector<std::string>& args) {
-    if (kind == "sky") return Sky(Arg(args, 0, "width"), Arg(args, 1, "height"));
+    if (kind == "sky") return Sky(ArgInt(args, 0, "width", 16, 1024), ArgInt(args, 1, "height", 16, 1024));
     if (kind == "coin2") return SpinningCoin("nBbcw");
     if (kind == "flag") return Flag();
     if (kind == "flag-pole") return FlagPole();

@@ -320,15 +320,17 @@ Grid Screen(const std::string& kind, const std::vector<std::string>& args) {
         if (args.size() < 3) throw std::runtime_error("screen banner SCALE RAMP WORD...");
         std::string text;
         for (size_t i = 2; i < args.size(); ++i) text += (i > 2 ? " " : "") + args[i];
-        return Banner(text, std::stoi(args[0]), args[1]);
+        if (text.size() > 40) throw std::runtime_error("a banner holds at most 40 letters");
+        if (args[1].empty() || args[1].size() > 16) throw std::runtime_error("a banner ramp has 1 to 16 letters");
+        return Banner(text, ArgInt(args, 0, "banner scale", 1, 8), args[1]);
     }
-    if (kind == "border") return Border(args.empty() ? 0 : std::stoi(args[0]));
+    if (kind == "border") return Border(args.empty() ? 0 : ArgInt(args, 0, "border style", 0, 1));
     if (kind == "letter") return Letter();
     if (kind == "help-keys") return HelpKeys();
     if (kind == "friend") return Friend();
     if (kind == "sleeping-moon") return SleepingMoon();
     if (kind == "water-column") return WaterColumn();
-    if (kind == "bubble") return Bubble(args.empty() ? 16 : std::stoi(args[0]));
+    if (kind == "bubble") return Bubble(args.empty() ? 16 : ArgInt(args, 0, "bubble size", 4, 64));
     if (kind == "water-strip") return WaterStrip();
     throw std::runtime_error("unknown screen picture " + kind);
 }

@@ -3,10 +3,27 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "tools/PackArtParts.h"
 
 namespace zogkit::art {
+
+int ArgInt(const std::vector<std::string>& args, size_t i, const char* what, int lo, int hi) {
+    if (i >= args.size()) throw std::runtime_error(std::string("missing ") + what);
+    size_t used = 0;
+    int v = 0;
+    try {
+        v = std::stoi(args[i], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[i].size() || v < lo || v > hi)
+        throw std::runtime_error(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                                 std::to_string(hi) + ", not \"" + args[i] + "\"");
+    return v;
+}
 
 Grid Blank(int w, int h) { return Grid(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.')); }
 
@@ -90,8 +107,8 @@ struct Tile {
         auto key = [&](int x, int y) { return x < 0 || y < 0 || x >= kSize || y >= kSize || copy[y][x] == '.'; };
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                if (copy[y][x] != '.' && (x > 0 && key(x - 1, y) || x < 15 && key(x + 1, y) || y > 0 && key(x, y - 1) ||
-                                          y < 15 && key(x, y + 1)))
+                if (copy[y][x] != '.' && ((x > 0 && key(x - 1, y)) || (x < 15 && key(x + 1, y)) ||
+                                          (y > 0 && key(x, y - 1)) || (y < 15 && key(x, y + 1))))
                     Set(x, y, c);
     }
 };
