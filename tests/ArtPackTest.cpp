@@ -103,12 +103,17 @@ TEST_F(ShippedPack, HeroAndSceneryPicturesExistWithTheirSizes) {
         SCOPED_TRACE(std::string("ImageList") + std::to_string(c.list) + " " + c.name);
         const TPictureCollectionItem* item = nullptr;
         ASSERT_NO_THROW(item = &Item(c.list, c.name));
-        if (c.w) EXPECT_EQ(item->Width(), c.w);
-        if (c.h) EXPECT_EQ(item->Height(), c.h);
+        if (c.w) {
+            EXPECT_EQ(item->Width(), c.w);
+        }
+        if (c.h) {
+            EXPECT_EQ(item->Height(), c.h);
+        }
         EXPECT_GE(item->PatternCount(), c.minPatterns);
         for (int i = 0; i < item->PatternCount(); ++i) EXPECT_GT(Drawn(Pattern(*item, i)), 0) << "pattern " << i;
-        if (c.minPatterns > 1)  // an animation must move
+        if (c.minPatterns > 1) {  // an animation must move
             EXPECT_NE(Pattern(*item, 0), Pattern(*item, 1));
+        }
         if (!c.mirrored) continue;
         const TPictureCollectionItem& left = Item(c.list, std::string(c.name) + "_b");
         ASSERT_EQ(left.PatternCount(), item->PatternCount());
@@ -203,8 +208,9 @@ TEST_F(ShippedPack, SolidTilesLookSolidAndExitTilesAreSolid) {
     for (int t : {90, 120, 2105}) EXPECT_TRUE(grid.Obstacle(t)) << t;
     const TPictureCollectionItem& tiles = Item(1, "TileSet");
     for (int n = 0; n < grid.Width() * grid.Height(); ++n)
-        if (grid.Obstacle(n) && n != 2105)  // the axe is solid only so that touching it counts
+        if (grid.Obstacle(n) && n != 2105) {  // the axe is solid only so that touching it counts
             EXPECT_GE(Drawn(Pattern(tiles, n)), 16 * 16 * 2 / 5) << "solid tile " << n;
+        }
 }
 
 TEST_F(ShippedPack, Tile2044IsAGoldCoin) {
@@ -274,6 +280,46 @@ TEST(MapTileSourceFallback, MissingOrDamagedPackFallsBackToNumberedTiles) {
         s.FillRect({0, 0, 16, 16}, 0);
         source->DrawTile(s, 0, 0, 5);  // a flat tile of its own colour, never black
         EXPECT_NE(s.Pixel(2, 2), 0);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A generator line with bad arguments stops the build with the file, the line and the reason,
+// and allocates nothing huge on the way.
+TEST(ArtGenerators, BadArgumentsNameTheFileAndLine) {
+    fs::path dir = fs::temp_directory_path() / ("zog_artgen_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "ImageList1");
+    fs::copy_file(fs::path(ZOG_SOURCE_DIR) / "assets/pack/palette.txt", dir / "palette.txt");
+    struct Case {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"generate hero x small_rest", "style must be a whole number"},
+        {"generate hero 1 no_such_pose", "no hero picture no_such_pose"},
+        {"generate screen banner 99 yY ZOG", "banner scale must be a whole number from 1 to 8"},
+        {"generate screen banner 2 yY ZOG%", "no capital for '%'"},
+        {"generate scenery sky 100000 100000", "must be a whole number from 16 to 1024"},
+        {"generate scenery probe CheckSideways", "no probe CheckSideways"},
+        {"generate nothing-like-this", "unknown generator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(dir / "ImageList1" / "a.pic") << "name X\n" << c.line << "\n";
+        std::string cmd = std::string(ZOGKIT_EXE) + " pack-build '" + dir.string() + "' '" + (dir / "o.pak").string() +
+                          "' 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[512];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        int status = pclose(p);
+        EXPECT_NE(status, 0);
+        EXPECT_NE(out.find("a.pic:2:"), std::string::npos) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(dir / "o.pak"));
     }
     fs::remove_all(dir);
 }
