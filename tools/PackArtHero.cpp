@@ -92,7 +92,7 @@ const std::map<std::string, Rows> kBigBody = {
       "...kTtTTkTTTUk..", "...kTtTTkTTTUk..", "...kTtTkkTTUk...", "....kTTkkTTk....", "....kBBkBBbk....",
       "....kkkkkkkk....", "................", "................", "................"}},
     {"swim2",
-     {"FkkTtTTTTTTTUUkkF", "..kTkTTTTTTTkUk..", "...kTtTTTTTTkk..", "...kTtTTTTTTUk..", "...kUUUUUUUUUk..",
+     {"FkkTtTTTTTTTUkkF", "..kTkTTTTTTTkUk..", "...kTtTTTTTTkk..", "...kTtTTTTTTUk..", "...kUUUUUUUUUk..",
       "...kTtTTkTTTUk..", "...kTtTk.kTTUk..", "..kTtTk...kTTUk.", "..kTTk.....kTTk.", ".kBBbk.....kBBbk",
       ".kkkkk.....kkkkk", "................", "................", "................"}},
 };
