@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "app/StateDump.h"
 #include "companion/Companion.h"
 #include "media/Png.h"

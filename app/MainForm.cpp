@@ -8,7 +8,7 @@
 
 #include "app/GradientFill.h"
 #include "app/MainMenu.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "companion/Companion.h"
 #include "media/BmpWriter.h"
 #include "media/Clock.h"
@@ -19,8 +19,6 @@
 #include "data/Abort.h"
 #include "data/GbkText.h"
 #include "data/SplashProgress.h"
-
-int FrameCounter = 0;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
 #include "app/MainMenu.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "companion/Companion.h"
 #include "media/BmpWriter.h"
 #include "media/Dialogs.h"

@@ -3,7 +3,7 @@
 
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "companion/Companion.h"
 #include "media/Platform.h"
 #include "media/Window.h"

@@ -17,6 +17,3 @@ enum SceneNo : uint8_t {
     SceneQuiz = 10,
     SceneEnd = 11,
 };
-
-// Advanced every frame: 100 wraps to 0. Animations that need a slow toggle read it.
-extern int FrameCounter;

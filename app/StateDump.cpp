@@ -2,7 +2,7 @@
 #include "app/StateDump.h"
 
 #include "app/MainForm.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
 #include "media/headless/HeadlessPlatform.h"

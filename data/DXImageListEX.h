@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 #include "data/PictureCollectionItem.h"
 #include "media/Color.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 #include "data/WaveCollectionItem.h"
 
 class TDXWaveList {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 
 namespace {
 

@@ -1,24 +1,26 @@
-// Bounds-checked little-endian reader over the bytes of "zog.map"; every read fails closed.
+// The map library's view of the one byte reader: its 16- and 32-bit fields, its
+// fixed-width text fields, and the check of a stated count before anything is allocated.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "media/ByteReader.h"
+
 // Thrown when a read would pass the end of the data or a count does not fit what remains.
-class MapReadError : public std::runtime_error {
+class MapReadError : public ReadError {
 public:
-    using std::runtime_error::runtime_error;
+    using ReadError::ReadError;
 };
 
 class MapReader {
 public:
-    MapReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    MapReader(const uint8_t* data, size_t size) : in_(data, size) {}
 
-    size_t Position() const { return pos_; }
-    size_t Remaining() const { return size_ - pos_; }
-    bool AtEnd() const { return pos_ == size_; }
+    size_t Position() const { return in_.Position(); }
+    size_t Remaining() const { return in_.Remaining(); }
+    bool AtEnd() const { return in_.AtEnd(); }
 
     uint16_t U16();
     int32_t I32();
@@ -28,7 +30,5 @@ public:
     void Require(uint64_t count, uint64_t itemSize) const;
 
 private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
+    ByteReader in_;
 };

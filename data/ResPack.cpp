@@ -9,7 +9,7 @@
 
 #include "companion/Companion.h"
 #include "data/Abort.h"
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 #include "data/Dib.h"
 #include "data/Wave.h"
 #include "media/Dialogs.h"

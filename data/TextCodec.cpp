@@ -1,7 +1,8 @@
 // UTF-8, UTF-16 and GBK conversions for the component streams.
 #include "data/TextCodec.h"
 
-#include <iconv.h>
+#include "data/GbkText.h"
+
 
 #include <cerrno>
 #include <vector>
@@ -126,31 +127,7 @@ std::string Utf16ToUtf8(std::u16string_view s) {
 
 std::string AnsiToUtf8(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return std::string(bytes);
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        std::string out;
-        for (char c : bytes) AppendUtf8(out, static_cast<uint8_t>(c) < 0x80 ? static_cast<char32_t>(c) : 0xFFFD);
-        return out;
-    }
-    std::string out;
-    std::vector<char> buf(bytes.size() * 4 + 16);
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        char* o = buf.data();
-        size_t oLeft = buf.size();
-        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-        out.append(buf.data(), o);
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // An unmappable or cut-off byte: replace it and go on after it.
-            AppendUtf8(out, 0xFFFD);
-            ++in;
-            --inLeft;
-        }
-    }
-    iconv_close(cd);
-    return out;
+    return GbkToUtf8(bytes);
 }
 
 }  // namespace textcodec

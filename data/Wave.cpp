@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 
 TWave TWave::ReadRiff(std::span<const uint8_t> block) {
     TWave w;

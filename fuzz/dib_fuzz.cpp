@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "data/ByteReader.h"
+#include "media/ByteReader.h"
 #include "data/Dib.h"
 #include "fuzz/FuzzCheck.h"
 

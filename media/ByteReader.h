@@ -1,52 +1,88 @@
-// Bounds-checked little- and big-endian reading of a byte buffer that fails closed:
-// once a read would pass the end, the reader is marked failed and every later read
-// yields zero, so a caller checks Ok() once after a group of reads.
+// The one bounds-checked reader every file format goes through: little- and big-endian
+// reading of a byte block, where every read that would pass the end throws ReadError,
+// so a damaged file fails closed instead of being over-read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
+
+class ReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class ByteReader {
 public:
+    ByteReader() = default;
     explicit ByteReader(std::span<const uint8_t> data) : data_(data) {}
+    ByteReader(const uint8_t* data, size_t size) : data_(data, size) {}
 
-    bool Ok() const { return ok_; }
-    std::size_t Position() const { return pos_; }
-    std::size_t Remaining() const { return ok_ ? data_.size() - pos_ : 0; }
-    bool AtEnd() const { return Remaining() == 0; }
-    // Marks the reader failed (a caller found the content, not the size, wrong).
-    void Fail() { ok_ = false; }
+    size_t Position() const { return pos_; }
+    size_t Size() const { return data_.size(); }
+    size_t Remaining() const { return data_.size() - pos_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
 
-    // True (and nothing consumed) when n more bytes are available.
-    bool Has(std::size_t n) const { return ok_ && n <= data_.size() - pos_; }
+    // Throws unless n more bytes are there; call before allocating for a stated count.
+    void Require(size_t n) const {
+        if (n > Remaining()) throw ReadError("unexpected end of data");
+    }
 
     uint8_t U8() {
-        if (!Need(1)) return 0;
+        Require(1);
         return data_[pos_++];
     }
-    uint16_t U16LE() {
-        if (!Need(2)) return 0;
+    int8_t I8() { return static_cast<int8_t>(U8()); }
+    uint16_t U16() {
+        Require(2);
         uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
         pos_ += 2;
         return v;
     }
-    uint32_t U32LE() {
-        if (!Need(4)) return 0;
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | data_[pos_ + i];
+    int16_t I16() { return static_cast<int16_t>(U16()); }
+    uint32_t U32() {
+        Require(4);
+        uint32_t v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
+                     (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
+                     (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
         pos_ += 4;
         return v;
     }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+
+    // The next n bytes, without copying; valid as long as the underlying block.
+    std::span<const uint8_t> Bytes(size_t n) {
+        Require(n);
+        std::span<const uint8_t> s = data_.subspan(pos_, n);
+        pos_ += n;
+        return s;
+    }
+    std::string String(size_t n) {
+        std::span<const uint8_t> s = Bytes(n);
+        return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+    }
+    void Skip(size_t n) {
+        Require(n);
+        pos_ += n;
+    }
+    // A reader over the next n bytes; this reader moves past them.
+    ByteReader Sub(size_t n) { return ByteReader(Bytes(n)); }
+    // Moves to an absolute offset within the block.
+    void Seek(size_t offset) {
+        if (offset > data_.size()) throw ReadError("offset past the end of data");
+        pos_ = offset;
+    }
+    // Big-endian reads (MIDI files).
     uint16_t U16BE() {
-        if (!Need(2)) return 0;
+        Require(2);
         uint16_t v = static_cast<uint16_t>((data_[pos_] << 8) | data_[pos_ + 1]);
         pos_ += 2;
         return v;
     }
     uint32_t U32BE() {
-        if (!Need(4)) return 0;
+        Require(4);
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) v = (v << 8) | data_[pos_ + i];
         pos_ += 4;
@@ -57,38 +93,19 @@ public:
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             uint8_t b = U8();
-            if (!ok_) return 0;
             v = (v << 7) | (b & 0x7F);
             if (!(b & 0x80)) return v;
         }
-        ok_ = false;  // a fifth continuation byte: not a valid quantity
-        return 0;
+        throw ReadError("variable-length quantity longer than 4 bytes");
     }
-    // The next n bytes as a view into the buffer (empty when they are not there).
-    std::span<const uint8_t> Bytes(std::size_t n) {
-        if (!Need(n)) return {};
-        auto s = data_.subspan(pos_, n);
-        pos_ += n;
-        return s;
-    }
-    std::string Text(std::size_t n) {
-        auto s = Bytes(n);
-        return std::string(s.begin(), s.end());
-    }
-    void Skip(std::size_t n) {
-        if (Need(n)) pos_ += n;
+    // True when n more bytes are there (nothing is read).
+    bool Has(size_t n) const { return n <= Remaining(); }
+    uint8_t PeekU8() const {
+        Require(1);
+        return data_[pos_];
     }
 
 private:
-    bool Need(std::size_t n) {
-        if (!Has(n)) {
-            ok_ = false;
-            return false;
-        }
-        return true;
-    }
-
     std::span<const uint8_t> data_;
-    std::size_t pos_ = 0;
-    bool ok_ = true;
+    size_t pos_ = 0;
 };

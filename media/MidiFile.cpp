@@ -115,85 +115,93 @@ std::vector<uint8_t> MidiFile::Write() const {
 }
 
 std::optional<MidiFile> MidiFile::Parse(std::span<const uint8_t> bytes, std::string* error) {
-    ByteReader r(bytes);
-    if (r.Text(4) != "MThd") return Fail(error, "not a MIDI file (no MThd header)");
-    uint32_t headerSize = r.U32BE();
-    if (!r.Ok() || headerSize < 6 || !r.Has(headerSize)) return Fail(error, "MIDI header is truncated");
-    MidiFile file;
-    file.format = r.U16BE();
-    uint16_t trackCount = r.U16BE();
-    file.division = r.U16BE();
-    r.Skip(headerSize - 6);
-    if (file.format > 2) return Fail(error, "unknown MIDI format " + std::to_string(file.format));
-    if (file.division == 0) return Fail(error, "MIDI division is zero");
+    // Every read throws ReadError past the end; `failure` says what that means at the
+    // point the parse has reached.
+    std::string failure = "not a MIDI file (no MThd header)";
+    try {
+        ByteReader r(bytes);
+        if (!r.Has(4) || r.String(4) != "MThd") return Fail(error, failure);
+        failure = "MIDI header is truncated";
+        uint32_t headerSize = r.U32BE();
+        if (headerSize < 6 || !r.Has(headerSize)) return Fail(error, failure);
+        MidiFile file;
+        file.format = r.U16BE();
+        uint16_t trackCount = r.U16BE();
+        file.division = r.U16BE();
+        r.Skip(headerSize - 6);
+        if (file.format > 2) return Fail(error, "unknown MIDI format " + std::to_string(file.format));
+        if (file.division == 0) return Fail(error, "MIDI division is zero");
 
-    while (file.tracks.size() < trackCount) {
-        std::string tag = r.Text(4);
-        uint32_t size = r.U32BE();
-        if (!r.Ok()) return Fail(error, "MIDI file ends before track " + std::to_string(file.tracks.size() + 1));
-        if (!r.Has(size)) return Fail(error, "MIDI chunk \"" + tag + "\" runs past the end");
-        auto body = r.Bytes(size);
-        if (tag != "MTrk") continue;  // chunks of other kinds are skipped, as the format allows
+        while (file.tracks.size() < trackCount) {
+            failure = "MIDI file ends before track " + std::to_string(file.tracks.size() + 1);
+            std::string tag = r.String(4);
+            uint32_t size = r.U32BE();
+            if (!r.Has(size)) return Fail(error, "MIDI chunk \"" + tag + "\" runs past the end");
+            auto body = r.Bytes(size);
+            if (tag != "MTrk") continue;  // chunks of other kinds are skipped, as the format allows
 
-        const std::string where = "MIDI track " + std::to_string(file.tracks.size() + 1);
-        ByteReader t(body);
-        MidiTrack track;
-        uint64_t tick = 0;
-        uint8_t running = 0;
-        bool ended = false;
-        while (!ended) {
-            uint32_t delta = t.VarLen();
-            if (!t.Ok()) return Fail(error, where + " ends without End of Track");
-            tick += delta;
-            if (tick > 0xFFFFFFFFull) return Fail(error, where + " is too long");
-            uint8_t first = t.U8();
-            if (!t.Ok()) return Fail(error, where + " ends inside an event");
-            MidiEvent e{static_cast<uint32_t>(tick), {}};
-            if (first == 0xFF) {
-                uint8_t type = t.U8();
-                uint32_t len = t.VarLen();
-                auto payload = t.Bytes(len);
-                if (!t.Ok()) return Fail(error, where + ": meta event runs past the end");
-                e.data = {0xFF, type};
-                e.data.insert(e.data.end(), payload.begin(), payload.end());
-                if (type == 0x2F) {
-                    ended = true;
-                    track.endTick = e.tick;
-                    continue;
+            const std::string where = "MIDI track " + std::to_string(file.tracks.size() + 1);
+            ByteReader t(body);
+            MidiTrack track;
+            uint64_t tick = 0;
+            uint8_t running = 0;
+            bool ended = false;
+            while (!ended) {
+                failure = where + " ends without End of Track";
+                uint32_t delta = t.VarLen();
+                tick += delta;
+                if (tick > 0xFFFFFFFFull) return Fail(error, where + " is too long");
+                failure = where + " ends inside an event";
+                uint8_t first = t.U8();
+                MidiEvent e{static_cast<uint32_t>(tick), {}};
+                if (first == 0xFF) {
+                    failure = where + ": meta event runs past the end";
+                    uint8_t type = t.U8();
+                    uint32_t len = t.VarLen();
+                    auto payload = t.Bytes(len);
+                    e.data = {0xFF, type};
+                    e.data.insert(e.data.end(), payload.begin(), payload.end());
+                    if (type == 0x2F) {
+                        ended = true;
+                        track.endTick = e.tick;
+                        continue;
+                    }
+                    if (type == 0x51 && len != 3)
+                        return Fail(error, where + ": tempo event of length " + std::to_string(len));
+                } else if (first == 0xF0 || first == 0xF7) {
+                    failure = where + ": system exclusive event runs past the end";
+                    uint32_t len = t.VarLen();
+                    auto payload = t.Bytes(len);
+                    e.data = {first};
+                    e.data.insert(e.data.end(), payload.begin(), payload.end());
+                    running = 0;
+                } else {
+                    uint8_t status = first;
+                    int have = 0;
+                    if (first < 0x80) {  // running status: first is already a data byte
+                        if (!running) return Fail(error, where + ": data byte without a status");
+                        status = running;
+                        have = 1;
+                    } else if (first >= 0xF0) {
+                        return Fail(error, where + ": system message " + std::to_string(first) + " in a file");
+                    }
+                    running = status;
+                    e.data = {status};
+                    if (have) e.data.push_back(first);
+                    for (int i = have; i < ChannelDataLength(status); ++i) {
+                        uint8_t b = t.U8();
+                        if (b & 0x80) return Fail(error, where + ": status byte where a data byte belongs");
+                        e.data.push_back(b);
+                    }
                 }
-                if (type == 0x51 && len != 3) return Fail(error, where + ": tempo event of length " + std::to_string(len));
-            } else if (first == 0xF0 || first == 0xF7) {
-                uint32_t len = t.VarLen();
-                auto payload = t.Bytes(len);
-                if (!t.Ok()) return Fail(error, where + ": system exclusive event runs past the end");
-                e.data = {first};
-                e.data.insert(e.data.end(), payload.begin(), payload.end());
-                running = 0;
-            } else {
-                uint8_t status = first;
-                int have = 0;
-                if (first < 0x80) {  // running status: first is already a data byte
-                    if (!running) return Fail(error, where + ": data byte without a status");
-                    status = running;
-                    have = 1;
-                } else if (first >= 0xF0) {
-                    return Fail(error, where + ": system message " + std::to_string(first) + " in a file");
-                }
-                running = status;
-                e.data = {status};
-                if (have) e.data.push_back(first);
-                for (int i = have; i < ChannelDataLength(status); ++i) {
-                    uint8_t b = t.U8();
-                    if (!t.Ok()) return Fail(error, where + " ends inside an event");
-                    if (b & 0x80) return Fail(error, where + ": status byte where a data byte belongs");
-                    e.data.push_back(b);
-                }
+                track.events.push_back(std::move(e));
             }
-            track.events.push_back(std::move(e));
+            file.tracks.push_back(std::move(track));
         }
-        file.tracks.push_back(std::move(track));
+        return file;
+    } catch (const ReadError&) {
+        return Fail(error, failure);
     }
-    return file;
 }
 
 uint32_t MidiFile::LengthTicks() const {

@@ -43,22 +43,25 @@ WaveFile WaveFile::Pcm(uint32_t rate, uint16_t bits, uint16_t channels, std::vec
 
 std::optional<WaveFile> WaveFile::Parse(std::span<const uint8_t> riff, std::string* error) {
     ByteReader r(riff);
-    std::string riffTag = r.Text(4);
-    r.U32LE();  // the stated size; the buffer's own length is what counts
-    std::string waveTag = r.Text(4);
-    if (!r.Ok() || riffTag != "RIFF" || waveTag != "WAVE") {
+    std::string riffTag, waveTag;
+    if (r.Has(12)) {
+        riffTag = r.String(4);
+        r.U32();  // the stated size; the buffer's own length is what counts
+        waveTag = r.String(4);
+    }
+    if (riffTag != "RIFF" || waveTag != "WAVE") {
         Fail(error, "Wave is invalid");
         return std::nullopt;
     }
     WaveFile w;
     bool haveFormat = false, haveData = false;
     while (!r.AtEnd()) {
-        std::string tag = r.Text(4);
-        uint32_t size = r.U32LE();
-        if (!r.Ok()) {
+        if (!r.Has(8)) {
             Fail(error, "Wave is invalid: truncated chunk header");
             return std::nullopt;
         }
+        std::string tag = r.String(4);
+        uint32_t size = r.U32();  // checked against what is left before it is used
         if (!r.Has(size)) {
             Fail(error, "Wave is invalid: chunk \"" + tag + "\" runs past the end");
             return std::nullopt;
@@ -70,12 +73,12 @@ std::optional<WaveFile> WaveFile::Parse(std::span<const uint8_t> riff, std::stri
                 return std::nullopt;
             }
             ByteReader f(body);
-            w.format.formatTag = f.U16LE();
-            w.format.channels = f.U16LE();
-            w.format.samplesPerSec = f.U32LE();
-            w.format.avgBytesPerSec = f.U32LE();
-            w.format.blockAlign = f.U16LE();
-            w.format.bitsPerSample = f.U16LE();
+            w.format.formatTag = f.U16();
+            w.format.channels = f.U16();
+            w.format.samplesPerSec = f.U32();
+            w.format.avgBytesPerSec = f.U32();
+            w.format.blockAlign = f.U16();
+            w.format.bitsPerSample = f.U16();
             w.formatRecord.assign(body.begin(), body.end());
             haveFormat = true;
         } else if (tag == "data") {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/MainMenu.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GradientFill.h"
-#include "app/Player.h"
+#include "data/GameState.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The game record of one game and the few globals beside it.
+// The state of one game that every layer reads: the player record, the frame counter,
+// the letter flag and the quiz counters.
 #pragma once
 
 #include <cstdint>
@@ -24,3 +25,6 @@ extern bool ShowLetter;
 extern int QuizID;
 extern int QuizRight;
 extern int QuizWrong;
+
+// Advanced every frame: 100 wraps to 0. Animations that need a slow toggle read it.
+extern int FrameCounter;

@@ -1,0 +1,54 @@
+// What the level's sprites ask of the game around them: this frame's input, the menu's
+// options, sounds and music, the level being played, its pictures and background, and
+// the level flow's hand-over when the hero leaves. The main form is the host; sprites
+// never reach the application layer any other way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class DXInput;
+class Surface;
+class TDXImageListEX;
+class TLevelSkinSet;
+class TMap;
+class TScrollBackground;
+class TSpriteEngine;
+
+class TGameHost {
+public:
+    virtual ~TGameHost() = default;
+
+    // The input states polled for this frame; sprites may clear a state they consumed.
+    virtual DXInput& Input() = 0;
+    // False while the level plays itself ("ani01"): the hero ignores the player.
+    virtual bool InputEnabled() const = 0;
+    // A menu item's check mark ("OptionShowBox", "OptionZogPortraitStyle_zog" ...).
+    virtual bool Option(std::string_view itemName) const = 0;
+    // The scene being run (1..11).
+    virtual int Scene() const = 0;
+
+    virtual void PlaySound(std::string_view name) = 0;
+    virtual void PlayMusic(const std::string& file, bool loop) = 0;
+
+    // The level being played: its record (null outside a level) and its name as the
+    // library stores it (GBK bytes; ASCII for every level the game knows by name).
+    virtual const TMap* Level() const = 0;
+    virtual std::string LevelName() const = 0;
+    // The level's tile background, the engine and the surface (null outside a level).
+    virtual TScrollBackground* Background() = 0;
+    virtual TSpriteEngine& Engine() = 0;
+    virtual Surface& Screen() = 0;
+    // The pack's image lists 1..6.
+    virtual TDXImageListEX& ImageList(int n) = 0;
+    // The looks rolled for this level.
+    virtual const TLevelSkinSet& Skins() const = 0;
+
+    // The hero reached an exit: the level flow works out the next level. An empty
+    // target means the level that follows this one; otherwise the level of that name.
+    virtual void LevelExit(const std::string& targetLevel) = 0;
+};
+
+// The host of this run; set by the main form while it exists.
+TGameHost* GameHost();
+void SetGameHost(TGameHost* host);
