@@ -1,0 +1,125 @@
+// The sprite factory's id table and the creation by id and by class name.
+#include "sprites/Sprite_Factory_Method_Create.h"
+
+#include <array>
+#include <string>
+
+#include "companion/Companion.h"
+#include "sprites/Sprite.h"
+
+// Level classes join here as they are built: include the class's header and replace its
+// Pending("TName") with SpriteClass<TName>("TName"). Until then the id creates nothing and
+// logs the undefined-id message, like any undefined id.
+
+namespace {
+
+TSpriteClassEntry Pending(const char* name) { return {name, nullptr, nullptr}; }
+
+std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
+    std::array<TSpriteClassEntry, kSpriteClassCount> t{};  // every entry starts as TBrick
+    t[4] = Pending("TSpring");
+    t[6] = Pending("TExit");
+    t[7] = Pending("TObstacle");
+    t[8] = Pending("TFlagPole");
+    t[10] = Pending("TEnemy1");
+    t[11] = Pending("TEnemyTortoiseFly");
+    t[12] = Pending("TEnemyTortoise");
+    t[13] = Pending("TEnemyFly1");
+    t[14] = Pending("TEnemyHedgePig");
+    t[15] = Pending("TEnemyCloud");
+    t[16] = Pending("TTortoise_Tama");
+    t[17] = Pending("TEnemyBoss");
+    t[18] = Pending("TEnemyAcaleph");
+    t[20] = Pending("TEnemyFlower");
+    t[21] = Pending("TEnemyFireBall");
+    t[22] = Pending("TEnemyCannon");
+    t[23] = Pending("TEnemyFireStick");
+    t[24] = Pending("TEnemyPokers");
+    t[25] = Pending("TEnemyPoker");
+    t[26] = Pending("TEnemyFish");
+    t[27] = Pending("TEnemyTortoiseFly2");
+    t[28] = Pending("TTortoise_Tama1");
+    t[30] = Pending("TTree1");
+    t[31] = Pending("TTree2");
+    t[32] = Pending("TTree3");
+    t[33] = Pending("TTree4");
+    t[36] = Pending("TAirShip");
+    t[37] = Pending("TWater");
+    t[40] = Pending("TBrick0");
+    t[41] = Pending("TBrick_coin");
+    t[42] = Pending("TBrick_star");
+    t[43] = Pending("TBrick_1up");
+    t[44] = Pending("TBrick_mushroom");
+    t[45] = Pending("TBrick_Ladder");
+    t[46] = Pending("TBrick_quiz");
+    t[47] = Pending("TBrick_quiz_mushroom");
+    t[53] = Pending("TBrick_1up_hide");
+    t[56] = Pending("TBrick_quiz_hide");
+    t[60] = Pending("TPedal1");
+    t[61] = Pending("TPedal2");
+    t[62] = Pending("TPedal3");
+    t[63] = Pending("TPedal4");
+    t[64] = Pending("TPedal5");
+    t[65] = Pending("TPedal6");
+    t[66] = Pending("TPedal7");
+    t[67] = Pending("TBrick_Jump");
+    t[68] = Pending("TBrick_Jump_Super");
+    t[69] = Pending("TPedal_boss");
+    t[70] = Pending("TMushroom_1up");
+    t[71] = Pending("TCoin");
+    t[72] = Pending("TStar");
+    t[73] = Pending("TMushroom");
+    t[80] = Pending("TJump0");
+    t[81] = Pending("TJump1");
+    t[82] = Pending("TJump2");
+    t[83] = Pending("TJump3");
+    t[84] = Pending("TJump4");
+    t[85] = Pending("TJump5");
+    t[86] = Pending("TJump6");
+    t[87] = Pending("TJump7");
+    t[88] = Pending("TJump8");
+    t[89] = Pending("TJump9");
+    t[90] = Pending("TJump10");
+    t[91] = Pending("TJump11");
+    t[92] = Pending("TJump12");
+    t[93] = Pending("TJump13");
+    t[94] = Pending("TJump14");
+    return t;
+}
+
+const std::array<TSpriteClassEntry, kSpriteClassCount>& Table() {
+    static const auto table = MakeTable();
+    return table;
+}
+
+}  // namespace
+
+const TSpriteClassEntry& SpriteClassTable(int id) { return Table().at(static_cast<size_t>(id)); }
+
+bool IsSpriteIdDefined(int32_t id) {
+    if (id < 0 || id >= kSpriteClassCount) return false;
+    const TSpriteClassEntry& e = Table()[static_cast<size_t>(id)];
+    return std::string_view(e.Name) != "TBrick" && e.Create != nullptr;
+}
+
+int32_t FindSpriteId(std::string_view name) {
+    for (int id = 0; id < kSpriteClassCount; ++id)
+        if (name == Table()[static_cast<size_t>(id)].Name) return id;
+    companion::ErrorLog("sprite name not found!at unit Sprite_Factory_Method_Create,in function CreateSprite");
+    return 0;
+}
+
+TSprite* CreateSpriteById(TSprite* engine, int32_t id) {
+    if (!IsSpriteIdDefined(id)) {
+        companion::ErrorLog("未定义的精灵类型:SpriteID=" + std::to_string(id));
+        return nullptr;
+    }
+    const TSpriteClassEntry& e = Table()[static_cast<size_t>(id)];
+    TSprite* s = e.Create(engine);
+    if (s == nullptr || e.Type == nullptr || typeid(*s) != *e.Type) companion::ErrorLog("sprite factory method failed!");
+    return s;
+}
+
+TSprite* CreateSpriteByName(TSprite* engine, std::string_view name) {
+    return CreateSpriteById(engine, FindSpriteId(name));
+}
