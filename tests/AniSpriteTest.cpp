@@ -93,7 +93,7 @@ TEST(AniSprite, LoadChecksAndMessages) {
 
     host.AddPicture(2, "rock", 9, 9);
     s->SetImage(&host.lists_[1], "rock");
-    TPictureCollectionItem* before = s->Image;
+    const TPictureCollectionItem* before = s->Image;
     packtest::LogMarker notFound;
     auto* t = new TAniSprite(&host.engine_);
     t->SetImage(&host.lists_[1], "pebble");
