@@ -9,7 +9,7 @@ TBackGround1::TBackGround1(TSprite* AParent) : TScrollBackground(AParent) {
     AnimateTiles = true;
 }
 
-TBackGround1::TBackGround1(TSprite* AParent, const TMap& level, TPictureCollectionItem* tileImage,
+TBackGround1::TBackGround1(TSprite* AParent, const TMap& level, const TPictureCollectionItem* tileImage,
                            const TTileSet* tileSet)
     : TBackGround1(AParent) {
     SetMapSize(level.Width(), level.Height());

@@ -10,6 +10,6 @@ public:
     explicit TBackGround1(TSprite* AParent);
     // Built for a level start: cells from level's first layer, solidity and skins from
     // tileSet, patterns from tileImage (the pack's "TileSet"); collision on.
-    TBackGround1(TSprite* AParent, const TMap& level, TPictureCollectionItem* tileImage,
+    TBackGround1(TSprite* AParent, const TMap& level, const TPictureCollectionItem* tileImage,
                  const TTileSet* tileSet);
 };

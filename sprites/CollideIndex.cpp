@@ -2,6 +2,7 @@
 #include "sprites/CollideIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "sprites/SpriteEngine.h"
 
@@ -32,6 +33,7 @@ void TCollideIndex::Rebuild() {
     always_.clear();
     dirty_.clear();
     const int n = engine_.Count();
+    rects_.assign(static_cast<size_t>(n), TRect{});
     for (int i = 0; i < n; ++i) {
         TSprite* s = (*engine_.Children())[static_cast<size_t>(i)];
         s->indexSlot_ = i;
@@ -53,10 +55,12 @@ void TCollideIndex::Place(TSprite* s) {
         s->indexMode_ = 0;  // overlaps nothing and has no children to descend into
         return;
     }
+    if (rects_.size() <= static_cast<size_t>(s->indexSlot_)) rects_.resize(static_cast<size_t>(s->indexSlot_) + 1);
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
     Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
     Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
-        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back({s->indexSlot_, r});
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back(s->indexSlot_);
     s->indexMode_ = 1;
 }
 
@@ -69,13 +73,7 @@ bool TCollideIndex::Restate(TSprite* s) {
     Span(r.Left, r.Right, kGridColumns, x0, x1);
     Span(r.Top, r.Bottom, kGridRows, y0, y1);
     if (x0 != s->cellX0_ || x1 != s->cellX1_ || y0 != s->cellY0_ || y1 != s->cellY1_) return false;
-    for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx)
-            for (TEntry& e : Cell(cx, cy))
-                if (e.Slot == s->indexSlot_) {
-                    e.Rect = r;
-                    break;
-                }
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
     return true;
 }
 
@@ -84,7 +82,7 @@ void TCollideIndex::Unplace(TSprite* s) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
                 auto& c = Cell(cx, cy);
-                auto it = std::find_if(c.begin(), c.end(), [&](const TEntry& e) { return e.Slot == s->indexSlot_; });
+                auto it = std::find(c.begin(), c.end(), s->indexSlot_);
                 if (it != c.end()) {
                     *it = c.back();
                     c.pop_back();
@@ -119,21 +117,23 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
         int x0, x1, y0, y1;
         Span(rect.Left, rect.Right, kGridColumns, x0, x1);
         Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
+        // Branch-free: whether an entry overlaps is a coin toss for the predictor, so every
+        // slot is written and the count advances only for overlapping ones.
+        size_t n = 0;
+        const TRect* rects = rects_.data();
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx) {
-                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
                 const auto& cell = Cell(cx, cy);
-                size_t n = slots.size();
-                slots.resize(n + cell.size());
-                int* out = slots.data();
-                for (const TEntry& e : cell) {
-                    out[n] = e.Slot;
-                    const bool hit = (std::max(e.Rect.Left, rect.Left) < std::min(e.Rect.Right, rect.Right)) &
-                                     (std::max(e.Rect.Top, rect.Top) < std::min(e.Rect.Bottom, rect.Bottom));
-                    n += hit;
+                if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
+                int* out = scratch_.data();
+                for (int slot : cell) {
+                    const TRect& r = rects[slot];
+                    out[n] = slot;
+                    n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
                 }
-                slots.resize(n);
             }
+        slots.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
     }
     slots.insert(slots.end(), always_.begin(), always_.end());
     // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites

@@ -46,13 +46,7 @@ private:
     void Place(TSprite* s);
     void Unplace(TSprite* s);
     bool Restate(TSprite* s);
-    // A sprite listed in a cell, with the rectangle it had when listed (still its
-    // rectangle unless it has been marked dirty since).
-    struct TEntry {
-        int Slot;
-        TRect Rect;
-    };
-    std::vector<TEntry>& Cell(int cx, int cy) {
+    std::vector<int>& Cell(int cx, int cy) {
         return cells_[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns + (cx & (kGridColumns - 1)))];
     }
 
@@ -60,7 +54,11 @@ private:
     bool valid_ = false;
     bool queryActive_ = false;
     bool broken_ = false;
-    std::vector<std::vector<TEntry>> cells_ = std::vector<std::vector<TEntry>>(kGridColumns * kGridRows);
+    std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(kGridColumns * kGridRows);
+    // By slot: the rectangle a listed sprite had when last placed (still its rectangle
+    // unless it has been marked dirty since).
+    std::vector<TRect> rects_;
+    std::vector<int> scratch_;  // gathering buffer, grown as needed
     std::vector<int> always_;  // sorted slots of children asked on every query
     std::vector<TSprite*> dirty_;
     std::set<int> late_;

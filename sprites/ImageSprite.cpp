@@ -10,7 +10,7 @@
 
 TImageSprite::TImageSprite(TSprite* AParent) : TSprite(AParent) {}
 
-int TImageSprite::DrawFrameIndex() const { return FrameStart + static_cast<int>(std::trunc(FramePos)); }
+int TImageSprite::DrawFrameIndex() const { return FrameStart + TruncPixel(FramePos); }
 
 TRect TImageSprite::GetBounds() { return TSprite::GetBounds(); }
 

@@ -31,6 +31,6 @@ public:
     double FramePos = 0;    // frames
     double FrameSpeed = 0;  // frames per MoveCount unit
     int32_t FrameStart = 0; // pattern of frame 0
-    TPictureCollectionItem* Image = nullptr;  // not owned
+    const TPictureCollectionItem* Image = nullptr;  // not owned
     bool PixelTest = false;
 };

@@ -81,7 +81,7 @@ void TScrollBackground::DoMove(int) {
 TRect TScrollBackground::GetBounds() {
     if (Tiled) return Engine() ? Engine()->SurfaceRect : TRect{};
     if (TileImage == nullptr) return {};
-    return Bounds(static_cast<int>(std::trunc(WorldX())), static_cast<int>(std::trunc(WorldY())),
+    return Bounds(TruncPixel(WorldX()), TruncPixel(WorldY()),
                   TileWidth() * MapWidth, TileHeight() * MapHeight);
 }
 
@@ -90,8 +90,8 @@ bool TScrollBackground::HitTest(TSprite* Other) {
     const int w = TileWidth();
     const int h = TileHeight();
     if (w <= 0 || h <= 0) return true;
-    const int ox = static_cast<int>(std::trunc(WorldX()));
-    const int oy = static_cast<int>(std::trunc(WorldY()));
+    const int ox = TruncPixel(WorldX());
+    const int oy = TruncPixel(WorldY());
     const TRect other = Shift(Other->GetBounds(), -ox, -oy);  // map pixels
     const TRect r = Shift(Intersect(Other->GetBounds(), GetBounds()), -ox, -oy);
     for (int row = (r.Top - h + 1) / h; row <= r.Bottom / h; ++row) {
@@ -161,8 +161,8 @@ void TScrollBackground::DoDraw() {
     const int w = TileWidth();
     const int h = TileHeight();
     if (w <= 0 || h <= 0) return;
-    const int px = static_cast<int>(std::trunc(WorldX()));
-    const int py = static_cast<int>(std::trunc(WorldY()));
+    const int px = TruncPixel(WorldX());
+    const int py = TruncPixel(WorldY());
     const int col0 = -px / w, ox = px % w;  // first column and its pixel column
     const int row0 = -py / h, oy = py % h;
     const int cols = dest.Width() / w + 1;

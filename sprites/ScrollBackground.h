@@ -36,7 +36,7 @@ public:
 
     bool HalfSpeed = false;
     int32_t AnimCounter = 0;                    // 0..20, advances every 4th frame drawn
-    TPictureCollectionItem* TileImage = nullptr;  // pattern n is tile n; not owned
+    const TPictureCollectionItem* TileImage = nullptr;  // pattern n is tile n; not owned
     std::vector<uint8_t> SolidMap;              // per cell, row-major, non-zero = solid
     std::vector<int32_t> Cells;                 // per cell, row-major, negative = empty
     int32_t MapWidth = 0;                       // cells

@@ -17,6 +17,13 @@ bool Overlap(const TRect& a, const TRect& b) {
 
 }  // namespace
 
+int TruncPixel(double v) {
+    constexpr double kLimit = 1 << 29;
+    if (!(v > -kLimit)) return -(1 << 29);  // also NaN
+    if (v > kLimit) return 1 << 29;
+    return static_cast<int>(std::trunc(v));
+}
+
 TSprite::TSprite(TSprite* AParent) : parent_(AParent) {
     if (parent_ != nullptr) {
         engine_ = parent_->engine_ == parent_ ? static_cast<TSpriteEngine*>(parent_) : parent_->engine_;
@@ -41,7 +48,7 @@ void TSprite::DoDraw() {}
 void TSprite::DoMove(int) {}
 
 TRect TSprite::GetBounds() {
-    return Bounds(static_cast<int>(std::trunc(WorldX())), static_cast<int>(std::trunc(WorldY())), Width,
+    return Bounds(TruncPixel(WorldX()), TruncPixel(WorldY()), Width,
                   Height);
 }
 
@@ -110,7 +117,8 @@ void TSprite::SetZ(int value) {
 }
 
 void TSprite::Kill() {
-    if (engine_ != nullptr && !isDead_) {
+    // The engine belongs to the form, never to its own sweep.
+    if (engine_ != nullptr && engine_ != this && !isDead_) {
         isDead_ = true;
         engine_->KillList.push_back(this);
     }

@@ -15,6 +15,10 @@ class TScrollBackground;
 
 // How the level background's tile test records a hit on this sprite (the hero, a probe and
 // the walkers of class TEnemy1 set theirs in their constructors; subclasses inherit it).
+// A position in whole pixels, truncated toward zero; positions beyond +-2^29 pixels (a
+// sprite flung far away, or not a number) are held there so rectangles cannot overflow.
+int TruncPixel(double v);
+
 enum class TTileRole : uint8_t {
     None,
     Hero,    // the background records HeroTile, HeroCol, HeroRow
@@ -56,7 +60,8 @@ public:
     bool IsDead() const { return isDead_; }
     int Z() const { return z_; }
     void SetZ(int value);
-    // Queues the sprite for the engine's next Sweep (once); no-op without an engine.
+    // Queues the sprite for the engine's next Sweep (once); no-op without an engine and on
+    // the engine itself.
     void Kill();
     // Frees every child, last first.
     void Clear();

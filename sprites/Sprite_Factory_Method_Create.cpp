@@ -5,6 +5,10 @@
 #include <string>
 
 #include "companion/Companion.h"
+#include "sprites/Exit.h"
+#include "sprites/FlagPole.h"
+#include "sprites/Jump.h"
+#include "sprites/Obstacle.h"
 #include "sprites/Sprite.h"
 
 // Level classes join here as they are built: include the class's header and replace its
@@ -18,9 +22,9 @@ TSpriteClassEntry Pending(const char* name) { return {name, nullptr, nullptr}; }
 std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     std::array<TSpriteClassEntry, kSpriteClassCount> t{};  // every entry starts as TBrick
     t[4] = Pending("TSpring");
-    t[6] = Pending("TExit");
-    t[7] = Pending("TObstacle");
-    t[8] = Pending("TFlagPole");
+    t[6] = SpriteClass<TExit>("TExit");
+    t[7] = SpriteClass<TObstacle>("TObstacle");
+    t[8] = SpriteClass<TFlagPole>("TFlagPole");
     t[10] = Pending("TEnemy1");
     t[11] = Pending("TEnemyTortoiseFly");
     t[12] = Pending("TEnemyTortoise");
@@ -69,21 +73,21 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[71] = Pending("TCoin");
     t[72] = Pending("TStar");
     t[73] = Pending("TMushroom");
-    t[80] = Pending("TJump0");
-    t[81] = Pending("TJump1");
-    t[82] = Pending("TJump2");
-    t[83] = Pending("TJump3");
-    t[84] = Pending("TJump4");
-    t[85] = Pending("TJump5");
-    t[86] = Pending("TJump6");
-    t[87] = Pending("TJump7");
-    t[88] = Pending("TJump8");
-    t[89] = Pending("TJump9");
-    t[90] = Pending("TJump10");
-    t[91] = Pending("TJump11");
-    t[92] = Pending("TJump12");
-    t[93] = Pending("TJump13");
-    t[94] = Pending("TJump14");
+    t[80] = SpriteClass<TJump0>("TJump0");
+    t[81] = SpriteClass<TJump1>("TJump1");
+    t[82] = SpriteClass<TJump2>("TJump2");
+    t[83] = SpriteClass<TJump3>("TJump3");
+    t[84] = SpriteClass<TJump4>("TJump4");
+    t[85] = SpriteClass<TJump5>("TJump5");
+    t[86] = SpriteClass<TJump6>("TJump6");
+    t[87] = SpriteClass<TJump7>("TJump7");
+    t[88] = SpriteClass<TJump8>("TJump8");
+    t[89] = SpriteClass<TJump9>("TJump9");
+    t[90] = SpriteClass<TJump10>("TJump10");
+    t[91] = SpriteClass<TJump11>("TJump11");
+    t[92] = SpriteClass<TJump12>("TJump12");
+    t[93] = SpriteClass<TJump13>("TJump13");
+    t[94] = SpriteClass<TJump14>("TJump14");
     return t;
 }
 

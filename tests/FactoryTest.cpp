@@ -89,7 +89,8 @@ TEST(SpriteFactory, EveryIdMakesItsClassOrNothing) {
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(typeid(*s), *SpriteClassTable(id).Type) << id;
         EXPECT_EQ(s->Parent(), &engine);
-        EXPECT_EQ(engine.Count(), before + 1);
+        const int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1 : 0;  // its flag
+        EXPECT_EQ(engine.Count(), before + 1 + companions) << id;
         EXPECT_NE(LastLog(), "sprite factory method failed!");
     }
 }

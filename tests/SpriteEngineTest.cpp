@@ -2,6 +2,7 @@
 // the pattern animation, image centring and the pixel hit test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -210,10 +211,29 @@ TEST_F(SpriteTree, PositionFieldsReadAndWriteAsNumbers) {
     EXPECT_EQ(a->GetBounds(), (TRect{3, 7, 14, 17}));
 }
 
+TEST_F(SpriteTree, FarAwayAndBrokenPositionsGiveSaneRectangles) {
+    auto* a = new TLogSprite(&engine, "a", 0, 0, 8, 8);
+    struct Case {
+        double x;
+        int left;
+    };
+    const Case cases[] = {{-3.9, -3}, {3.9, 3}, {1e300, 1 << 29}, {-1e300, -(1 << 29)}, {std::nan(""), -(1 << 29)}};
+    for (const auto& c : cases) {
+        a->X = c.x;
+        EXPECT_EQ(a->GetBounds().Left, c.left) << c.x;
+        EXPECT_EQ(a->GetBounds().Width(), 8);
+    }
+    auto* p = new TLogSprite(&engine, "p", 0, 0, 8, 8);
+    EXPECT_EQ(p->Collide(), 0);
+}
+
 TEST_F(SpriteTree, ASpriteWithoutParentHasNoEngine) {
     TLogSprite loose(nullptr, "loose");
     loose.Kill();
     EXPECT_FALSE(loose.IsDead());
+    engine.Kill();  // the engine is never swept away
+    engine.Sweep();
+    EXPECT_TRUE(engine.KillList.empty());
     EXPECT_EQ(loose.Collide(), 0);
     EXPECT_EQ(engine.SpriteCount, 0);
 }

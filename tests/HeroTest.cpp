@@ -1,0 +1,423 @@
+// The hero's feel on a hand-built level: jump heights, the Up latch, the ledge grace,
+// run speeds, spring blocks, pipe and bridge tiles, damage and the blink.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/GameState.h"
+#include "sprites/CheckDownSprite.h"
+#include "sprites/CheckLeftSprite.h"
+#include "sprites/CheckPointSprite.h"
+#include "sprites/CheckRightSprite.h"
+#include "sprites/Exit.h"
+#include "sprites/GameSprite.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/TavioSprite.h"
+#include "support/SpriteTestHost.h"
+
+namespace {
+
+// A level object for the tests: what it is to the hero is set by the test.
+class TTestThing : public TGameSprite {
+public:
+    explicit TTestThing(TSprite* parent) : TGameSprite(parent) {
+        Image = FindPicture(2, "Obstacle");  // solid 16x16: the hero tests pixels
+        Width = 16;
+        Height = 16;
+    }
+    bool SolidForProbes() const override { return solid; }
+    bool SolidUnderfoot() const override { return underfoot; }
+    bool IsEnemy() const override { return enemy; }
+    int32_t OnHeroLanded() override {
+        ++landed;
+        return spring;
+    }
+    bool solid = false, underfoot = false, enemy = false;
+    int32_t spring = 0;
+    int landed = 0;
+};
+
+// Floor along row 12 (y 192); the hero stands on it at y 176 after a few frames.
+struct HeroLevel {
+    HeroLevel() {
+        host.MakeBackground();
+        host.Floor(12, 0, 39);
+        host.level_.StartCol = 5;
+        host.level_.StartRow = 11;
+        hero = new TTavioSprite(&host.engine_);
+        host.Frames(10);
+    }
+    // Frames until the hero stands again (at most n); the lowest Y seen on the way.
+    double JumpTop(int n = 200) {
+        double top = hero->Y;
+        for (int i = 0; i < n; ++i) {
+            host.Frame();
+            top = std::min(top, double(hero->Y));
+            if (i > 2 && hero->VState == 0) break;
+        }
+        return top;
+    }
+    SpriteTestHost host;
+    TTavioSprite* hero = nullptr;
+};
+
+}  // namespace
+
+TEST(Hero, StartsOnItsCellAndStandsOnTheFloor) {
+    HeroLevel l;
+    EXPECT_EQ(Tavio, l.hero);
+    EXPECT_EQ(l.hero->X, 80);
+    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(int(l.hero->Y), 176);
+    EXPECT_EQ(l.hero->Width, 16);
+    EXPECT_EQ(l.hero->Height, 16);
+    EXPECT_TRUE(l.hero->ProbeDown->TrampleOn());
+}
+
+TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
+    struct Case {
+        InputSet held;
+        double rise;
+        int32_t impulse;
+    };
+    for (const Case c : {Case{Bit(isUp), 38, 20}, Case{Bit(isUp) | Bit(Button(5)), 65, 26}}) {
+        HeroLevel l;
+        const double start = l.hero->Y;
+        l.host.Hold(c.held);
+        l.host.Frame();
+        EXPECT_EQ(l.hero->VState, 1);
+        EXPECT_EQ(l.hero->VSpeed, c.impulse - 1);  // 20 (26) is 19 (25) by the first move
+        EXPECT_EQ(JumpImpulse, c.impulse);
+        const double top = std::min(double(l.hero->Y), l.JumpTop());
+        EXPECT_NEAR(start - top, c.rise, 1e-9);
+        EXPECT_EQ(l.hero->VState, 0);
+    }
+}
+
+TEST(Hero, UpMustBeReleasedToJumpAgain) {
+    HeroLevel l;
+    l.host.Hold(Bit(isUp));
+    l.host.Frames(150);  // up, down, landed, standing with Up still held
+    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), 1);
+    EXPECT_FALSE(l.host.input_.Has(isUp));  // the frame's Up stays consumed
+    l.host.Hold(0);
+    l.host.Frame();
+    l.host.Hold(Bit(isUp));
+    l.host.Frame();
+    EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), 2);
+    EXPECT_EQ(l.hero->VState, 1);
+}
+
+TEST(Hero, LedgeGraceAllowsAJumpForFiveFrames) {
+    for (int wait = 0; wait <= 5; ++wait) {
+        HeroLevel l;
+        for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);  // the floor goes
+        l.host.Frame();  // the last frame whose probes saw the floor
+        l.host.Frames(wait);
+        l.host.Hold(Bit(isUp));
+        l.host.Frame();
+        EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), wait < 5 ? 1 : 0) << "after " << wait << " frames in the air";
+        EXPECT_EQ(l.hero->VState, wait < 5 ? 1 : 2);
+    }
+}
+
+TEST(Hero, RunsFiveThirdsOnTheGroundAndTwoInTheAir) {
+    HeroLevel l;
+    l.host.Hold(Bit(isRight));
+    l.host.Frames(3);
+    double x = l.hero->X;
+    l.host.Frame();
+    EXPECT_NEAR(l.hero->X - x, 5.0 / 3.0, 1e-9);
+    EXPECT_EQ(l.hero->HSpeed, 5);
+
+    l.host.Hold(Bit(isRight) | Bit(isUp));
+    l.host.Frames(2);
+    ASSERT_NE(l.hero->VState, 0);
+    x = l.hero->X;
+    l.host.Frame();
+    EXPECT_NEAR(l.hero->X - x, 2.0, 1e-9);
+
+    // Left: the other way, facing left.
+    HeroLevel m;
+    m.host.Hold(Bit(isLeft));
+    m.host.Frames(3);
+    x = m.hero->X;
+    m.host.Frame();
+    EXPECT_NEAR(m.hero->X - x, -5.0 / 3.0, 1e-9);
+    EXPECT_EQ(m.hero->Facing, 1);
+}
+
+TEST(Hero, StaysInsideTheScreenSideways) {
+    HeroLevel l;
+    l.hero->X = 1;
+    l.host.Hold(Bit(isLeft));
+    l.host.Frames(5);
+    EXPECT_EQ(l.hero->X, 0);
+    l.hero->X = 314;
+    l.host.Hold(Bit(isRight));
+    l.host.Frames(5);
+    EXPECT_EQ(l.hero->X, 315);
+}
+
+TEST(Hero, SpringBlocksThrowItUpAt31And46) {
+    for (const int32_t spring : {31, 46}) {
+        SpriteTestHost host;
+        host.MakeBackground();
+        host.level_.StartCol = 5;
+        host.level_.StartRow = 4;
+        auto* hero = new TTavioSprite(&host.engine_);
+        auto* block = new TTestThing(&host.engine_);
+        block->X = 80;
+        block->Y = 160;
+        block->underfoot = true;
+        block->spring = spring;
+        int32_t seen = 0;
+        for (int i = 0; i < 200 && seen == 0; ++i) {
+            host.Frame();
+            if (hero->VState == 1) seen = JumpImpulse;
+        }
+        EXPECT_EQ(seen, spring);
+        EXPECT_EQ(hero->VSpeed, spring);
+        EXPECT_EQ(block->landed, 1);
+        EXPECT_EQ(host.Count(host.sounds_, "Jump"), 1);
+        host.Frame();
+        EXPECT_EQ(JumpImpulse, 20);  // the next frame's controls set it again
+    }
+}
+
+TEST(Hero, PipeTilesAndTheBridgeTileEndTheLevel) {
+    struct Case {
+        int32_t tile;
+        bool leaves;
+        bool bridge;
+    };
+    for (const Case c : {Case{90, true, false}, Case{120, true, false}, Case{2105, true, true}, Case{91, false, false}}) {
+        HeroLevel l;
+        l.host.Floor(12, 4, 7, c.tile);
+        l.host.Frames(3);
+        EXPECT_EQ(l.hero->State, c.leaves ? 4 : 0) << c.tile;
+        EXPECT_EQ(l.host.exits_, c.leaves ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.tile;
+        EXPECT_EQ(BridgeCut, c.bridge) << c.tile;
+        EXPECT_EQ(l.host.Count(l.host.sounds_, "pipe"), c.leaves && !c.bridge ? 1 : 0) << c.tile;
+        EXPECT_EQ(l.host.Count(l.host.music_, "end.mid"), c.bridge ? 1 : 0) << c.tile;
+    }
+}
+
+TEST(Hero, LeavingEndsAfter200Frames) {
+    HeroLevel l;
+    l.hero->SetState(4);
+    const double x = l.hero->X;
+    l.host.Hold(Bit(isRight));
+    l.host.Frames(201);
+    EXPECT_FALSE(l.hero->StateDone);
+    l.host.Frame();
+    EXPECT_TRUE(l.hero->StateDone);
+    EXPECT_EQ(l.hero->X, x);  // no control while leaving
+}
+
+TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
+    HeroLevel l;
+    l.hero->BecomeBig();
+    EXPECT_EQ(player.FStatus, 1);
+    EXPECT_TRUE(l.hero->Growing);
+    l.host.Frames(20);
+    EXPECT_FALSE(l.hero->Growing);
+    EXPECT_EQ(l.hero->Height, 32);
+    EXPECT_EQ(int(l.hero->Y), 160);
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 28);
+
+    auto* walker = new TTestThing(&l.host.engine_);
+    walker->enemy = true;
+    walker->X = l.hero->X + 4;
+    walker->Y = l.hero->Y + 16;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 1);
+    EXPECT_EQ(player.FStatus, 0);
+    EXPECT_EQ(l.host.Count(l.host.sounds_, "PowerDown"), 1);
+    walker->Kill();
+
+    auto* exit = new TExit(&l.host.engine_);
+    exit->LevelIndex = 3;
+    exit->X = l.hero->X;
+    exit->Y = l.hero->Y + 8;
+    int flips = 0;
+    bool visible = l.hero->Visible;
+    for (int i = 0; i < 98; ++i) {
+        l.host.Frame();
+        flips += l.hero->Visible != visible;
+        visible = l.hero->Visible;
+    }
+    EXPECT_EQ(l.hero->State, 1);
+    EXPECT_TRUE(l.host.exits_.empty());
+    EXPECT_GE(flips, 45);
+    l.host.Frames(2);
+    EXPECT_TRUE(l.hero->Visible);
+    l.host.Frames(2);
+    EXPECT_EQ(l.hero->State, 4);
+    EXPECT_EQ(l.host.exits_, std::vector<std::string>{"1-3"});
+}
+
+TEST(Hero, SmallHeroTouchedDiesFallsThroughTheFloorAndIsDone) {
+    HeroLevel l;
+    auto* walker = new TTestThing(&l.host.engine_);
+    walker->enemy = true;
+    walker->X = l.hero->X + 4;
+    walker->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 3);
+    EXPECT_FALSE(l.hero->CollideEnabled);
+    l.host.Frames(120);
+    EXPECT_FALSE(l.hero->PhysicsOn);
+    EXPECT_EQ(l.host.Count(l.host.sounds_, "TavioDie"), 1);
+    EXPECT_GT(l.hero->Y, 240);  // through the floor
+    l.host.Frames(90);
+    EXPECT_TRUE(l.hero->StateDone);
+}
+
+TEST(Hero, HarmlessAndStompedFoesDoNotHurt) {
+    // An enemy under the feet that can be trampled is being stomped, not touched.
+    HeroLevel l;
+    l.host.bg_->SetSolid(5, 12, false);
+    l.host.bg_->SetSolid(6, 12, false);
+    auto* walker = new TTestThing(&l.host.engine_);
+    walker->enemy = true;
+    walker->underfoot = true;
+    walker->CanTrample = true;
+    walker->X = 80;
+    walker->Y = 192;
+    l.host.Frames(3);
+    walker->Y = 191;  // overlaps the feet by a pixel
+    l.host.Frames(2);
+    EXPECT_EQ(l.hero->State, 0);
+}
+
+TEST(Hero, FallingOffTheScreenOrRunningOutOfTimeKills) {
+    HeroLevel l;
+    player.time = 0;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 3);
+    HeroLevel m;
+    m.hero->Y = 241;
+    m.host.Frame();
+    EXPECT_EQ(m.hero->State, 3);
+}
+
+TEST(Hero, StarMakesItInvincibleFor600Frames) {
+    HeroLevel l;
+    struct TStarThing : TTestThing {
+        using TTestThing::TTestThing;
+        bool IsStar() const override { return true; }
+    };
+    auto* star = new TStarThing(&l.host.engine_);
+    star->X = l.hero->X;
+    star->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 2);
+    EXPECT_EQ(l.hero->InvincibleTime, 599);
+    EXPECT_TRUE(star->IsDead());
+    l.host.Frames(100);
+    int live = 0;
+    for (const auto& g : l.hero->Glitter) live += g.life > 0;
+    EXPECT_GT(live, 0);
+    l.host.Frames(500);
+    EXPECT_EQ(l.hero->State, 0);
+    EXPECT_TRUE(l.hero->Visible);
+}
+
+TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
+    HeroLevel l;
+    auto& lists = l.host.lists_;
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, 2), &lists[3].Find("small_rest"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("small_rest_b"));
+    l.host.options_["OptionZogPortraitStyle_zog"] = false;
+    l.hero->BecomeBig();
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 2), &lists[4].Find("big_squat"));
+    EXPECT_EQ(l.hero->ProbeRight->Height, 26);  // "CheckLeftRight_26" in the second style
+    l.hero->BecomeFire();
+    EXPECT_EQ(player.BulletType, "FireBall");
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
+    EXPECT_EQ(l.hero->ProbeRight->Height, 28);
+    l.host.level_.LevelName = "fly";
+    l.hero->LoadPictureSet();
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, 1), &lists[4].Find("flying_b"));
+    // Outside the play scene the set is left alone.
+    l.host.scene_ = 5;
+    l.host.level_.LevelName = "1-1";
+    l.hero->LoadPictureSet();
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
+}
+
+TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
+    HeroLevel l;
+    l.hero->BecomeBig();
+    l.host.Frames(20);
+    l.host.Hold(Bit(isDown));
+    l.host.Frame();
+    EXPECT_EQ(l.hero->Image, &l.host.lists_[3].Find("big_squat"));
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 12);
+}
+
+TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {
+    HeroLevel l;
+    l.host.inputEnabled_ = false;
+    const double x = l.hero->X;
+    l.host.Hold(Bit(isRight) | Bit(isUp));
+    l.host.Frames(5);
+    EXPECT_EQ(l.hero->X, x);
+    EXPECT_EQ(l.hero->VState, 0);
+    l.hero->HSpeed = 4;  // the walk of "ani01" set by the level flow
+    l.hero->Facing = 2;
+    l.host.Frame();
+    EXPECT_NEAR(l.hero->X - x, 1.0, 1e-9);
+}
+
+TEST(Hero, WaterLevelSwimsUpAnywhereOnePixelAFrame) {
+    HeroLevel l;
+    l.host.level_.LevelName = "2-2";
+    for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);
+    l.hero->Y = 100;
+    l.host.Frames(3);
+    l.host.Hold(Bit(isUp));
+    l.host.Frame();
+    EXPECT_EQ(l.hero->VState, 1);  // no floor needed in water
+    const double y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_NEAR(y - l.hero->Y, 1.0, 1e-9);
+}
+
+TEST(Hero, FlyingLevelMovesBySixthsAndStaysOnScreen) {
+    HeroLevel l;
+    l.host.level_.LevelName = "fly";
+    l.hero->Y = 5;
+    l.host.Hold(Bit(isUp));
+    l.host.Frames(10);
+    EXPECT_EQ(l.hero->Y, 0);
+    l.host.Hold(Bit(isDown));
+    l.host.Frame();
+    EXPECT_NEAR(l.hero->Y, 19.0 / 6.0, 1e-9);  // 20, less the decay of 1, in sixths
+}
+
+TEST(Hero, FireNeedsTheFireStatusAndAtMostTwoShots) {
+    static int made = 0;
+    made = 0;
+    BulletLauncher = [](TTavioSprite& hero, const std::string& type) -> TSprite* {
+        EXPECT_EQ(type, "FireBall");
+        ++made;
+        ++hero.BulletCount;
+        return nullptr;
+    };
+    HeroLevel l;
+    l.host.Hold(Bit(Button(1)));
+    l.host.Frames(20);
+    EXPECT_EQ(made, 0);  // small heroes do not shoot
+    l.hero->BecomeFire();
+    l.host.Frames(40);
+    EXPECT_EQ(made, 2);  // a third waits until one of two is gone
+    l.hero->BulletCount = 1;
+    l.host.Frames(8);
+    EXPECT_EQ(made, 3);
+    BulletLauncher = nullptr;
+}
