@@ -228,6 +228,7 @@ private:
     bool SkyIsBlue() const;
     void HeroCheat(const std::string& item);
     void SetWeatherAlpha(TSprite& sprite, int alpha);
+    TSprite* CreateWeatherSprite(std::string_view className);
     void SceneInputKey(const KeyEvent& key);
     void SceneQuizKey(const KeyEvent& key);
 

@@ -11,6 +11,7 @@
 #include "media/Platform.h"
 #include "media/Window.h"
 #include "sprites/BackGround1.h"
+#include "sprites/Firework.h"
 #include "sprites/GameHost.h"
 #include "sprites/Sky.h"
 #include "sprites/SpriteEngine.h"
@@ -311,10 +312,9 @@ void TMainForm::FireworksStep() {
     const std::pair<int, int> places[] = {{190, 70}, {160, 110}, {260, 100}};
     if (FireworkCount % 10 == 0 && FireworkCount <= 30) {
         auto [x, y] = places[FireworkCount / 10 - 1];
-        if (TSprite* firework = CreateSpriteByName(SpriteEngine.get(), "TFirework")) {
-            firework->X = x;
-            firework->Y = y;
-        }
+        auto* firework = new TFirework(SpriteEngine.get());
+        firework->X = x;
+        firework->Y = y;
     }
 }
 

@@ -94,6 +94,15 @@ void TMainForm::DrawFog() {
         for (int y = 4; y <= 240; y += 4) surface.SetPixel(x, y, white);
 }
 
+// Weather sprites join the game with the scenery; until their class is in the factory's
+// table, the weather makes nothing (and says nothing every frame).
+TSprite* TMainForm::CreateWeatherSprite(std::string_view className) {
+    for (int id = 0; id < kSpriteClassCount; ++id)
+        if (SpriteClassTable(id).Name == className && IsSpriteIdDefined(id))
+            return CreateSpriteById(SpriteEngine.get(), id);
+    return nullptr;
+}
+
 void TMainForm::Snow() {
     if (Menu.Checked("Option_fastsnow")) {
         FastSnow();
@@ -101,7 +110,7 @@ void TMainForm::Snow() {
     }
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
-    if (TSprite* flake = CreateSpriteByName(SpriteEngine.get(), "TSnowFlake")) {
+    if (TSprite* flake = CreateWeatherSprite("TSnowFlake")) {
         flake->X = r.Random(640);
         flake->Y = 0;
         SetWeatherAlpha(*flake, 55 + r.Random(200));
@@ -111,7 +120,7 @@ void TMainForm::Snow() {
 void TMainForm::Rain() {
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
-    if (TSprite* drop = CreateSpriteByName(SpriteEngine.get(), "TRainPoint")) {
+    if (TSprite* drop = CreateWeatherSprite("TRainPoint")) {
         drop->X = r.Random(640);
         drop->Y = 0;
         SetWeatherAlpha(*drop, 55 + r.Random(200));
