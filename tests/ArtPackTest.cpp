@@ -148,12 +148,12 @@ TEST_F(ShippedPack, ScenePicturesFitTheScreen) {
 
 // The probes' lines must match their owners: side lines as long as the owner is high (so a
 // hero sunk into a floor is lifted out and one standing on it touches no wall), head and foot
-// lines as wide as it is.
+// lines 4 narrower than it.
 TEST_F(ShippedPack, ProbesFitTheirOwners) {
     struct Case {
         const char* probe;
         int w, h;
-    } cases[] = {{"CheckPoint", 1, 1},          {"CheckUpDown", 16, 1},       {"CheckLeftRight", 1, 16},
+    } cases[] = {{"CheckPoint", 1, 1},          {"CheckUpDown", 12, 1},       {"CheckLeftRight", 1, 16},
                  {"CheckLeftRight_big", 1, 32}, {"CheckLeftRight_26", 1, 26}, {"CheckLeftRight_24", 1, 24},
                  {"CheckLeftRight_14", 1, 14}};
     for (const Case& c : cases) {
@@ -168,7 +168,8 @@ TEST_F(ShippedPack, ProbesFitTheirOwners) {
     EXPECT_EQ(Item(1, "CheckLeftRight_big").Height(), Item(4, "big_rest").Height());
     EXPECT_EQ(Item(1, "CheckLeftRight_big").Height(), Item(4, "big2_rest").Height());
     EXPECT_EQ(Item(1, "CheckLeftRight_26").Height(), Item(5, "big_rest").Height());
-    EXPECT_EQ(Item(1, "CheckUpDown").Width(), Item(4, "big_rest").Width());
+    // Head and feet stay clear of a wall the hero has sunk into by up to 4 pixels.
+    EXPECT_EQ(Item(1, "CheckUpDown").Width(), Item(4, "big_rest").Width() - 4);
     // Squatting swaps in the small line: the squat picture must be taller than it.
     EXPECT_GT(Item(4, "big_squat").Height(), Item(1, "CheckLeftRight").Height());
 }

@@ -204,8 +204,11 @@ Grid Fireworks() {
 //   floor on landing has both side lines in the floor with the foot line, which is what lifts
 //   it out again pixel by pixel. Shorter lines would leave it buried, longer ones would make
 //   every floor a wall.
-// - Head and foot lines are as wide as the owner (16), so the hero fits a one-cell gap and
-//   stands on a one-cell pillar, and a wall next to it is never under its feet.
+// - Head and foot lines are 12 wide, 4 less than the owner, starting at its left edge. The
+//   hero moves up to 2 pixels a frame and only stops once its right line reports a wall, so
+//   it sinks a pixel or two into a wall on its right before the push-out lifts it back; with
+//   lines as wide as itself, head and feet would then touch that wall too, and a hero running
+//   into a pipe would bump its head and stand on the pipe's side instead of jumping over it.
 // - "CheckLeftRight" 16: the small hero (16 x 16), also used while the big hero squats, and
 //   walking items. "CheckLeftRight_big" 32: the big and fire hero of the first style (16 x 32).
 //   "CheckLeftRight_26": the stockier big hero of the second style (16 x 26).
@@ -215,7 +218,7 @@ struct ProbeSize {
     int width, height;
 };
 constexpr ProbeSize kProbes[] = {
-    {"CheckPoint", 1, 1},          {"CheckUpDown", 16, 1},        {"CheckLeftRight", 1, 16},
+    {"CheckPoint", 1, 1},          {"CheckUpDown", 12, 1},        {"CheckLeftRight", 1, 16},
     {"CheckLeftRight_big", 1, 32}, {"CheckLeftRight_26", 1, 26},  {"CheckLeftRight_24", 1, 24},
     {"CheckLeftRight_14", 1, 14},
 };
