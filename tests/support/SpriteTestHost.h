@@ -18,7 +18,7 @@
 #include "sprites/LevelSkinSet.h"
 #include "sprites/ScrollBackground.h"
 #include "sprites/SpriteEngine.h"
-#include "PackFixtures.h"
+#include "../PackFixtures.h"
 
 class SpriteTestHost : public TGameHost {
 public:
