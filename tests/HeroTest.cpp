@@ -421,3 +421,53 @@ TEST(Hero, FireNeedsTheFireStatusAndAtMostTwoShots) {
     EXPECT_EQ(made, 3);
     BulletLauncher = nullptr;
 }
+
+TEST(Hero, HeadBumpTurnsTheJumpAndCallsTheBlockOnce) {
+    struct TBlock : TTestThing {
+        using TTestThing::TTestThing;
+        void OnHeadBump() override { ++bumps; }
+        int bumps = 0;
+    };
+    HeroLevel l;
+    auto* block = new TBlock(&l.host.engine_);
+    block->solid = true;
+    block->underfoot = true;
+    block->X = 80;
+    block->Y = 144;  // its bottom 16 pixels above the hero's head
+    l.host.Hold(Bit(isUp));
+    int frames = 0;
+    while (l.hero->VState != 2 && frames < 40) {
+        l.host.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(l.hero->VSpeed, 5);  // 4 from the bump, then the fall's first gain
+    EXPECT_EQ(block->bumps, 1);
+    EXPECT_LT(frames, 10);  // well below the free jump's 20 frames up
+    l.host.Frames(40);
+    EXPECT_EQ(block->bumps, 1);
+    EXPECT_EQ(l.hero->VState, 0);
+}
+
+TEST(Hero, ThrownHammersHurtAndHarmlessEnemiesDoNot) {
+    struct THammer : TTestThing {
+        using TTestThing::TTestThing;
+        bool IsHammer() const override { return true; }
+    };
+    struct TStunned : TTestThing {
+        using TTestThing::TTestThing;
+        bool HarmlessToHero() const override { return true; }
+    };
+    HeroLevel l;
+    auto* shell = new TStunned(&l.host.engine_);
+    shell->enemy = true;
+    shell->X = l.hero->X + 4;
+    shell->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 0);
+    shell->Kill();
+    auto* hammer = new THammer(&l.host.engine_);
+    hammer->X = l.hero->X + 4;
+    hammer->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 3);
+}

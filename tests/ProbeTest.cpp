@@ -299,3 +299,30 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     EXPECT_EQ(item->HSpeed, 0);
     EXPECT_EQ(item->X, x);
 }
+
+TEST(Probe, ProbesLeaveWithTheirOwner) {
+    SpriteTestHost host;
+    auto* item = new TSuperSprite1(&host.engine_);
+    EXPECT_EQ(host.engine_.SpriteCount, 13);
+    item->Kill();
+    host.engine_.Sweep();
+    EXPECT_EQ(host.engine_.SpriteCount, 0);
+    // A probe freed first empties its owner's slot.
+    auto* other = new TSuperSprite(&host.engine_);
+    other->PointTop->Kill();
+    host.engine_.Sweep();
+    EXPECT_EQ(other->PointTop, nullptr);
+    other->PlaceProbes();
+    other->Settle();
+}
+
+TEST(Probe, WalkingItemsDieWithTheHero) {
+    SpriteTestHost host;
+    auto* hero = new TTavioSprite(&host.engine_);
+    auto* item = new TSuperSprite1(&host.engine_);
+    host.Frame();
+    EXPECT_FALSE(item->IsDead());
+    hero->SetState(3);
+    host.engine_.Move(16);
+    EXPECT_TRUE(item->IsDead());
+}
