@@ -117,7 +117,8 @@ void TSprite::SetZ(int value) {
 }
 
 void TSprite::Kill() {
-    if (engine_ != nullptr && !isDead_) {
+    // The engine belongs to the form, never to its own sweep.
+    if (engine_ != nullptr && engine_ != this && !isDead_) {
         isDead_ = true;
         engine_->KillList.push_back(this);
     }

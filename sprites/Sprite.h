@@ -60,7 +60,8 @@ public:
     bool IsDead() const { return isDead_; }
     int Z() const { return z_; }
     void SetZ(int value);
-    // Queues the sprite for the engine's next Sweep (once); no-op without an engine.
+    // Queues the sprite for the engine's next Sweep (once); no-op without an engine and on
+    // the engine itself.
     void Kill();
     // Frees every child, last first.
     void Clear();

@@ -77,7 +77,13 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
             EXPECT_TRUE(kDefinedIds.count(s.Id)) << "id " << s.Id << " at " << s.Col << "," << s.Row;
             ends |= s.Id == 8 || s.Id == 6;
         }
-        EXPECT_TRUE(ends) << "no flag pole or exit";
+        // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on touching it.
+        for (int c = 0; c < level.Width(); ++c)
+            for (int r = 0; r < level.Height(); ++r) {
+                int t = level.Layers[0].Get(c, r);
+                ends |= (t == 90 || t == 120) && grid.Obstacle(t);
+            }
+        EXPECT_TRUE(ends) << "no flag pole, exit or pipe exit";
         // The hero starts in a free cell above solid ground.
         int start = level.Layers[0].Get(level.StartCol, level.StartRow);
         EXPECT_FALSE(grid.Obstacle(start));

@@ -231,6 +231,9 @@ TEST_F(SpriteTree, ASpriteWithoutParentHasNoEngine) {
     TLogSprite loose(nullptr, "loose");
     loose.Kill();
     EXPECT_FALSE(loose.IsDead());
+    engine.Kill();  // the engine is never swept away
+    engine.Sweep();
+    EXPECT_TRUE(engine.KillList.empty());
     EXPECT_EQ(loose.Collide(), 0);
     EXPECT_EQ(engine.SpriteCount, 0);
 }

@@ -1,10 +1,12 @@
-// Tile pictures for map-render: flat numbered tiles until the pack's "TileSet" is readable here.
+// Tile pictures for map-render: the pack's "TileSet", or flat numbered tiles when no pack is at hand.
 #include "tools/MapTileSource.h"
 
 #include <cmath>
 #include <string>
 
+#include "data/ResPack.h"
 #include "media/Surface.h"
+#include "tools/PackFiles.h"
 
 namespace {
 
@@ -66,4 +68,33 @@ void FlatTileSource::DrawTile(Surface& surface, int x, int y, int tile) {
     DrawSmallNumber(surface, x + (16 - w) / 2, y + 10, tile, ink);
 }
 
-std::unique_ptr<MapTileSource> MakeMapTileSource(TColor sky) { return std::make_unique<FlatTileSource>(sky); }
+void PackTileSource::DrawTile(Surface& surface, int x, int y, int tile) {
+    surface.FillRect({x, y, x + 16, y + 16}, ToPixel565(sky_));
+    // A number beyond the picture has no pattern: the sky shows, as in the game.
+    if (tile >= 0 && tile < tiles_.PatternCount()) tiles_.Draw(surface, x, y, tile);
+}
+
+std::unique_ptr<MapTileSource> MakeMapTileSource(TColor sky, const std::string& packPath, std::string* problem) {
+    auto flat = [&](const std::string& why) -> std::unique_ptr<MapTileSource> {
+        if (problem) *problem = why;
+        return std::make_unique<FlatTileSource>(sky);
+    };
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = zogkit::ReadWholeFile(packPath);
+    } catch (const std::exception& e) {
+        return flat(e.what());
+    }
+    auto lists = std::shared_ptr<TResLists>(CreateResLists());
+    PackReadResult read = ReadResPack(*lists, bytes);
+    if (read.failed) return flat(packPath + ": " + read.error);
+    const TDXImageListEX& list1 = lists->ImageList1;
+    try {
+        const TPictureCollectionItem& tiles = list1.Find("TileSet");
+        if (tiles.Width() != 16 || tiles.Height() != 16 || !tiles.HasDrawable())
+            return flat(packPath + ": \"TileSet\" is not a picture of 16 x 16 tiles");
+        return std::make_unique<PackTileSource>(sky, lists, tiles);
+    } catch (const std::exception&) {
+        return flat(packPath + ": no \"TileSet\" in ImageList1");
+    }
+}

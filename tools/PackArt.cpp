@@ -1,5 +1,8 @@
-// Generators for the pack's larger pictures: the title's light bar and logo, the maker's logo.
+// Generators for the pack's larger pictures: the title's light bar and logo, the maker's logo;
+// the tile set, the hero and the scenery families live in PackArt*.cpp beside this.
 #include "tools/PackArt.h"
+
+#include "tools/PackArtParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +177,16 @@ Grid MakerLogo(const std::string& text) {
 
 int ToInt(const std::vector<std::string>& args, size_t i, const char* what) {
     if (i >= args.size()) throw std::runtime_error(std::string("missing ") + what);
-    return std::stoi(args[i]);
+    size_t used = 0;
+    int v = 0;
+    try {
+        v = std::stoi(args[i], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[i].size() || v < 1 || v > 4096)
+        throw std::runtime_error(std::string(what) + " must be a whole number from 1 to 4096, not \"" + args[i] + "\"");
+    return v;
 }
 
 }  // namespace
@@ -190,6 +202,19 @@ std::vector<std::string> GeneratePicture(const std::string& generator, const std
         for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
         if (text.empty()) throw std::runtime_error("maker-logo TEXT");
         return MakerLogo(text);
+    }
+    if (generator == "tileset") return art::TileSet();
+    if (generator == "hero") {
+        if (args.size() != 2) throw std::runtime_error("hero STYLE KIND");
+        return art::Hero(ToInt(args, 0, "style"), args[1]);
+    }
+    if (generator == "scenery") {
+        if (args.empty()) throw std::runtime_error("scenery KIND ARGS...");
+        return art::Scenery(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    if (generator == "screen") {
+        if (args.empty()) throw std::runtime_error("screen KIND ARGS...");
+        return art::Screen(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
     }
     throw std::runtime_error("unknown generator " + generator);
 }

@@ -1,5 +1,6 @@
 // zogkit map-render: draws a whole level of a map library as a PNG, objects marked by id.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +66,11 @@ int Run(const std::vector<std::string>& argsIn) {
 
     const TTileSet& tiles = *lib.TileLib;
     const auto& skinRows = tiles.Skins[static_cast<size_t>(skinSet)].SkinRows;
-    auto source = MakeMapTileSource(static_cast<TColor>(level->SkyColour));
+    // The tiles come from the resource pack built beside the map library.
+    std::string packProblem;
+    std::string packPath = (std::filesystem::path(args[0]).parent_path() / "zog.pak").string();
+    auto source = MakeMapTileSource(static_cast<TColor>(level->SkyColour), packPath, &packProblem);
+    if (!packProblem.empty()) std::fprintf(stderr, "map-render: %s; drawing numbered tiles\n", packProblem.c_str());
     Surface surface(level->Width() * 16, level->Height() * 16);
     QuietBoxes tileBoxes;
     for (int c = 0; c < level->Width(); ++c)

@@ -135,8 +135,11 @@ PicSource ReadPic(const fs::path& path, const Legend& palette) {
             in >> gen;
             std::vector<std::string> args;
             for (std::string a; in >> a;) args.push_back(a);
-            std::vector<std::string> rows = zogkit::GeneratePicture(gen, args);
-            p.frames.push_back(rows);
+            try {
+                p.frames.push_back(zogkit::GeneratePicture(gen, args));
+            } catch (const std::exception& e) {
+                Fail(p.file, n, std::string("generate ") + gen + ": " + e.what());
+            }
         } else {
             Fail(p.file, n, "unknown line: " + s);
         }

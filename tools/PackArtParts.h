@@ -1,0 +1,32 @@
+// The pack's generated picture families, one source file each; GeneratePicture dispatches here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zogkit::art {
+
+using Grid = std::vector<std::string>;
+
+// args[i] as a whole number in lo..hi; throws std::runtime_error naming what otherwise.
+int ArgInt(const std::vector<std::string>& args, size_t i, const char* what, int lo, int hi);
+
+// A blank grid of w x h colour-key letters.
+Grid Blank(int w, int h);
+
+// The whole "TileSet": 30 x 90 tiles of 16 x 16, laid out as assets/maps/tileset.txt lists them.
+Grid TileSet();
+
+// The hero's picture strips. style 1 = first portrait (ImageList4), 2 = second (ImageList5);
+// kind names the set ("small_rest", "big_move", "big2_swim", "growUp", "Shrink", "flying" ...).
+Grid Hero(int style, const std::string& kind);
+
+// Scenery and effects: "sky" (Map_sky1), "coin", "coin2", "flag", "flag-pole", "fireworks",
+// "probe NAME" (a collision probe), "obstacle".
+Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
+
+// Pictures of the scenes: "banner SCALE RAMP WORDS...", "border STYLE", "letter", "help-keys",
+// "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
+Grid Screen(const std::string& kind, const std::vector<std::string>& args);
+
+}  // namespace zogkit::art

@@ -1,0 +1,338 @@
+// Pictures of the scenes around the levels: banners in block letters, borders, the letter,
+// the help keys, the rescued friend, the sleeping moon and the underwater pieces.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "tools/PackArtParts.h"
+
+namespace zogkit::art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+void Put(Grid& g, int x, int y, char c) {
+    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
+}
+
+char At(const Grid& g, int x, int y) {
+    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
+    return g[y][x];
+}
+
+// Block capitals, 5 x 7 cells.
+const std::map<char, std::vector<const char*>>& Capitals() {
+    static const std::map<char, std::vector<const char*>> f = {
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".####", "#....", "#....", "#....", "#....", "#....", ".####"}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'G', {".####", "#....", "#....", "#..##", "#...#", "#...#", ".###."}},
+        {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'V', {"#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."}},
+        {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+        {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+        {'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+        {'?', {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."}},
+        {' ', {"...", "...", "...", "...", "...", "...", "..."}},
+    };
+    return f;
+}
+
+// A banner of capitals: each cell s x s pixels, coloured top to bottom through ramp (lit to
+// shaded), with a dark outline and a drop shadow to the bottom right.
+Grid Banner(const std::string& text, int s, const std::string& ramp) {
+    int w = 0;
+    for (char c : text) {
+        auto it = Capitals().find(c);
+        if (it == Capitals().end()) throw std::runtime_error(std::string("no capital for '") + c + "'");
+        w += static_cast<int>(std::string(it->second[0]).size()) * s + s;
+    }
+    const int pad = 2 + s / 2, h = 7 * s;
+    Grid mask = Blank(w, h);
+    int pen = 0;
+    for (char c : text) {
+        const auto& l = Capitals().at(c);
+        int lw = static_cast<int>(std::string(l[0]).size());
+        for (int r = 0; r < 7; ++r)
+            for (int col = 0; col < lw; ++col)
+                if (l[r][col] == '#')
+                    for (int yy = 0; yy < s; ++yy)
+                        for (int xx = 0; xx < s; ++xx) mask[r * s + yy][pen + col * s + xx] = '#';
+        pen += lw * s + s;
+    }
+    Grid g = Blank(w - s + 2 * pad, h + 2 * pad);
+    auto in = [&](int x, int y) { return At(mask, x, y) == '#'; };
+    const int sh = std::max(1, s / 2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (in(x, y)) Put(g, pad + x + sh, pad + y + sh, 'K');
+    for (int y = -1; y <= h; ++y)
+        for (int x = -1; x <= w; ++x)
+            if (!in(x, y) && (in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1)))
+                Put(g, pad + x, pad + y, 'k');
+    const int n = static_cast<int>(ramp.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!in(x, y)) continue;
+            char c = ramp[static_cast<size_t>(std::min(n - 1, y * n / h))];
+            if (!in(x - 1, y) || !in(x, y - 1)) c = 'w';
+            Put(g, pad + x, pad + y, c);
+        }
+    return g;
+}
+
+// The scene border: a 320 x 240 frame, open in the middle. Style 0 is a cool stone band with
+// rivets; style 1 (the ending) is gold with stars in the corners.
+Grid Border(int style) {
+    const int w = 320, h = 240, b = 8;
+    Grid g = Blank(w, h);
+    const char* ramp = style == 1 ? "kOoYyl" : "kNnBbc";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int d = std::min({x, y, w - 1 - x, h - 1 - y});
+            if (d >= b) continue;
+            char c;
+            if (d == 0 || d == b - 1) c = ramp[0];
+            else if (d == 1) c = (x < w - 2 && y < h - 2 && (x <= 1 || y <= 1 || true)) ? ramp[4] : ramp[1];
+            else if (d == b - 2) c = ramp[1];
+            else c = ramp[2 + ((x + y) / 4) % 2];
+            // Lit top and left band, shaded bottom and right.
+            if (d > 0 && d < b - 1 && (x == w - 1 - d || y == h - 1 - d)) c = ramp[1];
+            g[y][x] = c;
+        }
+    // Rivets (or stars) every 40 pixels along the band.
+    auto stud = [&](int cx, int cy) {
+        if (style == 1) {
+            for (int i = -3; i <= 3; ++i) {
+                Put(g, cx + i, cy, std::abs(i) <= 1 ? 'w' : 'l');
+                Put(g, cx, cy + i, std::abs(i) <= 1 ? 'w' : 'l');
+            }
+        } else {
+            Put(g, cx, cy, 'c');
+            Put(g, cx + 1, cy, 'n');
+            Put(g, cx, cy + 1, 'n');
+            Put(g, cx + 1, cy + 1, 'N');
+        }
+    };
+    for (int x = 20; x < w - 10; x += 40) stud(x, 3), stud(x, h - 5);
+    for (int y = 20; y < h - 10; y += 40) stud(3, y), stud(w - 5, y);
+    stud(3, 3), stud(w - 5, 3), stud(3, h - 5), stud(w - 5, h - 5);
+    return g;
+}
+
+// The letter of the opening: a sheet of paper with lines of writing and the hero's leaf seal.
+Grid Letter() {
+    const int w = 200, h = 140;
+    Grid g = Blank(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            char c = edge ? 'M' : 'l';
+            if (!edge && (x < 4 || y < 4)) c = 'w';
+            if (!edge && (x > w - 5 || y > h - 5)) c = 'd';
+            g[y][x] = c;
+        }
+    // Writing: rows of word strokes of varying length, a greeting line and a signature.
+    int seed = 7;
+    for (int line = 0; line < 8; ++line) {
+        int y = 18 + line * 13;
+        int x = line == 0 ? 14 : 20;
+        int end = line == 7 ? 90 : w - 20;
+        if (line == 7) x = w - 80;
+        while (x < (line == 7 ? w - 20 : end)) {
+            seed = seed * 1103515245 + 12345;
+            int word = 6 + ((seed >> 16) & 15);
+            for (int i = 0; i < word && x + i < w - 16; ++i) {
+                int wob = static_cast<int>(std::lround(std::sin((x + i) * 0.9 + line) * 1.2));
+                Put(g, x + i, y + wob, 'n');
+                if ((x + i) % 3 == 0) Put(g, x + i, y + wob - 1, 'B');
+            }
+            x += word + 5;
+        }
+    }
+    // The seal: a red disc with the leaf.
+    for (int y = -9; y <= 9; ++y)
+        for (int x = -9; x <= 9; ++x)
+            if (x * x + y * y <= 81) Put(g, 30 + x, h - 24 + y, x * x + y * y > 64 ? 'R' : (x + y < -6 ? 'p' : 'r'));
+    const char* leaf[] = {"....e", "...eE", "..eEv", ".eEv.", "eEv..", "v...."};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (leaf[y][x] != '.') Put(g, 28 + x, h - 27 + y, leaf[y][x]);
+    return g;
+}
+
+// One key cap with its symbol, lit from the top left.
+void Key(Grid& g, int x0, int y0, int w, int h, const std::vector<std::string>& symbol) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            char c = 'W';
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) c = 'k';
+            else if (x == 1 || y == 1) c = 'w';
+            else if (x == w - 2 || y >= h - 3) c = 'g';
+            Put(g, x0 + x, y0 + y, c);
+        }
+    int sh = static_cast<int>(symbol.size()), sw = sh ? static_cast<int>(symbol[0].size()) : 0;
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            if (symbol[y][x] == '#') Put(g, x0 + (w - sw) / 2 + x, y0 + (h - 2 - sh) / 2 + y, 'n');
+}
+
+// The keys of the help page: the four arrows, Shift for the high jump and Space to shoot.
+Grid HelpKeys() {
+    Grid g = Blank(80, 100);
+    const std::vector<std::string> up = {"..#..", ".###.", "#####", "..#..", "..#.."};
+    const std::vector<std::string> down = {"..#..", "..#..", "#####", ".###.", "..#.."};
+    const std::vector<std::string> left = {"..#..", ".##..", "#####", ".##..", "..#.."};
+    const std::vector<std::string> right = {"..#..", "..##.", "#####", "..##.", "..#.."};
+    Key(g, 28, 4, 22, 20, up);
+    Key(g, 4, 26, 22, 20, left);
+    Key(g, 28, 26, 22, 20, down);
+    Key(g, 52, 26, 22, 20, right);
+    const std::vector<std::string> shift = {"..#..", ".#.#.", "#...#", ".#.#.", ".#.#.", ".###."};
+    Key(g, 4, 52, 34, 20, shift);
+    Key(g, 4, 76, 72, 20, {"#####################"});
+    return g;
+}
+
+// The friend the hero rescues: a small gardener with a flower crown, waving; two patterns.
+Grid Friend() {
+    const std::vector<std::string> body = {
+        "....y.r.y.r.....", "...kykrkykrk....", "...kkkkkkkkk....", "..kMMMMMMMMMk...",
+        "..kMMsssssMMk...", ".kMMsskssksMMk..", ".kMMsssssssMMk..", ".kMMsspppssMMk..",
+        "..kMkssssskMk...", "..kMkkssskkMk...", "...kiiiiiiik....", "..kiIiiiiiIik...",
+        ".kiIiiiiiiiIik..", ".kiiiiwwiiiiik..", ".kiiiiiiiiiiik..", "kiiiiiiiiiiiiik.",
+        "kIiiiiiiiiiiiIk.", "kIIIIIIIIIIIIIk.", ".kkkkkkkkkkkkk..", "...kMMk.kMMk....",
+        "...kkkk.kkkk....",
+    };
+    Grid g = Blank(32, 24);
+    for (int f = 0; f < 2; ++f) {
+        for (size_t y = 0; y < body.size(); ++y)
+            for (size_t x = 0; x < body[y].size(); ++x)
+                if (body[y][x] != '.') Put(g, f * 16 + static_cast<int>(x), 3 + static_cast<int>(y), body[y][x]);
+        // The waving arm: up in one pattern, lowered in the other.
+        if (f == 0) {
+            const char* arm[] = {"ks", "ks", "ki", "ki"};
+            for (int i = 0; i < 4; ++i) Put(g, 14, 9 + i, arm[i][0]), Put(g, 15, 9 + i, arm[i][1]);
+            Put(g, 15, 8, 'k');
+        } else {
+            const char* arm[] = {"ki", "ki", "ks"};
+            for (int i = 0; i < 3; ++i) Put(g, 16 + 13, 14 + i, arm[i][0]), Put(g, 16 + 14, 14 + i, arm[i][1]);
+        }
+    }
+    return g;
+}
+
+// The sleeping moon of the credits: a crescent with a nightcap, and "Z"s rising.
+Grid SleepingMoon() {
+    Grid g = Blank(64, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            double dx = x - 19.5, dy = y - 21.5;
+            double ex = x - 27.0, ey = y - 16.0;
+            bool in = dx * dx + dy * dy <= 17 * 17 && ex * ex + ey * ey > 14 * 14;
+            if (!in) continue;
+            char c = (dx + dy < -12) ? 'w' : (dx + dy < 0) ? 'l' : (dx + dy < 10) ? 'y' : 'Y';
+            Put(g, x, y, c);
+        }
+    Grid copy = g;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (copy[y][x] != '.' && (At(copy, x - 1, y) == '.' || At(copy, x + 1, y) == '.' ||
+                                      At(copy, x, y - 1) == '.' || At(copy, x, y + 1) == '.'))
+                g[y][x] = 'o';
+    // The closed eye and a small smile on the inner edge.
+    for (int x = 9; x <= 13; ++x) Put(g, x, 20 + (x == 9 || x == 13 ? 0 : 1), 'O');
+    Put(g, 12, 27, 'O'), Put(g, 13, 28, 'O'), Put(g, 14, 28, 'O');
+    // Z z z.
+    const char* z[] = {"#####", "...#.", "..#..", ".#...", "#####"};
+    const int at[3][3] = {{38, 18, 2}, {48, 9, 1}, {56, 3, 1}};
+    for (const auto& a : at)
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (z[y][x] == '#')
+                    for (int s = 0; s < a[2]; ++s)
+                        for (int t = 0; t < a[2]; ++t) Put(g, a[0] + x * a[2] + s, a[1] + y * a[2] + t, 'c');
+    return g;
+}
+
+// The underwater scene's water: a column from the lit surface down to the deep, stretched into
+// every strip of a wave.
+Grid WaterColumn() {
+    static const char kRamp[] = "cbbBBBnnnN";
+    Grid g = Blank(4, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 4; ++x) g[y][x] = kRamp[y * 10 / 64];
+    return g;
+}
+
+// A round bubble with a bright rim and a glint at the top left; the centre stays clear.
+Grid Bubble(int size) {
+    Grid g = Blank(size, size);
+    double c = (size - 1) / 2.0, r = size / 2.0 - 0.3;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double d = std::hypot(x - c, y - c);
+            if (d > r) continue;
+            if (d > r - 1.2) g[y][x] = (x + y < size - 1) ? 'w' : 'b';
+            else if (d > r - 2.2 && size > 8) g[y][x] = (x + y < size) ? 'c' : '.';
+        }
+    Put(g, size / 4 + 1, size / 4 + 1, 'w');
+    if (size > 8) Put(g, size / 4 + 2, size / 4 + 1, 'w'), Put(g, size / 4 + 1, size / 4 + 2, 'w');
+    return g;
+}
+
+// The water strip along the bottom of the play screen: a crest and a dotted body, every other
+// pixel keyed out so the level shows through it; 16 wide so 22 copies tile the width.
+Grid WaterStrip() {
+    Grid g = Blank(16, 32);
+    for (int x = 0; x < 16; ++x) {
+        int crest = 3 + static_cast<int>(std::lround(2 * std::sin(x * 2 * kPi / 16)));
+        Put(g, x, crest, 'w');
+        Put(g, x, crest + 1, 'c');
+        for (int y = crest + 2; y < 32; ++y)
+            if ((x + y) % 2 == 0) Put(g, x, y, y < 14 ? 'b' : y < 24 ? 'B' : 'n');
+    }
+    return g;
+}
+
+}  // namespace
+
+Grid Screen(const std::string& kind, const std::vector<std::string>& args) {
+    if (kind == "banner") {
+        if (args.size() < 3) throw std::runtime_error("screen banner SCALE RAMP WORD...");
+        std::string text;
+        for (size_t i = 2; i < args.size(); ++i) text += (i > 2 ? " " : "") + args[i];
+        if (text.size() > 40) throw std::runtime_error("a banner holds at most 40 letters");
+        if (args[1].empty() || args[1].size() > 16) throw std::runtime_error("a banner ramp has 1 to 16 letters");
+        return Banner(text, ArgInt(args, 0, "banner scale", 1, 8), args[1]);
+    }
+    if (kind == "border") return Border(args.empty() ? 0 : ArgInt(args, 0, "border style", 0, 1));
+    if (kind == "letter") return Letter();
+    if (kind == "help-keys") return HelpKeys();
+    if (kind == "friend") return Friend();
+    if (kind == "sleeping-moon") return SleepingMoon();
+    if (kind == "water-column") return WaterColumn();
+    if (kind == "bubble") return Bubble(args.empty() ? 16 : ArgInt(args, 0, "bubble size", 4, 64));
+    if (kind == "water-strip") return WaterStrip();
+    throw std::runtime_error("unknown screen picture " + kind);
+}
+
+}  // namespace zogkit::art
