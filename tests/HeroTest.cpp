@@ -225,7 +225,7 @@ TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     EXPECT_FALSE(l.hero->Growing);
     EXPECT_EQ(l.hero->Height, 32);
     EXPECT_EQ(int(l.hero->Y), 160);
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 28);
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 32);
 
     auto* walker = new TTestThing(&l.host.engine_);
     walker->enemy = true;
@@ -338,7 +338,7 @@ TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     EXPECT_EQ(player.BulletType, "FireBall");
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 28);
+    EXPECT_EQ(l.hero->ProbeRight->Height, 32);
     l.host.level_.LevelName = "fly";
     l.hero->LoadPictureSet();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
@@ -357,7 +357,7 @@ TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
     l.host.Hold(Bit(isDown));
     l.host.Frame();
     EXPECT_EQ(l.hero->Image, &l.host.lists_[3].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 12);
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 16);
 }
 
 TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {

@@ -23,7 +23,7 @@
 class SpriteTestHost : public TGameHost {
 public:
     // Sizes that decide the physics in these tests: a 16x16 small hero, a 16x32 big one,
-    // 1-pixel point probes, 16x1 head and foot lines, 1x12 side lines.
+    // 1-pixel point probes, 16x1 head and foot lines, side lines as tall as the hero.
     SpriteTestHost() : level_(40, 15) {
         SetGameHost(this);
         player = TPlayer{};
@@ -37,8 +37,8 @@ public:
         options_["OptionZogPortraitStyle_zog"] = true;
         AddPicture(1, "CheckPoint", 1, 1);
         AddPicture(1, "CheckUpDown", 16, 1);
-        AddPicture(1, "CheckLeftRight", 1, 12);
-        AddPicture(1, "CheckLeftRight_big", 1, 28);
+        AddPicture(1, "CheckLeftRight", 1, 16);
+        AddPicture(1, "CheckLeftRight_big", 1, 32);
         AddPicture(1, "CheckLeftRight_26", 1, 26);
         AddPicture(1, "glitter", 2, 2);
         AddPicture(1, "Bubble", 4, 4);
