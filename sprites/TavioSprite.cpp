@@ -190,18 +190,18 @@ void TTavioSprite::GroundControls() {
         input.SetStates(input.States() & ~Bit(isUp));
         upLatched_ = true;
     }
+    // Left and Right choose the facing; the motion step that follows in the same frame
+    // shows the picture (the move, swim or jump picture), so the walk's animation runs on.
     if (!ControlOn) return;
     if (input.Has(isLeft) && !Hit(ProbeLeft)) {
         ClearHit(ProbeRight);
         HSpeed = RunSpeed;
         Facing = 1;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 1), true, 0);
     }
     if (input.Has(isRight) && !Hit(ProbeRight)) {
         ClearHit(ProbeLeft);
         HSpeed = RunSpeed;
         Facing = 2;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 2), true, 0);
     }
 }
 
@@ -222,12 +222,10 @@ void TTavioSprite::FlyingControls() {
     if (input.Has(isLeft)) {
         HSpeed = RunSpeed;
         Facing = 1;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 1), true, 0);
     }
     if (input.Has(isRight)) {
         HSpeed = RunSpeed;
         Facing = 2;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 2), true, 0);
     }
 }
 

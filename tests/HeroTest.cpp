@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/GameState.h"
 #include "sprites/CheckDownSprite.h"
@@ -470,4 +471,30 @@ TEST(Hero, ThrownHammersHurtAndHarmlessEnemiesDoNot) {
     hammer->Y = l.hero->Y;
     l.host.Frame();
     EXPECT_EQ(l.hero->State, 3);
+}
+
+TEST(Hero, WalkingPlaysTheMovePatternsAndStandingShowsTheRestPicture) {
+    SpriteTestHost host;
+    host.lists_[3].Clear();
+    host.AddPicture(4, "small_rest", 16, 16);
+    host.AddPicture(4, "small_move", 16, 16, 4);
+    host.AddPicture(4, "small_jump", 16, 16);
+    host.MakeBackground();
+    host.Floor(12, 0, 39);
+    host.level_.StartCol = 2;
+    host.level_.StartRow = 11;
+    auto* hero = new TTavioSprite(&host.engine_);
+    host.Frames(5);
+    host.Hold(Bit(isRight));
+    std::set<int> patterns;
+    for (int i = 0; i < 12; ++i) {
+        host.Frame();
+        EXPECT_EQ(hero->Image, &host.lists_[3].Find("small_move"));
+        patterns.insert(hero->DrawFrameIndex());
+    }
+    EXPECT_EQ(patterns, (std::set<int>{0, 1, 2, 3}));  // 0.48 patterns a frame
+    host.Hold(0);
+    host.Frames(8);
+    EXPECT_EQ(hero->Image, &host.lists_[3].Find("small_rest"));
+    EXPECT_EQ(hero->DrawFrameIndex(), 0);
 }

@@ -11,6 +11,7 @@
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
+#include "data/ResPack.h"
 #include "media/InputStates.h"
 #include "media/Surface.h"
 #include "sprites/GameHost.h"
@@ -81,7 +82,7 @@ public:
     // The level background: cols x rows cells of 16x16, none solid until painted.
     TScrollBackground& MakeBackground(int cols = 40, int rows = 15) {
         bg_ = new TScrollBackground(&engine_);
-        bg_->TileImage = &lists_[5].Find("TileSet");
+        bg_->TileImage = &lists_[5].Find("TileSet");  // the tile size only: 16 x 16
         bg_->SetMapSize(cols, rows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) bg_->SetSolid(c, r, false);
@@ -124,7 +125,9 @@ public:
     TScrollBackground* Background() override { return bg_; }
     TSpriteEngine& Engine() override { return engine_; }
     Surface& Screen() override { return screen_; }
-    TDXImageListEX& ImageList(int n) override { return lists_.at(static_cast<size_t>(n - 1)); }
+    TDXImageListEX& ImageList(int n) override {
+        return pack_ != nullptr ? pack_->ImageList(n) : lists_.at(static_cast<size_t>(n - 1));
+    }
     const TLevelSkinSet& Skins() const override { return skins_; }
     std::string LevelNameByIndex(int index) override {
         if (index < 0 || index >= static_cast<int>(levels_.size())) {
@@ -145,6 +148,7 @@ public:
     TSpriteEngine engine_;
     Surface screen_{320, 240};
     std::array<TDXImageListEX, 6> lists_;
+    TResLists* pack_ = nullptr;  // when set, the pictures come from this pack instead
     TMap level_;
     TScrollBackground* bg_ = nullptr;
     DXInput input_;
