@@ -9,7 +9,11 @@
 #include <memory>
 
 #include "data/ResPack.h"
+#include "data/GameState.h"
 #include "sprites/CheckLeftSprite.h"
+#include "sprites/FlagPole.h"
+#include "sprites/Jump.h"
+#include "sprites/LevelGlobals.h"
 #include "sprites/TavioSprite.h"
 #include "support/SpriteTestHost.h"
 
@@ -99,4 +103,31 @@ TEST_F(HeroWithPack, RunsAlongTheFloorAndStopsAtAWall) {
     const double x = hero_->X;
     host_.Frames(20);
     EXPECT_NEAR(hero_->X, x, 2.0);  // pressed against it, not through it
+}
+
+TEST_F(HeroWithPack, TakesAWarpPointAndTheFlagPoleOfThePack) {
+    host_.levels_.push_back("2-1");
+    auto* exit = new TJump5(&host_.engine_);  // a pipe entrance
+    EXPECT_GT(exit->Width, 0);
+    exit->X = hero_->X + 8;
+    exit->Y = hero_->Y - 8;
+    host_.Frames(3);
+    EXPECT_EQ(hero_->State, 0);
+    host_.Hold(Bit(isDown));
+    host_.Frames(2);
+    EXPECT_EQ(hero_->State, 4);
+    EXPECT_EQ(host_.exits_, std::vector<std::string>{"2-1"});
+}
+
+TEST_F(HeroWithPack, ReachesTheFlagPole) {
+    auto* pole = new TFlagPole(&host_.engine_);
+    ASSERT_GT(pole->Height, 32);
+    pole->X = 160;
+    pole->Y = 192 - pole->Height;
+    host_.Hold(Bit(isRight));
+    for (int i = 0; i < 200 && hero_->State == 0; ++i) host_.Frame();
+    EXPECT_EQ(hero_->State, 4);
+    EXPECT_TRUE(FlagReached);
+    EXPECT_EQ(host_.exits_, std::vector<std::string>{""});
+    EXPECT_EQ(player.score, 400);  // walked in at the foot of the pole
 }

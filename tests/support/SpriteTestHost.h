@@ -43,7 +43,7 @@ public:
         AddPicture(1, "CheckLeftRight_26", 1, 26);
         AddPicture(1, "glitter", 2, 2);
         AddPicture(1, "Bubble", 4, 4);
-        AddPicture(2, "Obstacle", 16, 16);
+        AddPicture(1, "Obstacle", 16, 16);
         for (int list : {4, 5}) {
             for (const char* slot : {"rest", "move", "jump", "swim"}) {
                 AddPicture(list, std::string("small_") + slot, 16, 16);
