@@ -417,7 +417,16 @@ void TTavioSprite::DoMove(int MoveCount) {
     } catch (const std::exception&) {
         companion::ErrorLog("TTavioSprite inherited DoMove(MoveCount); Error");
     }
-    if ((Growing || Shrinking) && FrameSpeed == 0) Growing = Shrinking = false;
+    if ((Growing || Shrinking) && FrameSpeed == 0) {
+        Growing = Shrinking = false;
+        // The new size is the rest picture's, feet where they were: a hero that shrank on
+        // the ground would otherwise stand in a box twice its height, drawn floating in it.
+        if (const TPictureCollectionItem* rest = Picture(psRest, Facing); rest != nullptr && rest->Height() != Height) {
+            Y += Height - rest->Height();
+            Width = rest->Width();
+            Height = rest->Height();
+        }
+    }
 
     if (State != 3 && State != 4) {
         try {

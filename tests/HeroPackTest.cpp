@@ -131,3 +131,14 @@ TEST_F(HeroWithPack, ReachesTheFlagPole) {
     EXPECT_EQ(host_.exits_, std::vector<std::string>{""});
     EXPECT_EQ(player.score, 400);  // walked in at the foot of the pole
 }
+
+TEST_F(HeroWithPack, ShrinksBackOntoTheFloor) {
+    hero_->BecomeBig();
+    host_.Frames(40);
+    player.FStatus = 0;
+    hero_->PowerDown();
+    host_.Frames(40);
+    EXPECT_EQ(hero_->Height, 16);
+    EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);
+    EXPECT_EQ(hero_->VState, 0);
+}

@@ -498,3 +498,19 @@ TEST(Hero, WalkingPlaysTheMovePatternsAndStandingShowsTheRestPicture) {
     EXPECT_EQ(hero->Image, &host.lists_[3].Find("small_rest"));
     EXPECT_EQ(hero->DrawFrameIndex(), 0);
 }
+
+TEST(Hero, AfterShrinkingItStandsAtItsSmallSizeOnTheSameFloor) {
+    HeroLevel l;
+    l.hero->BecomeBig();
+    l.host.Frames(30);
+    ASSERT_EQ(l.hero->Height, 32);
+    ASSERT_EQ(int(l.hero->Y) + 32, 192);
+    l.hero->PowerDown();
+    player.FStatus = 0;
+    l.hero->LoadPictureSet();
+    l.host.Frames(30);
+    EXPECT_FALSE(l.hero->Shrinking);
+    EXPECT_EQ(l.hero->Height, 16);
+    EXPECT_EQ(int(l.hero->Y) + 16, 192);
+    EXPECT_EQ(l.hero->VState, 0);
+}
