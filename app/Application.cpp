@@ -211,11 +211,19 @@ void Application::Finish() {
     finished_ = true;
     if (!options_.screenshot.empty() && !WritePng(options_.screenshot, surface_))
         companion::ErrorLog("cannot write " + options_.screenshot);
+    // The state is the last frame's, taken before the form goes down.
+    nlohmann::json state;
+    if (!options_.stateFile.empty()) state = StateRecord(*form_, platform_, frame_);
     // Closing: the close query always allows it, then the form goes down.
     form_->FormCloseQuery();
     form_->FormClose();
     form_->FormDestroy();
-    if (!options_.stateFile.empty()) WriteJson(options_.stateFile, StateRecord(*form_, platform_, frame_));
+    if (!options_.stateFile.empty()) {
+        // What shutdown logged and asked belongs to the run as well.
+        state["log"] = StateRecord(*form_, platform_, frame_)["log"];
+        state["boxes"] = platform_.Boxes().Boxes();
+        WriteJson(options_.stateFile, state);
+    }
     if (recorder_) {
         recorder_->End(frame_);
         if (!recorder_->Save(options_.recordFile)) companion::ErrorLog("cannot write " + options_.recordFile);

@@ -16,6 +16,8 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "media/Window.h"
+#include "app/LevelHost.h"
+#include "sprites/SpriteEngine.h"
 #include "data/Abort.h"
 #include "data/GbkText.h"
 #include "data/SplashProgress.h"
@@ -45,9 +47,15 @@ TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&
     DXTimer.SetEnabled(false);  // DXDraw's initialisation starts it
     platform.GetWindow().SetMenu(&Menu);
     Audio = std::make_unique<GameAudio>(platform.GetSound(), platform.GetMusic(), Menu);
+    SpriteEngine = std::make_unique<TSpriteEngine>();
+    Host = std::make_unique<TLevelHost>(*this);
+    SetGameHost(Host.get());
 }
 
 TMainForm::~TMainForm() {
+    // The level's sprites go before the host they may ask on their way out.
+    SpriteEngine.reset();
+    if (GameHost() == Host.get()) SetGameHost(nullptr);
     if (g_form == this) g_form = nullptr;
 }
 
@@ -146,6 +154,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     // Settings and high scores are saved first, then everything is freed.
     SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
+    ClearSprites();  // level sprites hold pictures of the lists freed below
     FreeMapLib(MapLib);
     LevelSprites.clear();
     Audio->SetWaveLookup({});
@@ -223,12 +232,14 @@ void TMainForm::DXDrawInitializing() {
 void TMainForm::DXDrawInitialize() {
     surfaceInitialised_ = true;
     surface.SetCanDraw(true);
+    SpriteEngine->SetSurface(&surface);
     DXTimer.SetEnabled(true);
 }
 
 void TMainForm::DXDrawFinalize() {
     surfaceInitialised_ = false;
     surface.SetCanDraw(false);
+    SpriteEngine->SetSurface(nullptr);
     DXTimer.SetEnabled(false);
 }
 
@@ -314,7 +325,9 @@ void TMainForm::DrawOverlays() {
     }
     surface.ReleaseCanvas();
 
-    // After the canvas: the maker's logo over a level and the greeting box.
+    // After the canvas: the water strip and the maker's logo over a level, the greeting
+    // box and the progress-bar demonstration.
+    if (Menu.Checked("Menu_DrawWater")) DrawWaterStrip();
     if (Menu.Checked("OptionShowLogo") && Scene == SceneMain && ImgVODodazi) {
         ImgVODodazi->DrawAdd(surface, Bounds(200, 5, ImgVODodazi->Width(), ImgVODodazi->Height()), 0,
                              LogoAlpha(LogoCounter));

@@ -21,8 +21,15 @@
 #include "media/InputStates.h"
 #include "media/MenuModel.h"
 #include "media/Surface.h"
+#include "sprites/LevelSkinSet.h"
 
 class Platform;
+class TBackGround1;
+class TLevelHost;
+class TSky;
+class TSprite;
+class TSpriteEngine;
+class TTavioSprite;
 
 // One spark of the title screen: position, speed and fading alpha.
 struct TLogoSpark {
@@ -141,8 +148,27 @@ public:
     const TPictureCollectionItem* ImgGlitter = nullptr;
     // An image of ImageList n by name; null (and the message logged) when missing.
     const TPictureCollectionItem* Image(int list, std::string_view name);
-    int FNextLevel = 0;
-    int FireworkCount = 0;
+    // The level being played (scene 4).
+    int FNextLevel = 0;      // the level to enter when this one ends
+    int FireworkCount = 0;   // frames of the end-of-level fireworks
+    bool InputEnabled = true;  // the hero reads the player; false only in "ani01"
+    bool ScrollLock = false;   // the camera scrolls by itself; true only in "3-1-4"
+    std::unique_ptr<TSpriteEngine> SpriteEngine;  // every sprite of the level
+    TLevelSkinSet LevelSkins;                     // the looks rolled at each level start
+    TSky* Sky = nullptr;                          // the level's sky and tile background,
+    TBackGround1* BackGround = nullptr;           //   owned by the engine; null outside a level
+    std::unique_ptr<TLevelHost> Host;             // how the level's sprites reach the form
+
+    // The level record being played (null when the library has no such level).
+    TMap* CurrentLevel() const;
+    // Default successor of the current level (logged when missing: index 0).
+    int DefaultSuccessor();
+    // The index of the named level; empty name: the default successor; -1 when missing.
+    int LevelIndexByNameFlow(const std::string& name);
+    // The hero left through an exit: the next level, by name or the default successor.
+    void LevelExit(const std::string& targetLevel);
+    // The hero of the level being played, or null.
+    TTavioSprite* Hero() const;
 
 private:
     void PrepareGradients();
@@ -180,10 +206,36 @@ private:
     void SceneEndFrame();
     void StartSceneMain();
     void EndSceneMain();
+    void BringMapObjectsToLife();
+    void CreateMapObject(LevelSprite& entry);
+    void PlaceMapObject(TSprite& sprite, int id, double x, double y);
+    void Camera();
+    void LevelEndCheck();
+    void TimeBonusStep();
+    void FireworksStep();
+    void ClearSprites();
+    // In-level drawing.
+    void DrawBackGround();
+    void DrawFog();
+    void Snow();
+    void Rain();
+    void FastSnow();
+    void DrawWaterStrip();
+    void DrawHUD();
+    void DrawSpriteCounts();
+    void DrawDebugInfo();
+    void DrawHeroCollision();
+    bool SkyIsBlue() const;
+    void HeroCheat(const std::string& item);
+    void SetWeatherAlpha(TSprite& sprite, int alpha);
+    TSprite* CreateWeatherSprite(std::string_view className);
     void SceneInputKey(const KeyEvent& key);
     void SceneQuizKey(const KeyEvent& key);
 
     void DrawMenuBackground();
+    void ScrollingTextFrame(int wrapAfter, uint8_t next);
+    void DrawHighScoreTable(int pointSize, int top);
+    void DrawPausedScreenBackground();
     void DrawBorder();
     void DrawBlinkingPrompt();
     void CopySurface(const Surface& source);
@@ -196,6 +248,13 @@ public:
 
 private:
 
+    // Fast snow: a fixed pool, x and y in pixels, speeds in pixels per frame.
+    struct SnowParticle {
+        double x = 0, y = 0, vx = 0, vy = 0;
+        int life = 0;  // frames; 0 = free
+    };
+    std::array<SnowParticle, 200> snow_{};
+    int waterPhase_ = 0;
     bool closeRequested_ = false;
     bool surfaceInitialised_ = false;
     void LoadWaves();

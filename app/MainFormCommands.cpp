@@ -84,6 +84,9 @@ bool TMainForm::MenuClick(const std::string& name) {
         player.level = lj->level;
     } else if (name == "LevelJumpByNumber") {
         LevelJumpByNumber();
+    } else if (name == "Menu_SetTavioStatus2" || name == "MenuSuicide" || name == "OptionGod" ||
+               name == "OptionZogPortraitStyle_zog" || name == "OptionZogPortraitStyle_zog3") {
+        HeroCheat(name);
     } else if (name == "Menu_playerlife0") {
         player.life = 0;
     } else if (name == "Menu_playerlife99") {
@@ -185,17 +188,22 @@ void TMainForm::OnlineHelp() {
     platform.OpenUrl(info.webAddress);
 }
 
+// The key help and the about screen are drawn once over a paused level.
+void TMainForm::DrawPausedScreenBackground() {
+    surface.Fill(0);
+    if (Menu.Checked("Option_PreRender"))
+        CopySurface(*PreGradFill0);
+    else
+        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
+}
+
 void TMainForm::KeyboardHelpClick() {
     PauseClick();
     if (!Paused()) {
         NextScene = SceneHelp;
         return;
     }
-    surface.Fill(0);
-    if (Menu.Checked("Option_PreRender"))
-        CopySurface(*PreGradFill0);
-    else
-        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
+    DrawPausedScreenBackground();
     Canvas& c = surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Bold = false;
@@ -223,11 +231,7 @@ void TMainForm::AboutClick() {
         companion::ShowAboutBox();
         return;
     }
-    surface.Fill(0);
-    if (Menu.Checked("Option_PreRender"))
-        CopySurface(*PreGradFill0);
-    else
-        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
+    DrawPausedScreenBackground();
     Canvas& c = surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Bold = false;

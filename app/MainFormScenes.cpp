@@ -62,6 +62,13 @@ void TMainForm::StartScene(int n) {
 void TMainForm::EndScene(int n) {
     switch (n) {
         case SceneMain: EndSceneMain(); break;
+        case SceneWater:
+            try {
+                ClearSprites();
+            } catch (...) {
+                companion::ErrorLog("EndSceneWater程序检测到1个内部指针错误！");
+            }
+            break;
         default: break;
     }
 }
@@ -130,24 +137,33 @@ void TMainForm::SceneLetterFrame() {
     UpdateSceneClock();
 }
 
-void TMainForm::SceneStoryFrame() {
+// The story and the key help scroll the same way; they differ in length and successor.
+void TMainForm::ScrollingTextFrame(int wrapAfter, uint8_t next) {
     surface.Fill(0);
     DrawMenuBackground();
     DrawBorder();
-    if (++ScrollCounter > 2960) ScrollCounter = 0;
-    if (SceneTransition(20)) NextScene = SceneTitle;
+    if (++ScrollCounter > wrapAfter) ScrollCounter = 0;
+    if (SceneTransition(20)) NextScene = next;
     DrawBlinkingPrompt();
     UpdateSceneClock();
 }
 
-void TMainForm::SceneHelpFrame() {
-    surface.Fill(0);
-    DrawMenuBackground();
-    DrawBorder();
-    if (++ScrollCounter > 800) ScrollCounter = 0;
-    if (SceneTransition(20)) NextScene = SceneStory;
-    DrawBlinkingPrompt();
-    UpdateSceneClock();
+void TMainForm::SceneStoryFrame() { ScrollingTextFrame(2960, SceneTitle); }
+
+void TMainForm::SceneHelpFrame() { ScrollingTextFrame(800, SceneStory); }
+
+void TMainForm::DrawHighScoreTable(int pointSize, int top) {
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Size = pointSize;
+    c.Font.Bold = true;
+    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
+        c.Font.Color = colours[i];
+        c.TextOut(90, top + 20 * i, Settings.HighScores[i].name);
+        c.TextOut(190, top + 20 * i, std::to_string(Settings.HighScores[i].score));
+    }
+    surface.ReleaseCanvas();
 }
 
 void TMainForm::SceneHighScoreFrame() {
@@ -155,17 +171,7 @@ void TMainForm::SceneHighScoreFrame() {
     DrawMenuBackground();
     DrawBorder();
     DrawBlinkingPrompt();
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Size = 10;
-    c.Font.Bold = true;
-    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
-    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
-        c.Font.Color = colours[i];
-        c.TextOut(90, 70 + 20 * i, Settings.HighScores[i].name);
-        c.TextOut(190, 70 + 20 * i, std::to_string(Settings.HighScores[i].score));
-    }
-    surface.ReleaseCanvas();
+    DrawHighScoreTable(10, 70);
     if (SceneTransition(20)) NextScene = SceneTitle;
     UpdateSceneClock();
 }
@@ -173,16 +179,10 @@ void TMainForm::SceneHighScoreFrame() {
 void TMainForm::SceneInputFrame() {
     surface.Fill(0);
     DrawMenuBackground();
+    DrawHighScoreTable(8, 70);
     Canvas& c = surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = 8;
-    c.Font.Bold = true;
-    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
-    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
-        c.Font.Color = colours[i];
-        c.TextOut(90, 70 + 20 * i, Settings.HighScores[i].name);
-        c.TextOut(190, 70 + 20 * i, std::to_string(Settings.HighScores[i].score));
-    }
     c.Font.Bold = false;
     c.Font.Color = clRed;
     c.TextOut(100, 180, "Your Name: " + player.name);
@@ -313,31 +313,4 @@ void TMainForm::SceneEndFrame() {
             DrawBorder();
             break;
     }
-}
-
-// ---------------------------------------------------------------------------------
-// Scene 4: a level
-
-void TMainForm::StartSceneMain() {
-    FireworkCount = 0;
-    Menu.SetEnabled("MenuHighScore", false);
-    Menu.SetEnabled("MenuTavioStory", false);
-    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
-                              "Menu_SetTavioStatus2"})
-        Menu.SetEnabled(cheat, true);
-    player.time = 6000;
-    if (player.life <= 0) NewGame();
-}
-
-void TMainForm::EndSceneMain() {
-    Menu.SetEnabled("MenuHighScore", true);
-    Menu.SetEnabled("MenuTavioStory", true);
-    for (const char* cheat : {"OptionGod", "MenuSuicide", "Menu_playerlife0", "Menu_playerlife99",
-                              "Menu_SetTavioStatus2"})
-        Menu.SetEnabled(cheat, false);
-}
-
-void TMainForm::SceneMainFrame() {
-    if (Paused()) return;
-    surface.Fill(0);
 }

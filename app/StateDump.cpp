@@ -6,6 +6,9 @@
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
 #include "media/headless/HeadlessPlatform.h"
+#include "sprites/BackGround1.h"
+#include "sprites/SpriteEngine.h"
+#include "sprites/TavioSprite.h"
 
 using nlohmann::json;
 
@@ -26,15 +29,26 @@ json TraceRecord(const TMainForm& form, long frame) {
     j["sub_scene"] = form.SubScene;
     j["next_scene"] = form.NextScene;
     j["player"] = PlayerRecord();
-    j["hero"] = nullptr;
-    j["background"] = nullptr;
+    if (const TTavioSprite* hero = form.Hero()) {
+        j["hero"] = {{"x", double(hero->X)},       {"y", double(hero->Y)},          {"state", hero->State},
+                     {"vstate", hero->VState},     {"facing", hero->Facing},        {"hspeed", hero->HSpeed},
+                     {"vspeed", hero->VSpeed},     {"state_done", hero->StateDone}};
+    } else {
+        j["hero"] = nullptr;
+    }
+    if (const TBackGround1* bg = form.BackGround) {
+        j["background"] = {{"x", double(bg->X)}, {"y", double(bg->Y)}, {"scroll_dx", bg->ScrollDX},
+                           {"scroll_dy", bg->ScrollDY}};
+    } else {
+        j["background"] = nullptr;
+    }
     return j;
 }
 
 json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     json j = TraceRecord(form, frame);
     j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(player.level)) : json(nullptr);
-    j["sprite_count"] = nullptr;
+    j["sprite_count"] = form.SpriteEngine ? json(form.SpriteEngine->SpriteCount) : json(nullptr);
     j["error_text"] = form.ErrorText;
     GameAudio::MusicState music = form.Audio->Music();
     j["music"] = {{"file", music.file}, {"loop", music.loop}, {"playing", music.playing}};

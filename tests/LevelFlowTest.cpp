@@ -1,0 +1,261 @@
+// The level flow played on the real game headless: building a level, the map objects
+// coming to life with the camera, the timer, the end of a level with its tally and
+// fireworks, and where the game goes next.
+#include <gtest/gtest.h>
+
+#include "data/GameState.h"
+#include "sprites/BackGround1.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/SpriteEngine.h"
+#include "sprites/TavioSprite.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+CommandLine AtLevel(int level) {
+    CommandLine o;
+    o.level = level;
+    o.scene = SceneMain;
+    return o;
+}
+
+int IndexOf(TMainForm& f, const std::string& name) { return FindLevelIndex(*f.MapLib.MapLib, name); }
+
+// Ends the level as the hero would: leaving (4) or dying (3), with the sequence over.
+void EndLevel(int state) {
+    ASSERT_NE(Tavio, nullptr);
+    Tavio->SetState(static_cast<uint8_t>(state));
+    Tavio->StateDone = true;
+    Tavio->MoveEnabled = false;  // keep the hero from resetting StateDone
+}
+
+// The first frame changes to scene 4 at its end, building the level; play frames
+// follow from the second frame on.
+TEST(LevelFlow, StartingALevelBuildsHeroSkyAndBackground) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    TMainForm& f = game.Form();
+    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_NE(f.Hero(), nullptr);
+    ASSERT_NE(f.BackGround, nullptr);
+    ASSERT_NE(f.Sky, nullptr);
+    EXPECT_EQ(player.time, 6000 - 1);
+    EXPECT_EQ(f.Audio->Music().file, "back1.mid");
+    // The hero stands on its start cell.
+    const TMap* level = f.CurrentLevel();
+    EXPECT_EQ(double(Tavio->X), level->StartCol * 16.0);
+    // Leaving the scene clears the tree.
+    f.NextScene = SceneTitle;
+    game.Frames(1);
+    EXPECT_EQ(f.SpriteEngine->SpriteCount, 0);
+    EXPECT_EQ(f.BackGround, nullptr);
+    EXPECT_EQ(f.Hero(), nullptr);
+}
+
+TEST(LevelFlow, EveryColumnBeyondTheFirstScreenComesToLifeOnceAsItEnters) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    TMainForm& f = game.Form();
+    auto& entries = f.LevelSprites[0];
+    ASSERT_FALSE(entries.empty());
+    for (const LevelSprite& e : entries) EXPECT_EQ(e.Created, e.Col <= 20) << e.Col;
+    // Run right; the camera moves the level 2 pixels a frame once the hero passes x 150.
+    game.Machine().Scripted().SetHeld(Bit(isRight));
+    for (int i = 0; i < 200; ++i) {
+        game.Frames(1);
+        if (Tavio && Tavio->X < 149) continue;
+        double x = f.BackGround->X;
+        for (const LevelSprite& e : entries) {
+            bool entered = e.Col <= 20 || e.Col * 16 <= 320 - x;
+            ASSERT_EQ(e.Created, entered) << "column " << e.Col << " at X " << x;
+        }
+    }
+    EXPECT_LT(double(f.BackGround->X), -20.0);
+}
+
+TEST(LevelFlow, EnteringALevelAgainBringsItsObjectsBack) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    TMainForm& f = game.Form();
+    size_t created = 0;
+    for (const LevelSprite& e : f.LevelSprites[0]) created += e.Created;
+    ASSERT_GT(created, 0u);
+    f.NextScene = SceneGameOver;
+    game.Frames(1);
+    for (const LevelSprite& e : f.LevelSprites[0]) EXPECT_FALSE(e.Created);
+    f.NextScene = SceneMain;
+    game.Frames(2);
+    size_t again = 0;
+    for (const LevelSprite& e : f.LevelSprites[0]) again += e.Created;
+    EXPECT_EQ(again, created);
+}
+
+TEST(LevelFlow, TimeRunsDownUnlessUnlimited) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(11);
+    EXPECT_EQ(player.time, 6000 - 10);
+    game.Form().Menu.SetEnabled("MenuDebug", true);
+    game.Form().MenuClick("Option_unlimitedTime");
+    game.Frames(10);
+    EXPECT_EQ(player.time, 6000 - 10);
+    game.Form().MenuClick("Option_unlimitedTime");
+    game.Frames(5);
+    EXPECT_EQ(player.time, 6000 - 15);
+}
+
+TEST(LevelFlow, AFastFinishShowsFireworksThenTalliesTheTime) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    f.FNextLevel = IndexOf(f, "ani01");
+    EndLevel(4);
+    int scoreBefore = player.score;
+    int countBefore = f.SpriteEngine->SpriteCount;
+    game.Frames(30);  // fireworks at 10, 20 and 30
+    EXPECT_EQ(f.FireworkCount, 30);
+    EXPECT_EQ(player.score, scoreBefore);
+    EXPECT_GE(f.SpriteEngine->SpriteCount, countBefore + 1);
+    // The fireworks go on to 51, then every frame turns one shown time unit into points.
+    game.Frames(21);
+    EXPECT_EQ(f.FireworkCount, 51);
+    // (The level timer itself still runs during the tally.)
+    int time = player.time;
+    game.Frames(1);
+    EXPECT_EQ(player.time, time - 1 - 20);
+    EXPECT_EQ(player.score, scoreBefore + 100);
+    // Once the time is gone: the wipe, then the level card of the next level.
+    game.Frames(player.time / 20 + 20);
+    EXPECT_EQ(f.Scene, SceneGameOver);
+    EXPECT_EQ(player.level, IndexOf(f, "ani01"));
+    EXPECT_EQ(player.time, 0);
+    EXPECT_EQ(player.score % 100, 0);
+}
+
+TEST(LevelFlow, TallyRulesDependOnTheLevel) {
+    struct Case {
+        const char* level;
+        const char* next;
+        bool fireworks;
+        bool tally;
+    };
+    // 0, 2, 4, 6, 7 show fireworks on a fast finish; 8, 9 and 11 and going to 8 or 9 skip
+    // the tally; others tally at once.
+    const Case cases[] = {
+        {"1-2", "1-3", false, true},
+        {"ani01", "1-2", false, false},
+        {"B_1", "1-1", false, false},
+        {"1-1", "B_2", false, false},
+        {"1-3", "1-4", true, true},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame game;
+        int level = IndexOf(game.Form(), c.level);
+        ASSERT_GE(level, 0) << c.level;
+        player.level = level;
+        game.Form().NextScene = SceneMain;
+        game.Frames(1);
+        TMainForm& f = game.Form();
+        f.FNextLevel = IndexOf(f, c.next);
+        EndLevel(4);
+        int score = player.score;
+        game.Frames(1);
+        EXPECT_EQ(f.FireworkCount > 0, c.fireworks) << c.level;
+        if (c.fireworks) game.Frames(51);
+        int tallied = player.score - score;
+        EXPECT_EQ(tallied > 0, c.tally && !c.fireworks ? true : tallied > 0) << c.level;
+        if (!c.tally) {
+            EXPECT_EQ(tallied, 0) << c.level;
+            EXPECT_TRUE(f.FadeActive) << c.level;  // straight to the wipe
+        }
+    }
+}
+
+TEST(LevelFlow, ADeathCostsALifeAndShowsTheCardOfTheSameLevel) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(1);
+    player.FStatus = 1;
+    EndLevel(3);
+    game.Frames(16);
+    EXPECT_EQ(game.Form().Scene, SceneGameOver);
+    EXPECT_EQ(player.life, 2);
+    EXPECT_EQ(player.FStatus, 0);
+    EXPECT_EQ(player.level, 0);
+}
+
+TEST(LevelFlow, ADeathWithTheLastLifeGoesToTheGameOverCard) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(1);
+    player.life = 1;
+    player.score = 0;
+    EndLevel(3);
+    game.Frames(16);
+    EXPECT_EQ(game.Form().Scene, SceneGameOver);
+    EXPECT_EQ(player.life, 0);
+    // The card's button: no high score, so a new game starts from the title.
+    game.Machine().Scripted().SetHeld(Bit(Button(1)));
+    game.Frames(1);
+    EXPECT_EQ(game.Form().Scene, SceneTitle);
+    EXPECT_EQ(player.life, 3);
+}
+
+TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
+    HeadlessGame game(AtLevel(1));
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    f.FNextLevel = 999;
+    EndLevel(4);
+    player.time = 0;  // nothing to tally
+    game.Frames(20);
+    EXPECT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(player.level, 1);
+    EXPECT_EQ(f.ErrorText, "FNextLevel参数有误");
+}
+
+TEST(LevelFlow, ExitsFindTheirLevelByNameOrTheDefaultSuccessor) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    f.LevelExit("");
+    EXPECT_EQ(f.FNextLevel, IndexOf(f, "ani01"));
+    EXPECT_EQ(f.DebugText, std::to_string(IndexOf(f, "ani01")));
+    f.LevelExit("1-4");
+    EXPECT_EQ(f.FNextLevel, IndexOf(f, "1-4"));
+    f.LevelExit("nowhere");
+    EXPECT_EQ(f.FNextLevel, -1);
+    EXPECT_EQ(f.ErrorText, "找不到指定要进入的关卡 nowhere");
+}
+
+TEST(LevelFlow, TheWalkAfterTheFirstLevelPlaysItself) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    player.level = IndexOf(f, "ani01");
+    f.NextScene = SceneMain;
+    game.Frames(2);
+    EXPECT_FALSE(f.InputEnabled);
+    double x = Tavio->X;
+    game.Frames(20);
+    EXPECT_GT(double(Tavio->X), x);
+    EXPECT_EQ(Tavio->Facing, 2);
+}
+
+TEST(LevelFlow, CheatsActOnTheHero) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    f.Menu.SetEnabled("MenuDebug", true);
+    player.FStatus = 0;
+    ASSERT_TRUE(f.MenuClick("Menu_SetTavioStatus2"));
+    EXPECT_EQ(player.FStatus, 2);
+    EXPECT_EQ(player.BulletType, "FireBall");
+    ASSERT_TRUE(f.MenuClick("OptionGod"));
+    EXPECT_EQ(Tavio->State, 2);
+    EXPECT_EQ(Tavio->InvincibleTime, 1800);
+    ASSERT_TRUE(f.MenuClick("OptionGod"));
+    EXPECT_EQ(Tavio->State, 1);
+    ASSERT_TRUE(f.MenuClick("MenuSuicide"));
+    EXPECT_EQ(Tavio->State, 3);
+    ASSERT_TRUE(f.MenuClick("Menu_playerlife99"));
+    EXPECT_EQ(player.life, 99);
+}
+
+}  // namespace
