@@ -142,3 +142,22 @@ TEST_F(HeroWithPack, ShrinksBackOntoTheFloor) {
     EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);
     EXPECT_EQ(hero_->VState, 0);
 }
+
+TEST_F(HeroWithPack, EveryPictureTheHeroAndTheLevelEndLookUpIsInThePack) {
+    std::vector<std::pair<int, std::string>> wanted = {
+        {1, "CheckPoint"}, {1, "CheckUpDown"},     {1, "CheckLeftRight"}, {1, "CheckLeftRight_big"},
+        {1, "CheckLeftRight_26"}, {1, "glitter"}, {1, "Bubble"},         {1, "fireworks1"},
+        {1, "Obstacle"},   {2, "flagPole"},        {2, "flag"}};
+    for (int list : {4, 5}) {
+        for (const char* slot : {"rest", "move", "jump", "swim"})
+            for (const char* side : {"", "_b"}) wanted.emplace_back(list, std::string("small_") + slot + side);
+        for (const char* slot : {"rest", "move", "jump", "swim", "squat"})
+            for (const char* side : {"", "_b"}) wanted.emplace_back(list, std::string("big_") + slot + side);
+    }
+    // The animations and the flying pictures: the first list serves both styles.
+    for (const char* n : {"growUp", "growUp_b", "Shrink", "Shrink_b", "flying", "flying_b"}) wanted.emplace_back(4, n);
+    for (const char* slot : {"rest", "move", "jump", "swim"})
+        for (const char* side : {"", "_b"}) wanted.emplace_back(4, std::string("big2_") + slot + side);
+    wanted.emplace_back(4, "big2_squat");
+    for (const auto& [list, name] : wanted) EXPECT_GE(pack_->ImageList(list).IndexOf(name), 0) << list << " " << name;
+}
