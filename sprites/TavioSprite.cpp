@@ -68,7 +68,11 @@ TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, uint8_t facing)
 }
 
 TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) const {
-    return FindPicture(HostOption("OptionZogPortraitStyle_zog") ? 4 : 5, name);
+    // The second style's list holds the everyday poses; what it lacks (the growing and
+    // shrinking animations, the flying pictures) comes from the first list.
+    if (!HostOption("OptionZogPortraitStyle_zog"))
+        if (TPictureCollectionItem* p = FindPicture(5, name, false)) return p;
+    return FindPicture(4, name);
 }
 
 void TTavioSprite::SetSideProbePicture(const std::string& name) {
@@ -79,30 +83,31 @@ void TTavioSprite::SetSideProbePicture(const std::string& name) {
 void TTavioSprite::LoadPictureSet() {
     if (GameHost() == nullptr || GameHost()->Scene() != 4) return;
     const bool firstStyle = HostOption("OptionZogPortraitStyle_zog");
-    const int list = firstStyle ? 4 : 5;
     static const char* const kSlotNames[psSlots] = {"rest", "move", "jump", "swim", "squat"};
     auto& right = pictures_[0];
     auto& left = pictures_[1];
     std::string sidePicture = "CheckLeftRight";
     if (LevelKind() == TLevelKind::Flying) {
-        TPictureCollectionItem* r = FindPicture(list, "flying");
-        TPictureCollectionItem* l = FindPicture(list, "flying_b");
-        right.fill(r);
-        left.fill(l);
-    } else if (player.FStatus == 1 || player.FStatus == 2) {
-        const bool fire = player.FStatus == 2;
-        const int from = fire ? 4 : list;  // the fire set exists in the first list only
-        const std::string base = fire ? "big2_" : "big_";
+        right.fill(StylePicture("flying"));
+        left.fill(StylePicture("flying_b"));
+    } else if (player.FStatus == 2) {
+        // The fire set exists in the first list only.
         for (int s = 0; s < psSlots; ++s) {
-            right[s] = FindPicture(from, base + kSlotNames[s]);
-            left[s] = FindPicture(from, base + kSlotNames[s] + "_b");
+            right[s] = FindPicture(4, std::string("big2_") + kSlotNames[s]);
+            left[s] = FindPicture(4, std::string("big2_") + kSlotNames[s] + "_b", s != psSquat);
         }
-        if (fire) left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
-        sidePicture = fire || firstStyle ? "CheckLeftRight_big" : "CheckLeftRight_26";
+        left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
+        sidePicture = "CheckLeftRight_big";
+    } else if (player.FStatus == 1) {
+        for (int s = 0; s < psSlots; ++s) {
+            right[s] = StylePicture(std::string("big_") + kSlotNames[s]);
+            left[s] = StylePicture(std::string("big_") + kSlotNames[s] + "_b");
+        }
+        sidePicture = firstStyle ? "CheckLeftRight_big" : "CheckLeftRight_26";
     } else {
         for (int s = 0; s < psSquat; ++s) {
-            right[s] = FindPicture(list, std::string("small_") + kSlotNames[s]);
-            left[s] = FindPicture(list, std::string("small_") + kSlotNames[s] + "_b");
+            right[s] = StylePicture(std::string("small_") + kSlotNames[s]);
+            left[s] = StylePicture(std::string("small_") + kSlotNames[s] + "_b");
         }
         right[psSquat] = right[psRest];
         left[psSquat] = left[psRest];
@@ -190,18 +195,18 @@ void TTavioSprite::GroundControls() {
         input.SetStates(input.States() & ~Bit(isUp));
         upLatched_ = true;
     }
+    // Left and Right choose the facing; the motion step that follows in the same frame
+    // shows the picture (the move, swim or jump picture), so the walk's animation runs on.
     if (!ControlOn) return;
     if (input.Has(isLeft) && !Hit(ProbeLeft)) {
         ClearHit(ProbeRight);
         HSpeed = RunSpeed;
         Facing = 1;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 1), true, 0);
     }
     if (input.Has(isRight) && !Hit(ProbeRight)) {
         ClearHit(ProbeLeft);
         HSpeed = RunSpeed;
         Facing = 2;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 2), true, 0);
     }
 }
 
@@ -222,12 +227,10 @@ void TTavioSprite::FlyingControls() {
     if (input.Has(isLeft)) {
         HSpeed = RunSpeed;
         Facing = 1;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 1), true, 0);
     }
     if (input.Has(isRight)) {
         HSpeed = RunSpeed;
         Facing = 2;
-        if (!Growing && !Shrinking) Show(Picture(psRest, 2), true, 0);
     }
 }
 
@@ -419,7 +422,16 @@ void TTavioSprite::DoMove(int MoveCount) {
     } catch (const std::exception&) {
         companion::ErrorLog("TTavioSprite inherited DoMove(MoveCount); Error");
     }
-    if ((Growing || Shrinking) && FrameSpeed == 0) Growing = Shrinking = false;
+    if ((Growing || Shrinking) && FrameSpeed == 0) {
+        Growing = Shrinking = false;
+        // The new size is the rest picture's, feet where they were: a hero that shrank on
+        // the ground would otherwise stand in a box twice its height, drawn floating in it.
+        if (const TPictureCollectionItem* rest = Picture(psRest, Facing); rest != nullptr && rest->Height() != Height) {
+            Y += Height - rest->Height();
+            Width = rest->Width();
+            Height = rest->Height();
+        }
+    }
 
     if (State != 3 && State != 4) {
         try {

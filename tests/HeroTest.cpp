@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/GameState.h"
 #include "sprites/CheckDownSprite.h"
@@ -21,7 +22,7 @@ namespace {
 class TTestThing : public TGameSprite {
 public:
     explicit TTestThing(TSprite* parent) : TGameSprite(parent) {
-        Image = FindPicture(2, "Obstacle");  // solid 16x16: the hero tests pixels
+        Image = FindPicture(1, "Obstacle");  // solid 16x16: the hero tests pixels
         Width = 16;
         Height = 16;
     }
@@ -225,7 +226,7 @@ TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     EXPECT_FALSE(l.hero->Growing);
     EXPECT_EQ(l.hero->Height, 32);
     EXPECT_EQ(int(l.hero->Y), 160);
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 28);
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 32);
 
     auto* walker = new TTestThing(&l.host.engine_);
     walker->enemy = true;
@@ -338,7 +339,7 @@ TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     EXPECT_EQ(player.BulletType, "FireBall");
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 28);
+    EXPECT_EQ(l.hero->ProbeRight->Height, 32);
     l.host.level_.LevelName = "fly";
     l.hero->LoadPictureSet();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
@@ -357,7 +358,7 @@ TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
     l.host.Hold(Bit(isDown));
     l.host.Frame();
     EXPECT_EQ(l.hero->Image, &l.host.lists_[3].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 12);
+    EXPECT_EQ(l.hero->ProbeLeft->Height, 16);
 }
 
 TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {
@@ -420,4 +421,96 @@ TEST(Hero, FireNeedsTheFireStatusAndAtMostTwoShots) {
     l.host.Frames(8);
     EXPECT_EQ(made, 3);
     BulletLauncher = nullptr;
+}
+
+TEST(Hero, HeadBumpTurnsTheJumpAndCallsTheBlockOnce) {
+    struct TBlock : TTestThing {
+        using TTestThing::TTestThing;
+        void OnHeadBump() override { ++bumps; }
+        int bumps = 0;
+    };
+    HeroLevel l;
+    auto* block = new TBlock(&l.host.engine_);
+    block->solid = true;
+    block->underfoot = true;
+    block->X = 80;
+    block->Y = 144;  // its bottom 16 pixels above the hero's head
+    l.host.Hold(Bit(isUp));
+    int frames = 0;
+    while (l.hero->VState != 2 && frames < 40) {
+        l.host.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(l.hero->VSpeed, 5);  // 4 from the bump, then the fall's first gain
+    EXPECT_EQ(block->bumps, 1);
+    EXPECT_LT(frames, 10);  // well below the free jump's 20 frames up
+    l.host.Frames(40);
+    EXPECT_EQ(block->bumps, 1);
+    EXPECT_EQ(l.hero->VState, 0);
+}
+
+TEST(Hero, ThrownHammersHurtAndHarmlessEnemiesDoNot) {
+    struct THammer : TTestThing {
+        using TTestThing::TTestThing;
+        bool IsHammer() const override { return true; }
+    };
+    struct TStunned : TTestThing {
+        using TTestThing::TTestThing;
+        bool HarmlessToHero() const override { return true; }
+    };
+    HeroLevel l;
+    auto* shell = new TStunned(&l.host.engine_);
+    shell->enemy = true;
+    shell->X = l.hero->X + 4;
+    shell->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 0);
+    shell->Kill();
+    auto* hammer = new THammer(&l.host.engine_);
+    hammer->X = l.hero->X + 4;
+    hammer->Y = l.hero->Y;
+    l.host.Frame();
+    EXPECT_EQ(l.hero->State, 3);
+}
+
+TEST(Hero, WalkingPlaysTheMovePatternsAndStandingShowsTheRestPicture) {
+    SpriteTestHost host;
+    host.lists_[3].Clear();
+    host.AddPicture(4, "small_rest", 16, 16);
+    host.AddPicture(4, "small_move", 16, 16, 4);
+    host.AddPicture(4, "small_jump", 16, 16);
+    host.MakeBackground();
+    host.Floor(12, 0, 39);
+    host.level_.StartCol = 2;
+    host.level_.StartRow = 11;
+    auto* hero = new TTavioSprite(&host.engine_);
+    host.Frames(5);
+    host.Hold(Bit(isRight));
+    std::set<int> patterns;
+    for (int i = 0; i < 12; ++i) {
+        host.Frame();
+        EXPECT_EQ(hero->Image, &host.lists_[3].Find("small_move"));
+        patterns.insert(hero->DrawFrameIndex());
+    }
+    EXPECT_EQ(patterns, (std::set<int>{0, 1, 2, 3}));  // 0.48 patterns a frame
+    host.Hold(0);
+    host.Frames(8);
+    EXPECT_EQ(hero->Image, &host.lists_[3].Find("small_rest"));
+    EXPECT_EQ(hero->DrawFrameIndex(), 0);
+}
+
+TEST(Hero, AfterShrinkingItStandsAtItsSmallSizeOnTheSameFloor) {
+    HeroLevel l;
+    l.hero->BecomeBig();
+    l.host.Frames(30);
+    ASSERT_EQ(l.hero->Height, 32);
+    ASSERT_EQ(int(l.hero->Y) + 32, 192);
+    l.hero->PowerDown();
+    player.FStatus = 0;
+    l.hero->LoadPictureSet();
+    l.host.Frames(30);
+    EXPECT_FALSE(l.hero->Shrinking);
+    EXPECT_EQ(l.hero->Height, 16);
+    EXPECT_EQ(int(l.hero->Y) + 16, 192);
+    EXPECT_EQ(l.hero->VState, 0);
 }

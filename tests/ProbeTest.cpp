@@ -22,7 +22,7 @@ namespace {
 class TThing : public TGameSprite {
 public:
     explicit TThing(TSprite* parent) : TGameSprite(parent) {
-        Image = FindPicture(2, "Obstacle");
+        Image = FindPicture(1, "Obstacle");
         Width = 16;
         Height = 16;
     }
@@ -277,7 +277,7 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     host.MakeBackground();
     host.Floor(12, 0, 39);
     auto* item = new TSuperSprite1(&host.engine_);
-    item->Image = FindPicture(2, "Obstacle");
+    item->Image = FindPicture(1, "Obstacle");
     item->Width = 16;
     item->Height = 16;
     item->X = 100;
@@ -298,4 +298,31 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     host.Frames(5);
     EXPECT_EQ(item->HSpeed, 0);
     EXPECT_EQ(item->X, x);
+}
+
+TEST(Probe, ProbesLeaveWithTheirOwner) {
+    SpriteTestHost host;
+    auto* item = new TSuperSprite1(&host.engine_);
+    EXPECT_EQ(host.engine_.SpriteCount, 13);
+    item->Kill();
+    host.engine_.Sweep();
+    EXPECT_EQ(host.engine_.SpriteCount, 0);
+    // A probe freed first empties its owner's slot.
+    auto* other = new TSuperSprite(&host.engine_);
+    other->PointTop->Kill();
+    host.engine_.Sweep();
+    EXPECT_EQ(other->PointTop, nullptr);
+    other->PlaceProbes();
+    other->Settle();
+}
+
+TEST(Probe, WalkingItemsDieWithTheHero) {
+    SpriteTestHost host;
+    auto* hero = new TTavioSprite(&host.engine_);
+    auto* item = new TSuperSprite1(&host.engine_);
+    host.Frame();
+    EXPECT_FALSE(item->IsDead());
+    hero->SetState(3);
+    host.engine_.Move(16);
+    EXPECT_TRUE(item->IsDead());
 }

@@ -11,6 +11,7 @@
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
+#include "data/ResPack.h"
 #include "media/InputStates.h"
 #include "media/Surface.h"
 #include "sprites/GameHost.h"
@@ -18,12 +19,12 @@
 #include "sprites/LevelSkinSet.h"
 #include "sprites/ScrollBackground.h"
 #include "sprites/SpriteEngine.h"
-#include "PackFixtures.h"
+#include "../PackFixtures.h"
 
 class SpriteTestHost : public TGameHost {
 public:
     // Sizes that decide the physics in these tests: a 16x16 small hero, a 16x32 big one,
-    // 1-pixel point probes, 16x1 head and foot lines, 1x12 side lines.
+    // 1-pixel point probes, 16x1 head and foot lines, side lines as tall as the hero.
     SpriteTestHost() : level_(40, 15) {
         SetGameHost(this);
         player = TPlayer{};
@@ -37,12 +38,12 @@ public:
         options_["OptionZogPortraitStyle_zog"] = true;
         AddPicture(1, "CheckPoint", 1, 1);
         AddPicture(1, "CheckUpDown", 16, 1);
-        AddPicture(1, "CheckLeftRight", 1, 12);
-        AddPicture(1, "CheckLeftRight_big", 1, 28);
+        AddPicture(1, "CheckLeftRight", 1, 16);
+        AddPicture(1, "CheckLeftRight_big", 1, 32);
         AddPicture(1, "CheckLeftRight_26", 1, 26);
         AddPicture(1, "glitter", 2, 2);
         AddPicture(1, "Bubble", 4, 4);
-        AddPicture(2, "Obstacle", 16, 16);
+        AddPicture(1, "Obstacle", 16, 16);
         for (int list : {4, 5}) {
             for (const char* slot : {"rest", "move", "jump", "swim"}) {
                 AddPicture(list, std::string("small_") + slot, 16, 16);
@@ -81,7 +82,7 @@ public:
     // The level background: cols x rows cells of 16x16, none solid until painted.
     TScrollBackground& MakeBackground(int cols = 40, int rows = 15) {
         bg_ = new TScrollBackground(&engine_);
-        bg_->TileImage = &lists_[5].Find("TileSet");
+        bg_->TileImage = &lists_[5].Find("TileSet");  // the tile size only: 16 x 16
         bg_->SetMapSize(cols, rows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) bg_->SetSolid(c, r, false);
@@ -124,7 +125,9 @@ public:
     TScrollBackground* Background() override { return bg_; }
     TSpriteEngine& Engine() override { return engine_; }
     Surface& Screen() override { return screen_; }
-    TDXImageListEX& ImageList(int n) override { return lists_.at(static_cast<size_t>(n - 1)); }
+    TDXImageListEX& ImageList(int n) override {
+        return pack_ != nullptr ? pack_->ImageList(n) : lists_.at(static_cast<size_t>(n - 1));
+    }
     const TLevelSkinSet& Skins() const override { return skins_; }
     std::string LevelNameByIndex(int index) override {
         if (index < 0 || index >= static_cast<int>(levels_.size())) {
@@ -145,6 +148,7 @@ public:
     TSpriteEngine engine_;
     Surface screen_{320, 240};
     std::array<TDXImageListEX, 6> lists_;
+    TResLists* pack_ = nullptr;  // when set, the pictures come from this pack instead
     TMap level_;
     TScrollBackground* bg_ = nullptr;
     DXInput input_;
