@@ -259,3 +259,47 @@ TEST(LevelFlow, CheatsActOnTheHero) {
 }
 
 }  // namespace
+
+namespace {
+
+bool AnyPixel(Surface& s, const TRect& r, uint16_t pixel) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (s.Pixel(x, y) == pixel) return true;
+    return false;
+}
+
+TEST(LevelDrawing, TheTimeTurnsRedBelowFiftyShown) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    const uint16_t red = game.Screen().ColorMatch(clRed);
+    const TRect timeText{160, 20, 200, 34};
+    player.time = 1001;  // 50 shown after this frame's tick
+    game.Frames(1);
+    EXPECT_FALSE(AnyPixel(game.Screen(), timeText, red));
+    player.time = 1000;  // 49 shown
+    game.Frames(1);
+    EXPECT_TRUE(AnyPixel(game.Screen(), timeText, red));
+}
+
+TEST(LevelDrawing, FogOnlyUnderABlueSky) {
+    struct Case {
+        const char* level;
+        bool fog;
+    };
+    for (Case c : {Case{"1-1", true}, Case{"1-2", false}}) {
+        HeadlessGame game;
+        TMainForm& f = game.Form();
+        player.level = FindLevelIndex(*f.MapLib.MapLib, c.level);
+        f.NextScene = SceneMain;
+        f.Menu.SetEnabled("MenuDebug", true);
+        f.MenuClick("OptionFog");
+        f.MenuClick("Option_ForceBackGround_2");  // black behind both levels
+        game.Frames(2);
+        // An empty stretch of sky in both levels.
+        EXPECT_EQ(game.Screen().Pixel(200, 100) == game.Screen().ColorMatch(clWhite), c.fog) << c.level;
+        EXPECT_EQ(game.Screen().Pixel(201, 100), 0) << c.level;
+    }
+}
+
+}  // namespace
