@@ -1,6 +1,8 @@
 // The shipped "zog.map": level order and names, the tile set, and what the levels hold.
 #include <gtest/gtest.h>
 
+#include "sprites/Sprite_Factory_Method_Create.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -96,7 +98,9 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
     }
 }
 
-TEST_F(ShippedMap, FirstLevelHasGroundGapsPipesBlocksAndTheFlag) {
+// Only objects whose classes are in the game are placed; enemies, bricks and items join
+// the level with their classes.
+TEST_F(ShippedMap, FirstLevelHasGroundGapsPipesMarkersAndTheFlag) {
     const TMap& level = *lib.MapLib->Map(0);
     const auto& grid = *lib.TileLib->TileList;
     int gaps = 0, pipeTops = 0;
@@ -110,10 +114,8 @@ TEST_F(ShippedMap, FirstLevelHasGroundGapsPipesBlocksAndTheFlag) {
     LevelSpriteLists sprites = getMapSpriteList(*lib.MapLib);
     for (const auto& s : sprites[0]) ids.insert(s.Id);
     EXPECT_EQ(ids.count(8), 1u);   // one flag pole
-    EXPECT_GE(ids.count(10), 5u);  // walkers
-    EXPECT_GE(ids.count(40), 10u); // bricks
-    EXPECT_GE(ids.count(46) + ids.count(47), 3u);
-    EXPECT_GE(ids.count(71), 8u);  // coins
+    EXPECT_GE(ids.count(7), 8u);   // obstacle markers before pipes and gaps
+    for (int id : ids) EXPECT_TRUE(IsSpriteIdDefined(id)) << id;
 }
 
 }  // namespace
