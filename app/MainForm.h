@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/CpuTimer.h"
 #include "app/GameAudio.h"
+#include "app/SceneTexts.h"
 #include "data/DXProgressbar.h"
 #include "data/GamePack.h"
 #include "data/LevelSprites.h"
@@ -44,6 +46,10 @@ public:
     static constexpr const char* kApplicationTitle = "ZOG";
     // The window's popup item "VO Dodazi", as scripts and replays name its click.
     static constexpr const char* kSystemMenuItem = "SysMenuAbout";
+    // The window's outer size as the scenes measure it: the surface with its frame and
+    // menu bar (sparks fly within it; live gradients spread their bands over it).
+    static constexpr int kWindowOuterWidth = 320 + 6;
+    static constexpr int kWindowOuterHeight = 240 + 45;
 
     TMainForm(Platform& platform, Surface& surface);
     ~TMainForm();
@@ -233,7 +239,11 @@ private:
     void SceneQuizKey(const KeyEvent& key);
 
     void DrawMenuBackground();
-    void ScrollingTextFrame(int wrapAfter, uint8_t next);
+    void ScrollingTextFrame(std::span<const TSceneTextLine> lines, int wrapAfter, uint8_t next);
+    void DrawPicture(std::string_view name, int x, int y);
+    void DrawSceneText(int x, int y, std::string_view text, TColor colour, int size);
+    int TitleLogoAlpha() const;
+    void MoveAndDrawSparks();
     void DrawHighScoreTable(int pointSize, int top);
     void DrawPausedScreenBackground();
     void DrawBorder();

@@ -239,6 +239,7 @@ void TMainForm::AboutClick() {
     c.Font.Color = clRed;
     c.TextOut(100, 180, "Press ESC to continue...");
     surface.ReleaseCanvas();
+    DrawPicture("Logo_about", 20, 30);
     platform.GetWindow().Present(surface);
 }
 

@@ -73,7 +73,7 @@ void TMainForm::DrawBackGround() {
                     } else {
                         // The live fill spreads its bands over the window's outer size, as
                         // the original window measured it: the surface plus its frame.
-                        GradientFill(surface, {0, 0, 320 + 6, 240 + 45}, RGB(0, 255, 255), RGB(0, 0, 255),
+                        GradientFill(surface, {0, 0, kWindowOuterWidth, kWindowOuterHeight}, RGB(0, 255, 255), RGB(0, 0, 255),
                                      GradientDirection::TopToBottom);
                     }
                 } catch (...) {

@@ -1,8 +1,12 @@
 // The scenes' start, end and frame routines and what they share.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
+#include "app/SceneTexts.h"
+#include "media/Random.h"
 #include "data/GameState.h"
 #include "companion/Companion.h"
 #include "media/Platform.h"
@@ -90,18 +94,56 @@ void TMainForm::DrawMenuBackground() {
 }
 
 void TMainForm::DrawBorder() {
-    // The border pictures "frame_0" and "frame_1" come from the resource pack.
+    DrawPicture(FrameStyle == 1 ? "frame_1" : "frame_0", 0, 0);
+}
+
+void TMainForm::DrawPicture(std::string_view name, int x, int y) {
+    if (const TPictureCollectionItem* picture = Image(1, name)) picture->Draw(surface, x, y, 0);
+}
+
+void TMainForm::DrawSceneText(int x, int y, std::string_view text, TColor colour, int size) {
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Color = colour;
+    c.Font.Size = size;
+    c.Font.Bold = false;
+    c.TextOut(x, y, text);
+    surface.ReleaseCanvas();
+}
+
+// The logo's alpha pulses with the scene's clock: k = SceneTime div 60, a 256-step cosine.
+int TMainForm::TitleLogoAlpha() const {
+    int k = (SceneTime / 60) % 256;
+    return static_cast<int>(std::lround(std::cos(2.0 * std::numbers::pi * k / 256.0) * 126.0 + 127.0));
+}
+
+void TMainForm::MoveAndDrawSparks() {
+    GameRandom& r = Rng();
+    for (TLogoSpark& s : LogoSparks) {
+        s.alpha -= s.alphaDecrement;
+        s.x += s.vx;
+        s.vy += 0.1;
+        s.y += s.vy;
+        if (s.alpha > 0 && s.x >= 0 && s.x <= kWindowOuterWidth && s.y >= 0 && s.y <= kWindowOuterHeight) {
+            if (ImgLogoSpark)
+                ImgLogoSpark->DrawAdd(surface,
+                                      Bounds(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                                             ImgLogoSpark->Width(), ImgLogoSpark->Height()),
+                                      0, static_cast<int>(std::lround(s.alpha)));
+        } else {
+            s.x = r.Random(310);
+            s.y = 70 + r.Random(30);
+            s.vx = (r.Random(21) - 10) / 5.0;
+            s.vy = (r.Random(21) - 10) / 5.0;
+            s.alpha = 255;
+            s.alphaDecrement = 3 + r.Random(10);
+        }
+    }
 }
 
 void TMainForm::DrawBlinkingPrompt() {
     if ((SceneTime / 600) % 2 != 0) return;
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Color = clWhite;
-    c.Font.Size = 8;
-    c.Font.Bold = false;
-    c.TextOut(110, 210, "PUSH Space Bar...");
-    surface.ReleaseCanvas();
+    DrawSceneText(110, 210, "PUSH Space Bar...", clWhite, 8);
 }
 
 // ---------------------------------------------------------------------------------
@@ -111,6 +153,8 @@ void TMainForm::SceneTitleFrame() {
     surface.Fill(0);
     DrawMenuBackground();
     if (SubScene == 0) {
+        if (const TPictureCollectionItem* logo = Image(1, "Logo"))
+            logo->DrawAdd(surface, Bounds(20, 30, logo->Width(), logo->Height()), 0, TitleLogoAlpha());
         if (SceneTransition(2)) {
             if (ShowLetter)
                 SubScene = 1;
@@ -118,6 +162,10 @@ void TMainForm::SceneTitleFrame() {
                 NextScene = SceneMain;
         }
     } else {
+        DrawSceneText(110, 180, "1999.10", clRed, 8);
+        DrawPicture("Logo_LightBar", 0, 75);
+        DrawPicture("Logo_Logo", 34, 85);
+        MoveAndDrawSparks();
         if (SceneTransition(2)) NextScene = ShowLetter ? SceneLetter : SceneMain;
     }
     DrawBorder();
@@ -129,6 +177,8 @@ void TMainForm::SceneLetterFrame() {
     surface.Fill(0);
     DrawMenuBackground();
     DrawBorder();
+    if (const TPictureCollectionItem* letter = Image(1, "Letter"))
+        letter->Draw(surface, (surface.Width() - letter->Width()) / 2, (surface.Height() - letter->Height()) / 2, 0);
     if (SceneTransition(20)) {
         NextScene = SceneMain;
         ShowLetter = false;
@@ -137,20 +187,28 @@ void TMainForm::SceneLetterFrame() {
     UpdateSceneClock();
 }
 
-// The story and the key help scroll the same way; they differ in length and successor.
-void TMainForm::ScrollingTextFrame(int wrapAfter, uint8_t next) {
+// The story and the key help scroll the same way; they differ in text, length and
+// successor, and in their pictures.
+void TMainForm::ScrollingTextFrame(std::span<const TSceneTextLine> lines, int wrapAfter, uint8_t next) {
     surface.Fill(0);
     DrawMenuBackground();
     DrawBorder();
-    if (++ScrollCounter > wrapAfter) ScrollCounter = 0;
+    if (Scene == SceneHelp) DrawPicture("Help", 230, 40);
+    ++ScrollCounter;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
+        if (y > 60 && y < 180) DrawSceneText(20, y, lines[i].text, lines[i].colour, lines[i].size);
+    }
+    if (ScrollCounter > wrapAfter) ScrollCounter = 0;
+    if (Scene == SceneStory) DrawPicture("Story", 60, 20);
     if (SceneTransition(20)) NextScene = next;
     DrawBlinkingPrompt();
     UpdateSceneClock();
 }
 
-void TMainForm::SceneStoryFrame() { ScrollingTextFrame(2960, SceneTitle); }
+void TMainForm::SceneStoryFrame() { ScrollingTextFrame(StoryText(), 2960, SceneTitle); }
 
-void TMainForm::SceneHelpFrame() { ScrollingTextFrame(800, SceneStory); }
+void TMainForm::SceneHelpFrame() { ScrollingTextFrame(HelpText(), 800, SceneStory); }
 
 void TMainForm::DrawHighScoreTable(int pointSize, int top) {
     Canvas& c = surface.GetCanvas();
@@ -171,6 +229,7 @@ void TMainForm::SceneHighScoreFrame() {
     DrawMenuBackground();
     DrawBorder();
     DrawBlinkingPrompt();
+    DrawPicture("HighScore", 90, 40);
     DrawHighScoreTable(10, 70);
     if (SceneTransition(20)) NextScene = SceneTitle;
     UpdateSceneClock();
@@ -192,6 +251,7 @@ void TMainForm::SceneInputFrame() {
         c.TextOut(100, 200, "Enter Your Name...");
     }
     surface.ReleaseCanvas();
+    DrawPicture("HighScore", 90, 30);
     UpdateSceneClock();
     if (Input.Has(Button(2))) {
         FadeToBlack();
@@ -236,6 +296,7 @@ void TMainForm::SceneGameOverFrame() {
         c.TextOut(80, 200, "PUSH Space Bar...");
     }
     surface.ReleaseCanvas();
+    DrawPicture("logo_GameOver", 20, 30);
     UpdateSceneClock();
     if (Input.Has(Button(1))) {
         FadeToBlack();

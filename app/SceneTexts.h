@@ -1,0 +1,17 @@
+// The texts the scrolling scenes show: the story of the hero and the key help.
+#pragma once
+
+#include <array>
+
+#include "media/Color.h"
+
+struct TSceneTextLine {
+    const char* text;
+    TColor colour;
+    int size;  // points
+};
+
+// 60 lines: the story in seven paragraphs (lines 0..43), then empty lines.
+const std::array<TSceneTextLine, 60>& StoryText();
+// 12 lines: the keys.
+const std::array<TSceneTextLine, 12>& HelpText();
