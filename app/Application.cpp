@@ -11,6 +11,7 @@
 #include "media/Png.h"
 #include "media/Random.h"
 #include "media/Window.h"
+#include "media/WholeFile.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ std::unique_ptr<ScriptPlayer> LoadScript(const CommandLine& o, std::string& prob
 }
 
 void WriteJson(const std::string& path, const nlohmann::json& j) {
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        if (!f) return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
+    if (!WriteWholeFile(path, j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
+        companion::ErrorLog("cannot write " + path);
 }
 
 }  // namespace

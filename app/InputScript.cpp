@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "media/WholeFile.h"
+
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -254,13 +256,4 @@ void ReplayRecorder::End(long framesRun) {
     if (framesRun > 0) text_ += std::to_string(framesRun - 1) + "  # last frame\n";
 }
 
-bool ReplayRecorder::Save(const std::string& path) const {
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text_.data(), 1, text_.size(), f) == text_.size();
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    return ok && !ec;
-}
+bool ReplayRecorder::Save(const std::string& path) const { return WriteWholeFile(path, text_); }

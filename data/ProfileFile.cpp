@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "media/WholeFile.h"
+
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -132,17 +134,5 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
 bool ProfileFile::Flush() const {
     std::string text;
     for (const std::string& line : lines_) text += line + "\r\n";
-    std::string tmp = path_ + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path_, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path_, text);
 }

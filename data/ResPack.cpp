@@ -15,6 +15,7 @@
 #include "media/Dialogs.h"
 #include "media/SaveFileDialog.h"
 #include "media/Surface.h"
+#include "media/WholeFile.h"
 
 TDXImageListEX& TResLists::ImageList(int n) {
     switch (n) {
@@ -103,26 +104,7 @@ void ApplyColorTable(TResLists& lists, Surface& surface) {
 std::string DatedPackCopyName(const std::string& dateText) { return dateText + kPackFileName; }
 
 void SaveResPack(const TResLists& lists, const std::string& fileName, bool makeCopy) {
-    std::vector<uint8_t> bytes = WriteResPack(lists);
-    std::filesystem::path target(fileName);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            throw std::runtime_error("cannot write " + fileName);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error("cannot write " + fileName);
-    }
+    if (!WriteWholeFile(fileName, WriteResPack(lists))) throw std::runtime_error("cannot write " + fileName);
     if (makeCopy) {
         std::time_t now = std::time(nullptr);
         char date[32];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/Surface.h"
+#include "media/WholeFile.h"
 
 namespace {
 
@@ -52,16 +53,5 @@ bool WriteBmp24(const std::string& path, const Surface& surface) {
         }
         for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < rowBytes; ++pad) b.push_back(0);
     }
-    std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, std::span<const uint8_t>(b));
 }

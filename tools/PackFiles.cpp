@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "media/WholeFile.h"
+
 namespace zogkit {
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
@@ -18,14 +20,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    std::filesystem::path temp = path + ".tmp";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        if (!f) throw std::runtime_error("cannot write " + path);
-    }
-    std::filesystem::rename(temp, path);
+    if (!::WriteWholeFile(path, bytes)) throw std::runtime_error("cannot write " + path);
 }
 
 uint32_t Crc32(std::span<const uint8_t> bytes) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "media/MidiFile.h"
+#include "media/WholeFile.h"
 #include "tools/Command.h"
 
 namespace {
@@ -365,16 +366,7 @@ int Run(const std::vector<std::string>& args) {
             std::fprintf(stderr, "zogkit audio-midi: %s: %s\n", args[i].c_str(), e.what());
             return 1;
         }
-        std::string tmp = args[i + 1] + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!out) {
-                std::fprintf(stderr, "zogkit audio-midi: cannot write %s\n", args[i + 1].c_str());
-                return 1;
-            }
-        }
-        if (std::rename(tmp.c_str(), args[i + 1].c_str()) != 0) {
+        if (!WriteWholeFile(args[i + 1], std::span<const uint8_t>(bytes))) {
             std::fprintf(stderr, "zogkit audio-midi: cannot write %s\n", args[i + 1].c_str());
             return 1;
         }

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "media/WaveFile.h"
+#include "media/WholeFile.h"
 #include "tools/Command.h"
 
 namespace {
@@ -305,16 +306,7 @@ int Run(const std::vector<std::string>& args) {
             std::fprintf(stderr, "zogkit audio-wave: %s: %s\n", args[i].c_str(), e.what());
             return 1;
         }
-        std::string tmp = args[i + 1] + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-            if (!out) {
-                std::fprintf(stderr, "zogkit audio-wave: cannot write %s\n", args[i + 1].c_str());
-                return 1;
-            }
-        }
-        if (std::rename(tmp.c_str(), args[i + 1].c_str()) != 0) {
+        if (!WriteWholeFile(args[i + 1], std::span<const uint8_t>(wav))) {
             std::fprintf(stderr, "zogkit audio-wave: cannot write %s\n", args[i + 1].c_str());
             return 1;
         }

@@ -7,25 +7,11 @@
 #include <vector>
 
 #include "data/MapWriter.h"
+#include "media/WholeFile.h"
 #include "tools/Command.h"
 #include "tools/MapSource.h"
 
 namespace {
-
-// Written whole beside the target and renamed over it, so a failed build never leaves half a file.
-bool WriteWhole(const std::filesystem::path& out, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path tmp = out;
-    tmp += ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!f.good()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, out, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
-}
 
 int Run(const std::vector<std::string>& args) {
     if (args.size() != 2) {
@@ -35,7 +21,7 @@ int Run(const std::vector<std::string>& args) {
     try {
         MapSource src = ReadMapSource(args[0]);
         std::vector<uint8_t> bytes = EncodeMapLib(src.Notice, src.Maps, src.Tiles, src.Objects);
-        if (!WriteWhole(args[1], bytes)) {
+        if (!WriteWholeFile(args[1], bytes)) {
             std::fprintf(stderr, "map-build: cannot write %s\n", args[1].c_str());
             return 1;
         }
