@@ -145,6 +145,7 @@ public:
     LevelSpriteLists LevelSprites;     // per level: the map objects and whether each exists
     std::unique_ptr<TResLists> Res;    // ImageList1..6 and WaveList of "zog.pak"
     std::unique_ptr<TDXProgressbar> ProgressDemo;
+    std::unique_ptr<TPictureCollectionItem> EndingPicture;  // "zog.bmp", while the ending runs
     // The pictures looked up once at start-up (null when the pack lacks them).
     const TPictureCollectionItem* ImgVODodazi = nullptr;
     const TPictureCollectionItem* ImgLogoLogo = nullptr;
@@ -236,6 +237,9 @@ private:
     void SetWeatherAlpha(TSprite& sprite, int alpha);
     TSprite* CreateWeatherSprite(std::string_view className);
     void SceneInputKey(const KeyEvent& key);
+    void StartSceneWater();
+    void WaterAnimation();
+    void StartSceneEnd();
     void SceneQuizKey(const KeyEvent& key);
 
     void DrawMenuBackground();
@@ -265,6 +269,16 @@ private:
     };
     std::array<SnowParticle, 200> snow_{};
     int waterPhase_ = 0;
+    // The underwater passage: wave base line, phases (bytes, wrapping) and bubbles.
+    struct WaterBubble {
+        int x = 0, y = 0;  // pixels
+        int speed = 1;     // 1..3
+    };
+    struct WaterState {
+        int y0 = 0;
+        uint8_t p1 = 0, p2 = 0, p3 = 0;
+        std::array<WaterBubble, 65> bubbles{};
+    } water_;
     bool closeRequested_ = false;
     bool surfaceInitialised_ = false;
     void LoadWaves();

@@ -12,13 +12,6 @@
 #include "media/Platform.h"
 #include "media/Window.h"
 
-namespace {
-
-// The right answer of each quiz question, in table order.
-constexpr int kQuizCorrect[11] = {2, 2, 2, 3, 3, 2, 2, 4, 3, 3, 3};
-
-}  // namespace
-
 void TMainForm::RunScene() {
     switch (Scene) {
         case SceneTitle: SceneTitleFrame(); break;
@@ -53,12 +46,9 @@ void TMainForm::StartScene(int n) {
             break;
         case SceneHighScore: PlayMusic("highscore.mid", true); break;
         case SceneInput: player.name.clear(); break;
+        case SceneWater: StartSceneWater(); break;
         case SceneQuiz: QuizID = 1; break;
-        case SceneEnd:
-            FrameStyle = 1;
-            PlayMusic("highscore.mid", true);
-            ScrollCounter = 0;
-            break;
+        case SceneEnd: StartSceneEnd(); break;
         default: break;
     }
 }
@@ -73,6 +63,7 @@ void TMainForm::EndScene(int n) {
                 companion::ErrorLog("EndSceneWater程序检测到1个内部指针错误！");
             }
             break;
+        case SceneEnd: EndingPicture.reset(); break;
         default: break;
     }
 }
@@ -306,72 +297,5 @@ void TMainForm::SceneGameOverFrame() {
             ChangeScene(SceneInput);
         else
             ChangeScene(SceneMain);
-    }
-}
-
-void TMainForm::SceneWaterFrame() {
-    surface.Fill(0);
-    if ((SceneTime / 600) % 2 == 0) {
-        Canvas& c = surface.GetCanvas();
-        c.Brush.Style = BrushStyle::Clear;
-        c.Font.Color = clWhite;
-        c.Font.Size = 16;
-        c.Font.Bold = false;
-        c.TextOut(80, 200, "PUSH Space Bar...");
-        surface.ReleaseCanvas();
-    }
-    UpdateSceneClock();
-    if (SceneTransition(2)) NextScene = SceneGameOver;
-}
-
-void TMainForm::SceneQuizFrame() {
-    surface.Fill(0);
-    DrawMenuBackground();
-    DrawBorder();
-    UpdateSceneClock();
-}
-
-void TMainForm::SceneQuizKey(const KeyEvent& key) {
-    if (key.key < Key::Num1 || key.key > Key::Num4) return;
-    int answer = static_cast<int>(key.key) - static_cast<int>(Key::Num0);
-    int q = std::clamp(QuizID, 1, 11);
-    if (answer == kQuizCorrect[q - 1]) {
-        ++QuizRight;
-        PlayWave("coin from brick");
-        player.coin += 5;
-    } else {
-        ++QuizWrong;
-    }
-    if (QuizID > 10)
-        ChangeScene(SceneMain);
-    else
-        ++QuizID;
-}
-
-void TMainForm::SceneEndFrame() {
-    surface.Fill(0);
-    DrawMenuBackground();
-    switch (SubScene) {
-        case 0:
-            DrawBorder();
-            DrawBlinkingPrompt();
-            UpdateSceneClock();
-            if (SceneTransition(20)) SubScene = 1;
-            break;
-        case 1:
-            DrawBorder();
-            DrawBlinkingPrompt();
-            UpdateSceneClock();
-            if (SceneTransition(20)) SubScene = 2;
-            break;
-        default:
-            if (ScrollCounter >= 1296) {
-                companion::Delay(5000);
-                ChangeScene(SceneTitle);
-            } else {
-                ++ScrollCounter;
-            }
-            DrawBorder();
-            break;
     }
 }
