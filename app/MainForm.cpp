@@ -351,7 +351,7 @@ void TMainForm::DrawGreetingBox() {
 }
 
 void TMainForm::DXTimerActivate() {
-    platform.GetWindow().SetCaption(Paused() ? std::string(kApplicationTitle) + "   Pause" : kApplicationTitle);
+    platform.GetWindow().SetCaption(kApplicationTitle);
     IdleFrames = 0;
 }
 
