@@ -303,3 +303,24 @@ TEST(LevelDrawing, FogOnlyUnderABlueSky) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelFlow, ALevelOfFifteenColumnsOrFewerNeverScrolls) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    player.level = FindLevelIndex(*f.MapLib.MapLib, "1-1");
+    f.MapLib.MapLib->Map(player.level)->SetWidth(15);
+    f.NextScene = SceneMain;
+    game.Machine().Scripted().SetHeld(Bit(isRight));
+    for (int i = 0; i < 200; ++i) {
+        game.Frames(1);
+        if (!f.BackGround) continue;
+        ASSERT_EQ(f.BackGround->ScrollDX, 0.0);
+        ASSERT_EQ(f.BackGround->ScrollDY, 0.0);  // and 15 rows never scroll down
+    }
+    EXPECT_EQ(double(f.BackGround->X), 0.0);
+    EXPECT_GT(double(Tavio->X), 150.0);  // the hero walks on past the middle
+}
+
+}  // namespace
