@@ -162,8 +162,10 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
         EXPECT_EQ(f.FireworkCount > 0, c.fireworks) << c.level;
         if (c.fireworks) game.Frames(51);
         int tallied = player.score - score;
-        EXPECT_EQ(tallied > 0, c.tally && !c.fireworks ? true : tallied > 0) << c.level;
-        if (!c.tally) {
+        if (c.tally) {
+            EXPECT_GT(tallied, 0) << c.level;
+            EXPECT_EQ(tallied % 100, 0) << c.level;  // 100 points per shown time unit
+        } else {
             EXPECT_EQ(tallied, 0) << c.level;
             EXPECT_TRUE(f.FadeActive) << c.level;  // straight to the wipe
         }
