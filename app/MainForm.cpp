@@ -341,13 +341,7 @@ void TMainForm::DrawGreetingBox() {
     bool beautiful = Menu.Checked("OptionBeautifulFont");
     surface.FillRect({70, 70, 250, 170}, surface.ColorMatch(RGB(0, 255, 255)));
     surface.FillRect({72, 72, 248, 168}, surface.ColorMatch(beautiful ? RGB(0, 0, 0) : RGB(255, 0, 255)));
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Color = clWhite;
-    c.Font.Size = 8;
-    c.Font.Bold = false;
-    c.TextOut(82, 82, "Wellcome to Tavio World.");
-    surface.ReleaseCanvas();
+    DrawText({1, 82, 82, "Wellcome to Tavio World."}, {82, 82, "Wellcome to Tavio World.", clWhite, 8});
 }
 
 void TMainForm::DXTimerActivate() {

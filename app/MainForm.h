@@ -41,6 +41,20 @@ struct TLogoSpark {
     double alphaDecrement = 0;  // per frame
 };
 
+// A text drawn in one of the six bitmap fonts (1..6) with its box's top-left corner at
+// (x, y), or, when "Beautiful Font" is unchecked, in the canvas font.
+struct TBitmapTextForm {
+    int font;
+    int x, y;
+    std::string_view text;
+};
+struct TCanvasTextForm {
+    int x, y;
+    std::string_view text;
+    TColor colour;
+    int size;  // points
+};
+
 class TMainForm {
 public:
     static constexpr const char* kApplicationTitle = "ZOG";
@@ -246,6 +260,11 @@ private:
     void ScrollingTextFrame(std::span<const TSceneTextLine> lines, int wrapAfter, uint8_t next);
     void DrawPicture(std::string_view name, int x, int y);
     void DrawSceneText(int x, int y, std::string_view text, TColor colour, int size);
+    // The bitmap form when "Beautiful Font" is checked and the fonts are there, else the
+    // canvas form.
+    void DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& canvas);
+    // Draws text in bitmap font n; false when the font table is not filled.
+    bool BitmapTextOut(int font, int x, int y, std::string_view text);
     int TitleLogoAlpha() const;
     void MoveAndDrawSparks();
     void DrawHighScoreTable(int pointSize, int top);

@@ -204,24 +204,17 @@ void TMainForm::KeyboardHelpClick() {
         return;
     }
     DrawPausedScreenBackground();
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Bold = false;
-    c.Font.Size = 8;
-    c.Font.Color = clYellow;
-    c.TextOut(70, 30, "KeyBoard");
+    DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
     const char* rows[][2] = {{"Left/A", "To Left"},       {"Right/D", "To Right"},
                              {"Up/W", "Low_Jump/Swim"},   {"Space", "Fire/Start"},
                              {"Shift+Up/W", "High_Jump"}, {"Pause", "Pause/Run"},
                              {"ESC", "Pause/Run"}};
-    c.Font.Color = clWhite;
-    for (int i = 0; i < 7; ++i) {
-        c.TextOut(90, 60 + 20 * i, rows[i][0]);
-        c.TextOut(180, 60 + 20 * i, rows[i][1]);
-    }
-    c.Font.Color = clRed;
-    c.TextOut(100, 200, "Press ESC to continue...");
-    surface.ReleaseCanvas();
+    for (int i = 0; i < 7; ++i)
+        for (int column = 0; column < 2; ++column) {
+            int x = column == 0 ? 90 : 180, y = 60 + 20 * i;
+            DrawText({1, x, y, rows[i][column]}, {x, y, rows[i][column], clWhite, 8});
+        }
+    DrawText({1, 100, 200, "Press ESC to continue..."}, {100, 200, "Press ESC to continue...", clRed, 8});
     platform.GetWindow().Present(surface);
 }
 
@@ -232,13 +225,7 @@ void TMainForm::AboutClick() {
         return;
     }
     DrawPausedScreenBackground();
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Bold = false;
-    c.Font.Size = 8;
-    c.Font.Color = clRed;
-    c.TextOut(100, 180, "Press ESC to continue...");
-    surface.ReleaseCanvas();
+    DrawText({1, 100, 180, "Press ESC to continue..."}, {100, 180, "Press ESC to continue...", clRed, 8});
     DrawPicture("Logo_about", 20, 30);
     platform.GetWindow().Present(surface);
 }

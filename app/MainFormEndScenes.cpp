@@ -105,16 +105,18 @@ void TMainForm::SceneQuizFrame() {
         DrawSceneText(40, 110 + 20 * k, std::to_string(k + 1) + ". " + q.answers[static_cast<size_t>(k)], clWhite, 8);
     DrawBorder();
     DrawPicture("contest", 35, 20);
-    // The status line.
+    // The status line, in the small bitmap font (the canvas font without it).
+    auto StatusText = [this](int x, int y, const std::string& text) { DrawText({1, x, y, text}, {x, y, text, clWhite, 8}); };
     if (const TPictureCollectionItem* hero = Image(4, "small_rest")) hero->Draw(surface, 40, 210, 0);
-    DrawSceneText(60, 215, std::to_string(player.life), clWhite, 8);
+    StatusText(60, 215, std::to_string(player.life));
     if (const TPictureCollectionItem* tiles = Image(1, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
-    DrawSceneText(100, 215, std::to_string(player.coin), clWhite, 8);
-    DrawSceneText(120, 212, "QuizID", clWhite, 8);
-    DrawSceneText(160, 215, std::to_string(QuizID), clWhite, 8);
-    DrawSceneText(180, 212, "Correct", clWhite, 8);
-    DrawSceneText(240, 215, std::to_string(QuizRight) + "/" + std::to_string(QuizRight + QuizWrong), clWhite, 8);
-    if ((SceneTime / 300) % 2 == 0) DrawSceneText(80, 190, "Make a choice...", clWhite, 16);
+    StatusText(100, 215, std::to_string(player.coin));
+    StatusText(120, 212, std::string("QuizID"));
+    StatusText(160, 215, std::to_string(QuizID));
+    StatusText(180, 212, std::string("Correct"));
+    StatusText(240, 215, std::to_string(QuizRight) + "/" + std::to_string(QuizRight + QuizWrong));
+    if ((SceneTime / 300) % 2 == 0)
+        DrawText({1, 110, 186, "Make a choice..."}, {80, 190, "Make a choice...", clWhite, 16});
     UpdateSceneClock();
 }
 
@@ -157,7 +159,8 @@ void TMainForm::SceneWaterFrame() {
     } catch (...) {
         companion::ErrorLog("Water");
     }
-    if ((SceneTime / 600) % 2 == 0) DrawSceneText(80, 200, "PUSH Space Bar...", clWhite, 16);
+    if ((SceneTime / 600) % 2 == 0)
+        DrawText({1, 110, 200, "PUSH Space Bar..."}, {80, 200, "PUSH Space Bar...", clWhite, 16});
     UpdateSceneClock();
     if (SceneTransition(2)) NextScene = SceneGameOver;
 }
@@ -237,9 +240,9 @@ void TMainForm::SceneEndFrame() {
             if (const TPictureCollectionItem* princess = Image(1, "princess"))
                 princess->Draw(surface, 100, 100, ((FrameCounter / 10) & 1) ^ 1);
             DrawPicture("logo_sleep", 15, 170);
-            DrawSceneText(40, 45, "I LOVE YOU", clYellow, 16);
-            DrawSceneText(160, 100, "MY", clYellow, 16);
-            DrawSceneText(160, 140, "HERO", clYellow, 16);
+            DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
+            DrawText({3, 160, 100, "MY"}, {160, 100, "MY", clYellow, 16});
+            DrawText({3, 160, 140, "HERO"}, {160, 140, "HERO", clYellow, 16});
             DrawBlinkingPrompt();
             UpdateSceneClock();
             if (SceneTransition(20)) SubScene = 1;
@@ -248,7 +251,7 @@ void TMainForm::SceneEndFrame() {
             if (EndingPicture)
                 EndingPicture->Draw(surface, 0, 0, 0);
             else if ((SceneTime / 600) % 2 == 0)
-                DrawSceneText(80, 110, "Congratulations!", clWhite, 12);
+                DrawText({4, 80, 110, "Congratulations!"}, {80, 110, "Congratulations!", clWhite, 12});
             DrawBorder();
             DrawBlinkingPrompt();
             UpdateSceneClock();

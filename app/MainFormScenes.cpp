@@ -102,6 +102,13 @@ void TMainForm::DrawSceneText(int x, int y, std::string_view text, TColor colour
     surface.ReleaseCanvas();
 }
 
+void TMainForm::DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& canvas) {
+    if (Menu.Checked("OptionBeautifulFont") && BitmapTextOut(bitmap.font, bitmap.x, bitmap.y, bitmap.text)) return;
+    DrawSceneText(canvas.x, canvas.y, canvas.text, canvas.colour, canvas.size);
+}
+
+bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) { return false; }
+
 // The logo's alpha pulses with the scene's clock: k = SceneTime div 60, a 256-step cosine.
 int TMainForm::TitleLogoAlpha() const {
     int k = (SceneTime / 60) % 256;
@@ -134,7 +141,7 @@ void TMainForm::MoveAndDrawSparks() {
 
 void TMainForm::DrawBlinkingPrompt() {
     if ((SceneTime / 600) % 2 != 0) return;
-    DrawSceneText(110, 210, "PUSH Space Bar...", clWhite, 8);
+    DrawText({1, 110, 210, "PUSH Space Bar..."}, {110, 210, "PUSH Space Bar...", clWhite, 8});
 }
 
 // ---------------------------------------------------------------------------------
@@ -153,7 +160,7 @@ void TMainForm::SceneTitleFrame() {
                 NextScene = SceneMain;
         }
     } else {
-        DrawSceneText(110, 180, "1999.10", clRed, 8);
+        DrawText({4, 110, 180, "Oct. 1999"}, {110, 180, "1999.10", clRed, 8});
         DrawPicture("Logo_LightBar", 0, 75);
         DrawPicture("Logo_Logo", 34, 85);
         MoveAndDrawSparks();
@@ -234,8 +241,8 @@ void TMainForm::SceneInputFrame() {
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = 8;
     c.Font.Bold = false;
-    c.Font.Color = clRed;
-    c.TextOut(100, 180, "Your Name: " + player.name);
+    const std::string name = "Your Name: " + player.name;
+    DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});
     if ((SceneTime / 600) % 2 == 0) {
         c.Font.Size = 10;
         c.Font.Color = clWhite;
@@ -270,23 +277,14 @@ void TMainForm::SceneInputKey(const KeyEvent& key) {
 void TMainForm::SceneGameOverFrame() {
     surface.Fill(0);
     DrawMenuBackground();
-    Canvas& c = surface.GetCanvas();
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.Bold = false;
-    c.Font.Size = 12;
     if (player.life > 0) {
-        c.Font.Color = clWhite;
-        c.TextOut(110, 80, "Level " + LevelName(player.level));
+        const std::string level = "Level " + LevelName(player.level);
+        DrawText({4, 110, 80, level}, {110, 80, level, clWhite, 12});
     } else {
-        c.Font.Color = clRed;
-        c.TextOut(100, 100, "Game Over");
+        DrawText({2, 100, 100, "GAME OVER"}, {100, 100, "Game Over", clRed, 12});
     }
-    if ((SceneTime / 300) % 2 == 0) {
-        c.Font.Color = clWhite;
-        c.Font.Size = 16;
-        c.TextOut(80, 200, "PUSH Space Bar...");
-    }
-    surface.ReleaseCanvas();
+    if ((SceneTime / 300) % 2 == 0)
+        DrawText({1, 110, 210, "PUSH Space Bar..."}, {80, 200, "PUSH Space Bar...", clWhite, 16});
     DrawPicture("logo_GameOver", 20, 30);
     UpdateSceneClock();
     if (Input.Has(Button(1))) {
