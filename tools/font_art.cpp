@@ -44,7 +44,7 @@ const Style kStyles[kFontCount] = {
     // 1 duzTrisWind: small bold white-to-gold with a brown rim.
     {13, 1, 4, 1, 1, 1, true, true, 0, 0, RGB(255, 255, 240), RGB(240, 150, 0), RGB(70, 30, 0), 0},
     // 2 DuzCosmo: wide capitals, ice to deep blue, navy rim and shadow.
-    {15, 1, 4, 2, 1, 1, false, true, 1, 0, RGB(235, 255, 255), RGB(0, 110, 230), RGB(0, 20, 70),
+    {15, 1, 4, 2, 1, 1, true, true, 1, 0, RGB(235, 255, 255), RGB(0, 110, 230), RGB(0, 20, 70),
      RGB(0, 0, 40)},
     // 3 DuzBigShoot: big capitals, yellow to red, black rim and dark shadow.
     {43, 1, 8, 4, 7, 2, false, true, 2, 0, RGB(255, 255, 120), RGB(220, 30, 0), RGB(40, 0, 0),
@@ -53,8 +53,8 @@ const Style kStyles[kFontCount] = {
     {24, 0, 4, 2, 2, 1, false, true, 0, 0, RGB(250, 255, 230), RGB(40, 170, 40), RGB(0, 45, 0), 0},
     // 5 uhwfont5: small plain text for the HUD and lists.
     {10, 1, 4, 1, 1, 1, false, false, 0, 1, RGB(255, 255, 255), RGB(255, 230, 150), 0, 0},
-    // 6 DuzArial14b: bold body text, white to orange with a dark rim.
-    {17, 1, 4, 1, 4, 3, true, true, 0, 0, RGB(255, 255, 255), RGB(255, 170, 60), RGB(60, 20, 0), 0},
+    // 6 DuzArial14b: bold body text, white to sky blue with a navy rim.
+    {17, 1, 4, 1, 4, 3, true, true, 0, 0, RGB(255, 255, 255), RGB(120, 200, 255), RGB(0, 0, 60), 0},
 };
 
 TColor Mix(TColor a, TColor b, int i, int n) {
@@ -97,7 +97,12 @@ std::vector<std::vector<bool>> InkMask(const Style& s, const BaseGlyph& g, int& 
         for (int x = 0; x < baseW * s.ScaleX; ++x) {
             if (g.Rows[r][left + x / s.ScaleX] != '#') continue;
             mask[y][x] = true;
-            if (s.Bold) mask[y][x + 1] = true;
+        }
+        if (s.Bold) {
+            // Thicken to the right, but never close a one-pixel gap (m, w, #).
+            std::vector<bool> row = mask[y];
+            for (int x = 0; x + 1 < inkW; ++x)
+                if (row[x] && !(x + 2 < inkW && row[x + 2] && !row[x + 1])) mask[y][x + 1] = true;
         }
     }
     return mask;

@@ -1,5 +1,7 @@
 // zogkit font-sample: draws sample texts of every font of a font file on the menu blue,
 // to look at the fonts as a player sees them.
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "data/DuzFont.h"
@@ -17,10 +19,12 @@ int Run(const std::vector<std::string>& args) {
     }
     try {
         auto fonts = LoadFontTable(args[0]);
-        Surface surface(640, 400);
+        Surface surface(320, 300);
         surface.Fill(surface.ColorMatch(RGB(0, 0, 160)));
         int y = 2;
-        for (int i = 0; i < kFontCount; ++i) {
+        const char* firstEnv = std::getenv("ZOG_FONT_FIRST");
+        int first = firstEnv ? std::clamp(std::atoi(firstEnv), 1, kFontCount) - 1 : 0;
+        for (int i = first; i < kFontCount; ++i) {
             std::vector<std::string> texts;
             for (size_t a = 2; a < args.size(); ++a) texts.push_back(args[a]);
             if (texts.empty()) {
@@ -35,7 +39,13 @@ int Run(const std::vector<std::string>& args) {
                 y += fonts[i].DuzStrukt().FontHeight + 2;
             }
         }
-        if (!WritePng(args[1], surface)) {
+        // ZOG_FONT_ZOOM=n writes the picture n times enlarged, to judge single pixels.
+        const char* zoomEnv = std::getenv("ZOG_FONT_ZOOM");
+        int zoom = zoomEnv ? std::clamp(std::atoi(zoomEnv), 1, 4) : 1;
+        Surface big(surface.Width() * zoom, surface.Height() * zoom);
+        for (int y = 0; y < big.Height(); ++y)
+            for (int x = 0; x < big.Width(); ++x) big.SetPixel(x, y, surface.Pixel(x / zoom, y / zoom));
+        if (!WritePng(args[1], big)) {
             std::cerr << "cannot write " << args[1] << "\n";
             return 1;
         }
