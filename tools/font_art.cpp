@@ -41,8 +41,9 @@ constexpr uint8_t kRampFirst = 3;
 constexpr int kRampSize = 12;
 
 const Style kStyles[kFontCount] = {
-    // 1 duzTrisWind: small bold white-to-gold with a brown rim.
-    {13, 1, 4, 1, 1, 1, true, true, 0, 0, RGB(255, 255, 240), RGB(240, 150, 0), RGB(70, 30, 0), 0},
+    // 1 duzTrisWind: small white-to-gold letters with a brown rim, narrow enough for the
+    // greeting box and the prompts.
+    {13, 1, 4, 1, 1, 1, false, true, 0, 0, RGB(255, 255, 240), RGB(240, 150, 0), RGB(70, 30, 0), 0},
     // 2 DuzCosmo: wide capitals, ice to deep blue, navy rim and shadow.
     {15, 1, 4, 2, 1, 1, true, true, 1, 0, RGB(235, 255, 255), RGB(0, 110, 230), RGB(0, 20, 70),
      RGB(0, 0, 40)},

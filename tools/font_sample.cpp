@@ -36,6 +36,7 @@ int Run(const std::vector<std::string>& args) {
             }
             for (const std::string& t : texts) {
                 fonts[i].DrawString(surface, 4, y, t);
+                std::cout << "font " << (i + 1) << " width " << fonts[i].TextWidth(t) << ": " << t << "\n";
                 y += fonts[i].DuzStrukt().FontHeight + 2;
             }
         }
