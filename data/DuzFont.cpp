@@ -179,6 +179,14 @@ void TDuzFont::DrawString(Canvas& canvas, int x, int y, std::string_view text) c
     Draw(x, y, text, [&canvas](int px, int py, TColor c) { canvas.SetPixel(px, py, c); });
 }
 
+void DrawString(const TDuzFontTable& table, int fontIndex, Surface& surface, int x, int y, std::string_view text) {
+    if (fontIndex >= 1 && fontIndex <= kFontCount) table[fontIndex - 1].DrawString(surface, x, y, text);
+}
+
+void DrawString(const TDuzFontTable& table, int fontIndex, Canvas& canvas, int x, int y, std::string_view text) {
+    if (fontIndex >= 1 && fontIndex <= kFontCount) table[fontIndex - 1].DrawString(canvas, x, y, text);
+}
+
 std::vector<uint8_t> WriteFontTable(std::span<const TUHWstrukt> fonts) {
     std::vector<uint8_t> out(std::begin(kFontFileMark), std::end(kFontFileMark));
     for (const TUHWstrukt& f : fonts) {
@@ -189,7 +197,7 @@ std::vector<uint8_t> WriteFontTable(std::span<const TUHWstrukt> fonts) {
     return out;
 }
 
-std::array<TDuzFont, kFontCount> ReadFontTable(std::span<const uint8_t> bytes) {
+TDuzFontTable ReadFontTable(std::span<const uint8_t> bytes) {
     ByteReader r(bytes);
     std::span<const uint8_t> mark = r.Bytes(sizeof kFontFileMark);
     if (std::memcmp(mark.data(), kFontFileMark, sizeof kFontFileMark) != 0)
@@ -203,7 +211,7 @@ std::array<TDuzFont, kFontCount> ReadFontTable(std::span<const uint8_t> bytes) {
     return fonts;
 }
 
-std::array<TDuzFont, kFontCount> LoadFontTable(const std::string& path) {
+TDuzFontTable LoadFontTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FontTableError("cannot open " + path);
     // The file holds six small fonts; anything far larger is not ours.

@@ -95,10 +95,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The main form's font table: position i holds DuzFontIndex i + 1.
+using TDuzFontTable = std::array<TDuzFont, kFontCount>;
+
+// Draws text in font DuzFontIndex fontIndex (1..6) of the table with the text box's
+// top-left corner at (x, y); any other index draws nothing.
+void DrawString(const TDuzFontTable& table, int fontIndex, Surface& surface, int x, int y, std::string_view text);
+void DrawString(const TDuzFontTable& table, int fontIndex, Canvas& canvas, int x, int y, std::string_view text);
+
 std::vector<uint8_t> WriteFontTable(std::span<const TUHWstrukt> fonts);
 // Reads the six fonts from file bytes, index 1..6 at positions 0..5. Throws ReadError
 // on any damage (wrong mark, short block, bad glyph, trailing bytes).
-std::array<TDuzFont, kFontCount> ReadFontTable(std::span<const uint8_t> bytes);
+TDuzFontTable ReadFontTable(std::span<const uint8_t> bytes);
 // Loads the font file; throws FontTableError (file missing or unreadable) or ReadError.
 // The main form logs "位图字体初始化失败" and stops start-up on either.
-std::array<TDuzFont, kFontCount> LoadFontTable(const std::string& path);
+TDuzFontTable LoadFontTable(const std::string& path);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/DuzFont.h"
+#include "media/Canvas.h"
 #include "media/Surface.h"
 
 namespace {
@@ -209,6 +210,23 @@ TEST(ShippedFonts, Uhwfont5SpacingExample) {
     font.DrawString(apart, 3 + wa + 1 + 4, 1, "B");
     EXPECT_EQ(Changed(both), Changed(apart));
     EXPECT_FALSE(Changed(both).empty());
+}
+
+TEST(ShippedFonts, TableDrawsByOneBasedIndexOnSurfaceAndCanvasAlike) {
+    Surface direct(120, 30), bySurface(120, 30), byCanvas(120, 30);
+    for (Surface* s : {&direct, &bySurface, &byCanvas}) s->Fill(kBack);
+    Shipped()[3].DrawString(direct, 2, 3, "Level 1-1");
+    DrawString(Shipped(), 4, bySurface, 2, 3, "Level 1-1");
+    DrawString(Shipped(), 4, byCanvas.GetCanvas(), 2, 3, "Level 1-1");
+    EXPECT_FALSE(Changed(direct).empty());
+    EXPECT_EQ(Changed(bySurface), Changed(direct));
+    EXPECT_EQ(Changed(byCanvas), Changed(direct));
+    for (int bad : {0, 7, -1}) {
+        Surface s(120, 30);
+        s.Fill(kBack);
+        DrawString(Shipped(), bad, s, 2, 3, "Level 1-1");
+        EXPECT_TRUE(Changed(s).empty()) << bad;
+    }
 }
 
 TEST(ShippedFonts, SwitzGlyphsTouch) {
