@@ -104,8 +104,9 @@ const std::map<int, BaseGlyph>& Table() {
         {'|', {2, {"#", "#", "#", "#", "#", "#", "#", "#"}}},
         {'}', {2, {"##..", "..#.", "..#.", "...#", "..#.", "..#.", "##.."}}},
         {'~', {4, {".#...", "#.#.#", "...#."}}},
-        // Small symbols of the HUD font: arrows, heart, star, coin, note, clock, key,
-        // skull, drop, flag, bell; 242 a check mark, 252 a cross.
+        // Small symbols of the small font: 128-131 arrows up, down, left, right; 132 heart,
+        // 133 star, 134 coin, 135 note, 136 clock, 137 key, 138 skull, 139 drop;
+        // 242 a check mark, 252 a cross.
         {128, {2, {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."}}},
         {129, {2, {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}}},
         {130, {3, {"..#....", ".#.....", "#######", ".#.....", "..#...."}}},
