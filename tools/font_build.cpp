@@ -1,0 +1,33 @@
+// zogkit font-build: renders the six bitmap fonts and writes the game's font file.
+#include <fstream>
+#include <iostream>
+
+#include "tools/Command.h"
+#include "tools/font_art.h"
+
+namespace {
+
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: zogkit font-build OUT.fnt\n";
+        return 2;
+    }
+    try {
+        auto fonts = fontart::BuildGameFonts();
+        std::vector<uint8_t> bytes = WriteFontTable(fonts);
+        std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::cerr << "cannot write " << args[0] << "\n";
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "font-build: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+zogkit::Registrar reg{{"font-build", "font-build OUT.fnt", "render the six bitmap fonts into the font file", Run}};
+
+}  // namespace
