@@ -143,6 +143,14 @@ void TMainForm::FormCreate() {
     // 13. A new game requests the title scene, which the first frame enters.
     NewGame();
 
+    // 14. The bitmap fonts.
+    try {
+        Fonts = std::make_unique<TDuzFontTable>(LoadFontTable(kFontFileName));
+    } catch (...) {
+        companion::ErrorLog("位图字体初始化失败");
+        return;
+    }
+
     // 15. Start on a whole second of the tick count.
     WaitForNextSecond();
 

@@ -13,6 +13,7 @@
 #include "app/GameAudio.h"
 #include "app/SceneTexts.h"
 #include "data/DXProgressbar.h"
+#include "data/DuzFont.h"
 #include "data/GamePack.h"
 #include "data/LevelSprites.h"
 #include "data/MapLibrary.h"
@@ -159,6 +160,8 @@ public:
     LevelSpriteLists LevelSprites;     // per level: the map objects and whether each exists
     std::unique_ptr<TResLists> Res;    // ImageList1..6 and WaveList of "zog.pak"
     std::unique_ptr<TDXProgressbar> ProgressDemo;
+    // The six bitmap fonts by DuzFontIndex 1..6 (position 0 is font 1); filled at step 14.
+    std::unique_ptr<TDuzFontTable> Fonts;
     std::unique_ptr<TPictureCollectionItem> EndingPicture;  // "zog.bmp", while the ending runs
     // The pictures looked up once at start-up (null when the pack lacks them).
     const TPictureCollectionItem* ImgVODodazi = nullptr;

@@ -107,7 +107,11 @@ void TMainForm::DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& c
     DrawSceneText(canvas.x, canvas.y, canvas.text, canvas.colour, canvas.size);
 }
 
-bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) { return false; }
+bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) {
+    if (!Fonts) return false;
+    DrawString(*Fonts, font, surface, x, y, text);
+    return true;
+}
 
 // The logo's alpha pulses with the scene's clock: k = SceneTime div 60, a 256-step cosine.
 int TMainForm::TitleLogoAlpha() const {
