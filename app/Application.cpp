@@ -215,7 +215,7 @@ void Application::Finish() {
     form_->FormDestroy();
     if (!options_.stateFile.empty()) {
         // What shutdown logged and asked belongs to the run as well.
-        state["log"] = StateRecord(*form_, platform_, frame_)["log"];
+        state["log"] = LogRecord();
         state["boxes"] = platform_.Boxes().Boxes();
         WriteJson(options_.stateFile, state);
     }

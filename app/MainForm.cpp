@@ -167,6 +167,7 @@ void TMainForm::FormDestroy() {
     LevelSprites.clear();
     Audio->SetWaveLookup({});
     waveImages_.clear();
+    images_.clear();
     if (Res) FreeResLists(Res);
     DXDrawFinalize();
     ProgressDemo.reset();
@@ -177,12 +178,18 @@ void TMainForm::FormDestroy() {
 
 const TPictureCollectionItem* TMainForm::Image(int list, std::string_view name) {
     if (!Res) return nullptr;
+    // The scenes ask for their pictures every frame: each is found once, and a missing one
+    // is logged once, not every frame.
+    auto key = std::make_pair(list, std::string(name));
+    if (auto it = images_.find(key); it != images_.end()) return it->second;
+    const TPictureCollectionItem* item = nullptr;
     try {
-        return &Res->ImageList(list).Find(name);
+        item = &Res->ImageList(list).Find(name);
     } catch (const EImageNotFound& e) {
         companion::ErrorLog(e.what());
-        return nullptr;
     }
+    images_.emplace(std::move(key), item);
+    return item;
 }
 
 void TMainForm::LoadWaves() {
@@ -238,14 +245,12 @@ void TMainForm::DXDrawInitializing() {
 }
 
 void TMainForm::DXDrawInitialize() {
-    surfaceInitialised_ = true;
     surface.SetCanDraw(true);
     SpriteEngine->SetSurface(&surface);
     DXTimer.SetEnabled(true);
 }
 
 void TMainForm::DXDrawFinalize() {
-    surfaceInitialised_ = false;
     surface.SetCanDraw(false);
     SpriteEngine->SetSurface(nullptr);
     DXTimer.SetEnabled(false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -302,11 +303,12 @@ private:
         std::array<WaterBubble, 65> bubbles{};
     } water_;
     bool closeRequested_ = false;
-    bool surfaceInitialised_ = false;
     void LoadWaves();
     int levelCountOverride_ = -1;
     bool startedUp_ = false;
     std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
+    // Pictures found by (list, name); null for a name the pack lacks. Valid while Res is.
+    std::map<std::pair<int, std::string>, const TPictureCollectionItem*> images_;
 };
 
 // The form of this run (set while one exists); level objects and menus reach it here.

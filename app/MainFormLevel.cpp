@@ -98,11 +98,11 @@ void TMainForm::StartSceneMain() {
     // 10. The sky, shown only for the "RealSky" background.
     Sky = new TSky(SpriteEngine.get());
     Sky->SetMapSize(230, 15);
-    Sky->TileImage = const_cast<TPictureCollectionItem*>(Image(1, "Map_sky1"));
+    Sky->TileImage = Image(1, "Map_sky1");
     Sky->Tiled = true;
     Sky->Visible = false;
     // 11. The tile background of the level record.
-    BackGround = new TBackGround1(SpriteEngine.get(), *level, const_cast<TPictureCollectionItem*>(Image(1, "TileSet")),
+    BackGround = new TBackGround1(SpriteEngine.get(), *level, Image(1, "TileSet"),
                                   MapLib.TileLib.get());
     BackGround->FrameCounter = &FrameCounter;
 }

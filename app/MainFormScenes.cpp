@@ -1,7 +1,6 @@
 // The scenes' start, end and frame routines and what they share.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
@@ -115,8 +114,8 @@ bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) {
 
 // The logo's alpha pulses with the scene's clock: k = SceneTime div 60, a 256-step cosine.
 int TMainForm::TitleLogoAlpha() const {
-    int k = (SceneTime / 60) % 256;
-    return static_cast<int>(std::lround(std::cos(2.0 * std::numbers::pi * k / 256.0) * 126.0 + 127.0));
+    // The maker's logo pulse reads the same table half a period on.
+    return LogoAlpha((SceneTime / 60) % 256 + 128);
 }
 
 void TMainForm::MoveAndDrawSparks() {

@@ -1,7 +1,6 @@
 // The main menu's tree as data.
 #include "app/MainMenu.h"
 
-#include <iterator>
 
 namespace {
 
@@ -30,11 +29,6 @@ constexpr LevelJump kLevelJumps[] = {
     {"LevelJump16", "16切换到w_1关", 16},
     {"LevelJump17", "17切换到fly关", 17},
     {"LevelJump18", "18Level18", 18},
-};
-
-struct Builder {
-    MenuModel& m;
-    MenuItem& Item(MenuItem& parent, const char* name, const char* caption) { return m.Add(parent, name, caption); }
 };
 
 MenuItem& Checked(MenuItem& i) {

@@ -45,6 +45,12 @@ json TraceRecord(const TMainForm& form, long frame) {
     return j;
 }
 
+json LogRecord() {
+    json log = json::array();
+    for (const std::string& m : companion::LoggedMessages()) log.push_back(m);
+    return log;
+}
+
 json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     json j = TraceRecord(form, frame);
     j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(player.level)) : json(nullptr);
@@ -58,8 +64,7 @@ json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     } else {
         j["sounds"] = nullptr;  // a window plays sounds without keeping a list
     }
-    j["log"] = json::array();
-    for (const std::string& m : companion::LoggedMessages()) j["log"].push_back(m);
+    j["log"] = LogRecord();
     j["boxes"] = platform.Boxes().Boxes();
     json menu = json::object();
     for (const MenuItem* item : form.Menu.NamedItems())

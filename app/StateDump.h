@@ -11,3 +11,5 @@ nlohmann::json TraceRecord(const TMainForm& form, long frame);
 // Everything the state file holds (the trace fields plus level, sprites, messages,
 // sound, log, boxes and the menu's marks).
 nlohmann::json StateRecord(const TMainForm& form, RunPlatform& platform, long frame);
+// The error log's entries kept in memory, oldest first.
+nlohmann::json LogRecord();

@@ -6,10 +6,9 @@
 #include "companion/Companion.h"
 #include "data/ComponentStream.h"
 #include "data/NamedColors.h"
+#include "media/TextCase.h"
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
+bool SameName(std::string_view a, std::string_view b) { return SameIgnoringCase(a, b); }
 
 TPictureCollectionItem& TDXImageListEX::Add() {
     items_.push_back(std::make_unique<TPictureCollectionItem>());

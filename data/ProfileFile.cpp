@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "media/TextCase.h"
 #include "media/WholeFile.h"
 
 namespace {
@@ -13,17 +14,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // "[name]" -> name; nothing for other lines.
@@ -61,11 +51,11 @@ std::optional<std::string> ProfileFile::Read(std::string_view section, std::stri
     bool inSection = false;
     for (const std::string& line : lines_) {
         if (auto s = SectionOf(line)) {
-            inSection = SameName(*s, section);
+            inSection = SameIgnoringCase(*s, section);
             continue;
         }
         if (!inSection) continue;
-        if (auto k = KeyOf(line); k && SameName(*k, key)) {
+        if (auto k = KeyOf(line); k && SameIgnoringCase(*k, key)) {
             std::string_view v = Trim(std::string_view(line).substr(line.find('=') + 1));
             // Quoted values lose their quotes, as the platform reads them.
             if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
@@ -110,12 +100,12 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
                 sectionEnd = i;
                 break;
             }
-            inSection = SameName(*s, section);
+            inSection = SameIgnoringCase(*s, section);
             found = found || inSection;
             continue;
         }
         if (!inSection) continue;
-        if (auto k = KeyOf(lines_[i]); k && SameName(*k, key)) {
+        if (auto k = KeyOf(lines_[i]); k && SameIgnoringCase(*k, key)) {
             lines_[i] = entry;
             return;
         }

@@ -1,6 +1,8 @@
 // Key names as the keyboard layer spells them.
 #include "media/Keys.h"
 
+#include "media/TextCase.h"
+
 #include <array>
 
 namespace {
@@ -18,15 +20,6 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames =
     "Keypad 5", "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9",
     "Keypad +", "Keypad -", "Keypad .", "Keypad Enter", "Keypad *", "Keypad /",
 };
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -13,7 +13,10 @@ bool WritePng(const std::string& path, const Surface& surface) {
     return WritePng565(path, surface.Pixels(), surface.Width(), surface.Height());
 }
 
-bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height) {
+namespace {
+
+// Rows of 8-bit channels, 3 (RGB) or 4 (RGBA) a pixel, rows from the top.
+bool WriteRows(const std::string& path, int width, int height, int channels, const uint8_t* data) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -24,21 +27,31 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            TColor c = FromPixel565(pixels[static_cast<size_t>(y) * width + x]);
-            row[x * 3 + 0] = static_cast<png_byte>(GetR(c));
-            row[x * 3 + 1] = static_cast<png_byte>(GetG(c));
-            row[x * 3 + 2] = static_cast<png_byte>(GetB(c));
-        }
-        png_write_row(png, row.data());
-    }
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(data + static_cast<size_t>(y) * width * channels));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     bool ok = std::fflush(f) == 0;
     return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+        TColor c = FromPixel565(pixels[i]);
+        rgb[i * 3 + 0] = static_cast<uint8_t>(GetR(c));
+        rgb[i * 3 + 1] = static_cast<uint8_t>(GetG(c));
+        rgb[i * 3 + 2] = static_cast<uint8_t>(GetB(c));
+    }
+    return WriteRows(path, width, height, 3, rgb.data());
+}
+
+bool WritePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (rgba.size() < static_cast<size_t>(width) * height * 4) return false;
+    return WriteRows(path, width, height, 4, rgba.data());
 }

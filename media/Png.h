@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Surface;
 
 // Returns false when the file cannot be written.
 bool WritePng(const std::string& path, const Surface& surface);
 bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height);
+// 8-bit RGBA pixels, rows from the top (pictures with their colour key as alpha).
+bool WritePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);

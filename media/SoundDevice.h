@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,3 +41,18 @@ public:
 
     virtual int VoiceCount() const = 0;  // how many voices can sound at once
 };
+
+// Which of n voices a new sound takes: the first silent one; else, of the sounding ones,
+// the one started earliest that does not loop; else the earliest looping one.
+// sounding(i), looped(i) and order(i) (a start counter) describe voice i.
+template <class Sounding, class Looped, class Order>
+int PickVoice(std::size_t n, Sounding sounding, Looped looped, Order order) {
+    int earliest = -1, earliestLooping = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        int v = static_cast<int>(i);
+        if (!sounding(v)) return v;
+        int& best = looped(v) ? earliestLooping : earliest;
+        if (best < 0 || order(v) < order(best)) best = v;
+    }
+    return earliest >= 0 ? earliest : earliestLooping;
+}

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "media/MidiFile.h"
-#include "media/WholeFile.h"
 #include "tools/Command.h"
+#include "tools/SourcePairs.h"
 
 namespace {
 
@@ -349,29 +349,8 @@ MidiFile Compose(std::istream& in) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() % 2 != 0) {
-        std::fprintf(stderr, "usage: zogkit audio-midi SCORE OUT.mid [SCORE OUT.mid ...]\n");
-        return 2;
-    }
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        std::ifstream in(args[i]);
-        if (!in) {
-            std::fprintf(stderr, "zogkit audio-midi: cannot read %s\n", args[i].c_str());
-            return 1;
-        }
-        std::vector<uint8_t> bytes;
-        try {
-            bytes = Compose(in).Write();
-        } catch (const Error& e) {
-            std::fprintf(stderr, "zogkit audio-midi: %s: %s\n", args[i].c_str(), e.what());
-            return 1;
-        }
-        if (!WriteWholeFile(args[i + 1], std::span<const uint8_t>(bytes))) {
-            std::fprintf(stderr, "zogkit audio-midi: cannot write %s\n", args[i + 1].c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return zogkit::ConvertSourcePairs("audio-midi", "audio-midi SCORE OUT.mid [SCORE OUT.mid ...]", args,
+                                      [](std::istream& in) { return Compose(in).Write(); });
 }
 
 zogkit::Registrar reg{{"audio-midi", "audio-midi SCORE OUT.mid [...]",

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "media/WaveFile.h"
-#include "media/WholeFile.h"
 #include "tools/Command.h"
+#include "tools/SourcePairs.h"
 
 namespace {
 
@@ -289,29 +289,8 @@ std::vector<uint8_t> Synthesise(const Recipe& r) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() % 2 != 0) {
-        std::fprintf(stderr, "usage: zogkit audio-wave RECIPE OUT.wav [RECIPE OUT.wav ...]\n");
-        return 2;
-    }
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        std::ifstream in(args[i]);
-        if (!in) {
-            std::fprintf(stderr, "zogkit audio-wave: cannot read %s\n", args[i].c_str());
-            return 1;
-        }
-        std::vector<uint8_t> wav;
-        try {
-            wav = Synthesise(ParseRecipe(in));
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "zogkit audio-wave: %s: %s\n", args[i].c_str(), e.what());
-            return 1;
-        }
-        if (!WriteWholeFile(args[i + 1], std::span<const uint8_t>(wav))) {
-            std::fprintf(stderr, "zogkit audio-wave: cannot write %s\n", args[i + 1].c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return zogkit::ConvertSourcePairs("audio-wave", "audio-wave RECIPE OUT.wav [RECIPE OUT.wav ...]", args,
+                                      [](std::istream& in) { return Synthesise(ParseRecipe(in)); });
 }
 
 zogkit::Registrar reg{{"audio-wave", "audio-wave RECIPE OUT.wav [...]",

@@ -9,21 +9,10 @@
 #include "data/GbkText.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/Dialogs.h"
+#include "media/CollectingDialogs.h"
 #include "tools/Command.h"
 
 namespace {
-
-// Collects the boxes the loader shows instead of showing them.
-class CollectedBoxes final : public Dialogs {
-public:
-    void MessageBox(const std::string& text, const std::string&) override { texts.push_back(text); }
-    bool Confirm(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> texts;
-};
 
 // CRC-32 of the cells as little-endian 16-bit values, column by column like the file.
 template <class Grid>
@@ -42,7 +31,7 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: zogkit map-info FILE\n");
         return 2;
     }
-    CollectedBoxes boxes;
+    CollectingDialogs boxes;
     NoProgress progress;
     MapLibrary lib;
     CreateMapLib(lib, boxes);

@@ -8,23 +8,13 @@
 #include "companion/Companion.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/Dialogs.h"
 #include "media/Png.h"
 #include "media/Surface.h"
+#include "media/CollectingDialogs.h"
 #include "tools/Command.h"
 #include "tools/MapTileSource.h"
 
 namespace {
-
-class QuietBoxes final : public Dialogs {
-public:
-    void MessageBox(const std::string& text, const std::string&) override { texts.push_back(text); }
-    bool Confirm(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> texts;
-};
 
 constexpr long kMaxPixels = 64L * 1024 * 1024;
 
@@ -41,7 +31,7 @@ int Run(const std::vector<std::string>& argsIn) {
         std::fprintf(stderr, "usage: zogkit map-render FILE LEVEL OUT.png [--skin 0..9]\n");
         return 2;
     }
-    QuietBoxes boxes;
+    CollectingDialogs boxes;
     NoProgress progress;
     MapLibrary lib;
     CreateMapLib(lib, boxes);
@@ -49,7 +39,7 @@ int Run(const std::vector<std::string>& argsIn) {
     for (const auto& t : boxes.texts) std::fprintf(stderr, "map-render: %s\n", t.c_str());
 
     // The level by name (the file's GBK bytes; level names are ASCII), else by index.
-    QuietBoxes lookup;
+    CollectingDialogs lookup;
     int index = LevelIndexByName(*lib.MapLib, args[1], lookup);
     if (index < 0 && companion::IsInteger(args[1]) && args[1].size() < 6) index = std::stoi(args[1]);
     const TMap* level = lib.MapLib->Map(index);
@@ -72,7 +62,7 @@ int Run(const std::vector<std::string>& argsIn) {
     auto source = MakeMapTileSource(static_cast<TColor>(level->SkyColour), packPath, &packProblem);
     if (!packProblem.empty()) std::fprintf(stderr, "map-render: %s; drawing numbered tiles\n", packProblem.c_str());
     Surface surface(level->Width() * 16, level->Height() * 16);
-    QuietBoxes tileBoxes;
+    CollectingDialogs tileBoxes;
     for (int c = 0; c < level->Width(); ++c)
         for (int r = 0; r < level->Height(); ++r) {
             int t = level->Layers[0].Get(c, r);

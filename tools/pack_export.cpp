@@ -1,5 +1,4 @@
 // zogkit pack-export FILE DIR: every picture of a pack as a PNG, plus a labelled contact sheet per list.
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,29 +11,10 @@
 #include "media/Surface.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tools/Command.h"
+#include "media/Png.h"
 #include "tools/PackFiles.h"
 
 namespace {
-
-bool WritePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rgba.data() + static_cast<size_t>(y) * width * 4);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
-}
 
 // A file name from an item name: letters, digits and a few marks kept, the rest '_'.
 std::string FileStem(const std::string& name, int index) {

@@ -45,14 +45,10 @@ int HeadlessSoundDevice::FindSlot(VoiceId voice) const {
 }
 
 int HeadlessSoundDevice::PickSlot() {
-    int earliest = -1, earliestLooping = -1;
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Slot& s = slots_[i];
-        if (!SlotSounding(s)) return static_cast<int>(i);
-        int& best = s.looped ? earliestLooping : earliest;
-        if (best < 0 || s.order < slots_[best].order) best = static_cast<int>(i);
-    }
-    return earliest >= 0 ? earliest : earliestLooping;
+    return PickVoice(
+        slots_.size(), [&](int i) { return SlotSounding(slots_[static_cast<std::size_t>(i)]); },
+        [&](int i) { return slots_[static_cast<std::size_t>(i)].looped; },
+        [&](int i) { return slots_[static_cast<std::size_t>(i)].order; });
 }
 
 SoundDevice::VoiceId HeadlessSoundDevice::StartOn(int slot, SoundId sound, bool looped) {

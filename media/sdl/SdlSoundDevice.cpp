@@ -59,14 +59,10 @@ int SdlSoundDevice::FindChannel(VoiceId voice) const {
 }
 
 int SdlSoundDevice::PickChannel() {
-    int earliest = -1, earliestLooping = -1;
-    for (std::size_t i = 0; i < channels_.size(); ++i) {
-        int ch = static_cast<int>(i);
-        if (!Mix_Playing(ch)) return ch;
-        int& best = channels_[i].looped ? earliestLooping : earliest;
-        if (best < 0 || channels_[i].order < channels_[best].order) best = ch;
-    }
-    return earliest >= 0 ? earliest : earliestLooping;
+    return PickVoice(
+        channels_.size(), [](int ch) { return Mix_Playing(ch) != 0; },
+        [&](int ch) { return channels_[static_cast<std::size_t>(ch)].looped; },
+        [&](int ch) { return channels_[static_cast<std::size_t>(ch)].order; });
 }
 
 SoundDevice::VoiceId SdlSoundDevice::StartOn(int ch, SoundId sound, bool looped) {
