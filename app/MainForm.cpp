@@ -103,6 +103,10 @@ void TMainForm::FormCreate() {
         return;
     }
 
+    // The names as the HUD and the cards show them, converted once.
+    for (int i = 0; MapLib.MapLib && i < MapLib.MapLib->Count(); ++i)
+        levelNames_.push_back(GbkToUtf8(MapLib.MapLib->Map(i)->LevelName));
+
     // 7. Every level's list of map objects.
     try {
         LevelSprites = getMapSpriteList(*MapLib.MapLib);
@@ -164,6 +168,7 @@ void TMainForm::FormDestroy() {
     SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
     ClearSprites();  // level sprites hold pictures of the lists freed below
     FreeMapLib(MapLib);
+    levelNames_.clear();
     LevelSprites.clear();
     Audio->SetWaveLookup({});
     waveImages_.clear();
@@ -438,8 +443,8 @@ int TMainForm::LevelCount() const {
 }
 
 std::string TMainForm::LevelName(int index) const {
-    if (!MapLib.MapLib || index < 0 || index >= MapLib.MapLib->Count()) return {};
-    return GbkToUtf8(MapLib.MapLib->Map(index)->LevelName);
+    if (index < 0 || static_cast<size_t>(index) >= levelNames_.size()) return {};
+    return levelNames_[static_cast<size_t>(index)];
 }
 
 void TMainForm::PlayWave(const std::string& name) { Audio->PlaySound(name); }

@@ -309,6 +309,7 @@ private:
     std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
     // Pictures found by (list, name); null for a name the pack lacks. Valid while Res is.
     std::map<std::pair<int, std::string>, const TPictureCollectionItem*> images_;
+    std::vector<std::string> levelNames_;  // UTF-8 names of the library's levels, by index
 };
 
 // The form of this run (set while one exists); level objects and menus reach it here.

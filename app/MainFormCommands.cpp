@@ -1,4 +1,5 @@
 // The main form's menu commands, keys and typed commands.
+#include <filesystem>
 #include <string>
 
 #include "app/GradientFill.h"
@@ -184,8 +185,10 @@ void TMainForm::SavePack() {
 
 void TMainForm::OnlineHelp() {
     companion::CopyrightInfo info = companion::GetCopyrightInfo();
-    platform.GetDialogs().MessageBox("ZOG on the web:\n" + info.webAddress, kApplicationTitle);
-    platform.OpenUrl(info.webAddress);
+    // The guide installed beside the game, opened with the desktop's handler.
+    std::string guide = (std::filesystem::path(ProgramDirectory()) / info.webAddress).string();
+    platform.GetDialogs().MessageBox("ZOG's guide:\n" + guide, kApplicationTitle);
+    platform.OpenUrl("file://" + guide);
 }
 
 // The key help and the about screen are drawn once over a paused level.

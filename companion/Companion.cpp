@@ -56,7 +56,8 @@ void ErrorLog(std::string_view message) {
 const std::deque<std::string>& LoggedMessages() { return Memory(); }
 
 CopyrightInfo GetCopyrightInfo() {
-    return {"ZOG", "Copyright (C) the ZOG team", "https://zog.example.org/", "zog@example.org"};
+    // The game has no web site: its "online" page is the guide installed beside it.
+    return {"ZOG", "Copyright (C) the ZOG team", "README.md", "the ZOG team"};
 }
 
 void ShowAboutBox() {
@@ -64,7 +65,7 @@ void ShowAboutBox() {
     if (g_dialogs) {
         CopyrightInfo info = GetCopyrightInfo();
         g_dialogs->MessageBox(info.product + "\n\nA side-scrolling platform game.\n" + info.copyright +
-                                  "\n" + info.webAddress,
+                                  "\nThe guide: " + info.webAddress,
                               "About " + info.product);
     }
 }

@@ -30,7 +30,7 @@ void FreeAboutBox();
 struct CopyrightInfo {
     std::string product;
     std::string copyright;
-    std::string webAddress;  // the one the "VO Dodazi Online" command opens
+    std::string webAddress;  // what the "VO Dodazi Online" command opens: the guide's file name
     std::string contact;
 };
 CopyrightInfo GetCopyrightInfo();

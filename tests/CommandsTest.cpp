@@ -311,3 +311,16 @@ TEST(MenuTree, ForcedBackgroundsAreExclusiveToggles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Commands, OnlineHelpOpensTheGuideBesideTheGame) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.Form().MenuClick("HelpOnline1"));
+    ASSERT_EQ(game.Machine().OpenedUrls().size(), 1u);
+    std::string url = game.Machine().OpenedUrls()[0];
+    EXPECT_EQ(url, "file://" + (game.Dir() / "README.md"));
+    EXPECT_TRUE(std::filesystem::exists(url.substr(7)));
+}
+
+}  // namespace
