@@ -1,6 +1,7 @@
 // Walking items: fall, walk, turn at walls.
 #include "sprites/SuperSprite1.h"
 
+#include "sprites/AirPhysics.h"
 #include "sprites/CheckDownSprite.h"
 #include "sprites/CheckLeftSprite.h"
 #include "sprites/CheckPointSprite.h"
@@ -25,15 +26,8 @@ void TSuperSprite1::DoMove(int MoveCount) {
             VState = 0;
             VSpeed = 0;
         }
-    } else if (VState == 0) {
-        VState = 2;
-    } else if (VState == 1) {
-        if (VSpeed == 0)
-            VState = 2;
-        else if (VSpeed > 0)
-            --VSpeed;
-    } else if (VState == 2 && VSpeed < JumpImpulse - 10) {
-        ++VSpeed;
+    } else {
+        AirStep(VState, VSpeed);
     }
 
     const bool left = Hit(ProbeLeft), right = Hit(ProbeRight);

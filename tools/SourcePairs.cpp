@@ -1,6 +1,7 @@
 // Source-to-file conversion shared by the audio commands.
 #include "tools/SourcePairs.h"
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -8,6 +9,14 @@
 #include "media/WholeFile.h"
 
 namespace zogkit {
+
+void StripComment(std::string& line) {
+    for (std::size_t pos = 0; (pos = line.find('#', pos)) != std::string::npos; ++pos)
+        if (pos == 0 || std::isspace(static_cast<unsigned char>(line[pos - 1]))) {
+            line.erase(pos);
+            return;
+        }
+}
 
 int ConvertSourcePairs(const std::string& command, const std::string& usage, const std::vector<std::string>& args,
                        const std::function<std::vector<uint8_t>(std::istream&)>& convert) {

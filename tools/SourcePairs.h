@@ -1,4 +1,5 @@
-// Commands that turn text sources into files, pair by pair: "SOURCE OUT [SOURCE OUT ...]".
+// Commands that turn text sources into files, pair by pair: "SOURCE OUT [SOURCE OUT ...]",
+// and the comment rule their sources share.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace zogkit {
+
+// Cuts a '#' comment off a source line. '#' starts a comment only at the start of a word;
+// after a note letter it is a sharp.
+void StripComment(std::string& line);
 
 // Reads each SOURCE, converts it (exceptions are reported with the source's name) and
 // writes OUT whole. Returns the exit code: 0, 1 on the first failure, 2 on bad arguments.

@@ -268,12 +268,7 @@ MidiFile Compose(std::istream& in) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        // '#' is a comment only at the start of a word; after a note letter it is a sharp.
-        for (std::size_t pos = 0; (pos = raw.find('#', pos)) != std::string::npos; ++pos)
-            if (pos == 0 || std::isspace(static_cast<unsigned char>(raw[pos - 1]))) {
-                raw.erase(pos);
-                break;
-            }
+        zogkit::StripComment(raw);
         std::istringstream words(raw);
         std::string head;
         if (!(words >> head)) continue;
