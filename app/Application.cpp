@@ -102,10 +102,10 @@ void Application::Start() {
     if (started_) return;
     started_ = true;
     form_->FormCreate();
-    if (options_.fullscreen && !form_->Menu.Checked("OptionFullScreen")) form_->OptionFullScreenClick();
+    if (options_.fullscreen && !form_->Options.FullScreen) form_->OptionFullScreenClick();
     // Development starts: a level and a scene chosen on the command line.
-    if (options_.level) player.level = *options_.level;
-    if (options_.scene) form_->NextScene = static_cast<uint8_t>(*options_.scene);
+    if (options_.level) form_->Game.player.level = *options_.level;
+    if (options_.scene) form_->NextScene = static_cast<SceneNo>(*options_.scene);
     form_->DXTimerActivate();
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "companion/Companion.h"
-#include "media/MenuModel.h"
+#include "data/GameOptions.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-GameAudio::GameAudio(SoundDevice& sound, MusicPlayer& music, const MenuModel& menu, WaveLookup waves)
-    : sound_(sound), music_(music), menu_(menu), waves_(std::move(waves)) {}
+GameAudio::GameAudio(SoundDevice& sound, MusicPlayer& music, const TOption& soundOn, WaveLookup waves)
+    : sound_(sound), music_(music), soundOn_(soundOn), waves_(std::move(waves)) {}
 
 GameAudio::~GameAudio() { ForgetWaves(); }
 
@@ -36,7 +36,7 @@ void GameAudio::ForgetWaves() {
     decoded_.clear();
 }
 
-bool GameAudio::SoundOn() const { return menu_.Checked(kSoundItem); }
+bool GameAudio::SoundOn() const { return soundOn_.Checked(); }
 
 GameAudio::Wave* GameAudio::Decoded(const WaveEntry& entry) {
     Wave& wave = decoded_[Lower(entry.name)];

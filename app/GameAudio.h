@@ -14,7 +14,7 @@
 #include "media/MusicPlayer.h"
 #include "media/SoundDevice.h"
 
-class MenuModel;
+class TOption;
 
 // One wave item as the wave list holds it. riff points into the list's own storage and
 // must stay valid until the next lookup of the same name.
@@ -29,10 +29,8 @@ using WaveLookup = std::function<std::optional<WaveEntry>(std::string_view name)
 
 class GameAudio {
 public:
-    static constexpr const char* kSoundItem = "OptionSound";  // the "Sound" menu item (F5)
-
-    // Devices and menu are owned by the main form and outlive this object.
-    GameAudio(SoundDevice& sound, MusicPlayer& music, const MenuModel& menu, WaveLookup waves = {});
+    // Devices and the "Sound" option (F5) are owned by the main form and outlive this object.
+    GameAudio(SoundDevice& sound, MusicPlayer& music, const TOption& soundOn, WaveLookup waves = {});
     ~GameAudio();
 
     // Replaces the wave list (after the pack is loaded) and drops every decoded wave.
@@ -81,7 +79,7 @@ private:
 
     SoundDevice& sound_;
     MusicPlayer& music_;
-    const MenuModel& menu_;
+    const TOption& soundOn_;
     WaveLookup waves_;
     std::map<std::string, Wave> decoded_;  // by lower-case name
     bool musicLoop_ = false;               // MusicLoop: restart the music when it ends

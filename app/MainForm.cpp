@@ -8,7 +8,7 @@
 
 #include "app/GradientFill.h"
 #include "app/MainMenu.h"
-#include "data/GameState.h"
+#include "app/SceneTexts.h"
 #include "companion/Companion.h"
 #include "media/BmpWriter.h"
 #include "media/Clock.h"
@@ -16,15 +16,23 @@
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "media/Window.h"
-#include "app/LevelHost.h"
+#include "app/level/LevelSession.h"
+#include "app/scenes/CardScene.h"
+#include "app/scenes/EndingScene.h"
+#include "app/scenes/HighScoreScene.h"
+#include "app/scenes/LetterScene.h"
+#include "app/scenes/NameEntryScene.h"
+#include "app/scenes/QuizScene.h"
+#include "app/scenes/ScrollingTextScene.h"
+#include "app/scenes/TitleScene.h"
+#include "app/scenes/WaterScene.h"
+#include "sprites/GameHost.h"
 #include "sprites/SpriteEngine.h"
 #include "data/Abort.h"
 #include "data/GbkText.h"
 #include "data/SplashProgress.h"
 
 namespace {
-
-TMainForm* g_form = nullptr;
 
 // cos(2 pi k / 256) for the maker's logo pulse.
 const std::array<double, 256>& CosTable() {
@@ -38,25 +46,40 @@ const std::array<double, 256>& CosTable() {
 
 }  // namespace
 
-TMainForm* MainForm() { return g_form; }
-
 TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&p.GetInput()) {
-    g_form = this;
-    BuildMainMenu(Menu);
+    BuildMainMenu(Menu, &Options);
     DXTimer.SetInterval(20);
     DXTimer.SetEnabled(false);  // DXDraw's initialisation starts it
     platform.GetWindow().SetMenu(&Menu);
-    Audio = std::make_unique<GameAudio>(platform.GetSound(), platform.GetMusic(), Menu);
+    Audio = std::make_unique<GameAudio>(platform.GetSound(), platform.GetMusic(), Options.Sound);
     SpriteEngine = std::make_unique<TSpriteEngine>();
-    Host = std::make_unique<TLevelHost>(*this);
-    SetGameHost(Host.get());
+
+    auto title = std::make_unique<TTitleScene>(*this);
+    title_ = title.get();
+    auto level = std::make_unique<TLevelSession>(*this);
+    level_ = level.get();
+    scenes_[SceneTitle] = std::move(title);
+    scenes_[SceneStory] = std::make_unique<TScrollingTextScene>(*this, SceneStory, StoryText(), 2960, SceneTitle);
+    scenes_[SceneHelp] = std::make_unique<TScrollingTextScene>(*this, SceneHelp, HelpText(), 800, SceneStory);
+    scenes_[SceneMain] = std::move(level);
+    scenes_[SceneGameOver] = std::make_unique<TCardScene>(*this);
+    scenes_[SceneHighScore] = std::make_unique<THighScoreScene>(*this);
+    scenes_[SceneInput] = std::make_unique<TNameEntryScene>(*this);
+    scenes_[SceneWater] = std::make_unique<TWaterScene>(*this);
+    scenes_[SceneLetter] = std::make_unique<TLetterScene>(*this);
+    scenes_[SceneQuiz] = std::make_unique<TQuizScene>(*this);
+    scenes_[SceneEnd] = std::make_unique<TEndingScene>(*this);
+    SetGameHost(level_);
 }
 
 TMainForm::~TMainForm() {
     // The level's sprites go before the host they may ask on their way out.
     SpriteEngine.reset();
-    if (GameHost() == Host.get()) SetGameHost(nullptr);
-    if (g_form == this) g_form = nullptr;
+    if (GameHost() == level_) SetGameHost(nullptr);
+}
+
+TScene* TMainForm::SceneObject(int n) const {
+    return n > 0 && static_cast<size_t>(n) < scenes_.size() ? scenes_[static_cast<size_t>(n)].get() : nullptr;
 }
 
 int TMainForm::LogoAlpha(int n) {
@@ -80,19 +103,20 @@ void TMainForm::FormCreate() {
     // 2. Game data: the installation check, the player record, the map library's
     //    containers.
     GamePack.CheckGameFilesAndWarn(dialogs);
-    player.name = "---";
-    player.life = 3;
-    player.level = 0;
-    player.score = 0;
+    Game.player.name = "---";
+    Game.player.life = 3;
+    Game.player.level = 0;
+    Game.player.score = 0;
     LoadSettings(Settings, SettingsPath(), dialogs);
-    ShowLetter = true;
+    Game.ShowLetter = true;
     CreateMapLib(MapLib, dialogs);
 
     // 3. A developer's checkout has "zog.dpr" beside the game: the Debug menu opens.
-    if (std::filesystem::exists("zog.dpr")) Menu.SetEnabled("MenuDebug", true);
+    if (std::filesystem::exists("zog.dpr")) Options.DebugMenu.SetEnabled(true);
 
-    // 5. The plug-in mark as the settings had it.
-    Menu.SetChecked("OptionMoreLevel", Settings.PluginLevels);
+    // 5. The marks that mirror a value of the settings file (the plug-in levels).
+    for (const TMenuRow& row : MainMenuRows())
+        if (row.setting) Menu.SetChecked(row.name, Settings.*row.setting);
 
     // 6. The map library, with its progress window.
     try {
@@ -138,7 +162,7 @@ void TMainForm::FormCreate() {
     ImgLogoSpark = Image(1, "Logo_Spark");
     ImgSnowFlake = Image(1, "SnowFlake");
     ImgGlitter = Image(1, "glitter");
-    InitLogoSparks();
+    title_->InitLogoSparks();
 
     // 12. Initialise the surface; this starts the frame timer.
     DXDrawInitializing();
@@ -166,7 +190,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     // Settings and high scores are saved first, then everything is freed.
     SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
-    ClearSprites();  // level sprites hold pictures of the lists freed below
+    level_->ClearSprites();  // level sprites hold pictures of the lists freed below
     FreeMapLib(MapLib);
     levelNames_.clear();
     LevelSprites.clear();
@@ -224,18 +248,6 @@ void TMainForm::PrepareGradients() {
     GradientFill(*PreGradFill2, {0, 0, 320, 240}, RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::LeftToRight);
 }
 
-void TMainForm::InitLogoSparks() {
-    GameRandom& r = Rng();
-    for (TLogoSpark& s : LogoSparks) {
-        s.x = r.Random(310);
-        s.y = 70 + r.Random(40);
-        s.vx = (r.Random(21) - 10) / 5.0;
-        s.vy = (r.Random(21) - 10) / 5.0;
-        s.alpha = 1 + r.Random(255);
-        s.alphaDecrement = 3 + r.Random(10);
-    }
-}
-
 void TMainForm::WaitForNextSecond() {
     Clock& clock = platform.GetClock();
     uint32_t s = clock.Ticks() / 1000;
@@ -244,9 +256,9 @@ void TMainForm::WaitForNextSecond() {
 
 void TMainForm::DXDrawInitializing() {
     Window& w = platform.GetWindow();
-    bool full = Menu.Checked("OptionFullScreen");
+    bool full = Options.FullScreen.Checked();
     w.SetFullScreen(full);
-    w.SetCursorVisible(!full && !Menu.Checked("OptionHideCursor"));
+    w.SetCursorVisible(!full && !Options.HideCursor);
 }
 
 void TMainForm::DXDrawInitialize() {
@@ -262,14 +274,14 @@ void TMainForm::DXDrawFinalize() {
 }
 
 void TMainForm::OptionFullScreenClick() {
-    MenuItem* item = Menu.Find("OptionFullScreen");
-    item->checked = !item->checked;
-    if (item->checked) {
-        if (Menu.Checked("OptionFullScreenHint") &&
+    TOption& full = Options.FullScreen;
+    full.SetChecked(!full.Checked());
+    if (full.Checked()) {
+        if (Options.FullScreenHint &&
             !platform.GetDialogs().Confirm(
                 "本程序特为小窗口模式而设计在全屏方式下画面效果不理想且未经测试，是否一定要采用全屏方式",
                 kApplicationTitle)) {
-            item->checked = false;
+            full.SetChecked(false);
             return;
         }
         DXDrawFinalize();
@@ -286,18 +298,18 @@ void TMainForm::OptionFullScreenClick() {
 
 void TMainForm::DXTimerTimer() {
     Clock& clock = platform.GetClock();
-    bool cpu = Menu.Checked("Option_CPU");
+    bool cpu = Options.Cpu.Checked();
     // 1. Time the whole frame.
     if (cpu) CpuFrame.Start(clock.Ticks());
     // 2. Nothing runs while the surface cannot be drawn on.
     if (!surface.CanDraw()) return;
     // 3. The slow frame counter and the idle count.
-    FrameCounter = FrameCounter >= 100 ? 0 : FrameCounter + 1;
+    Game.FrameCounter = Game.FrameCounter >= 100 ? 0 : Game.FrameCounter + 1;
     ++IdleFrames;
     // 4. Keyboard and joystick into the input states.
     Input.Update();
     // 5. The current scene's frame.
-    RunScene();
+    if (TScene* scene = SceneObject(Scene)) scene->Frame();
     // 6. Attract mode: the idle scenes follow each other.
     if (IdleFrames > 3600) {
         switch (Scene) {
@@ -310,10 +322,10 @@ void TMainForm::DXTimerTimer() {
         IdleFrames = 0;
     }
     // 7. At most one requested scene change.
-    if (NextScene != 0) {
+    if (NextScene != SceneNone) {
         int n = NextScene;
         ChangeScene(n);
-        NextScene = 0;
+        NextScene = SceneNone;
     }
     // 8. Overlays, unless paused.
     if (!Paused()) DrawOverlays();
@@ -329,8 +341,8 @@ void TMainForm::DrawOverlays() {
     c.Font.Color = clWhite;
     c.Font.Bold = true;
     c.Font.Size = 8;
-    if (Menu.Checked("OptionShowFPS")) c.TextOut(0, 40, "FPS: " + std::to_string(DXTimer.FrameRate()));
-    if (Menu.Checked("Option_CPU")) {
+    if (Options.ShowFPS) c.TextOut(0, 40, "FPS: " + std::to_string(DXTimer.FrameRate()));
+    if (Options.Cpu) {
         c.TextOut(0, 80, "Cpu: " + std::to_string(CpuFrame.average) + " ms");
         c.TextOut(0, 120, "CpuEngineMove: " + std::to_string(CpuEngineMove.average) + " ms");
         c.TextOut(0, 160, "CpuEngineDraw: " + std::to_string(CpuEngineDraw.average) + " ms");
@@ -345,18 +357,18 @@ void TMainForm::DrawOverlays() {
 
     // After the canvas: the water strip and the maker's logo over a level, the greeting
     // box and the progress-bar demonstration.
-    if (Menu.Checked("Menu_DrawWater")) DrawWaterStrip();
-    if (Menu.Checked("OptionShowLogo") && Scene == SceneMain && ImgVODodazi) {
+    if (Options.DrawWater) level_->DrawWaterStrip(waterPhase_);
+    if (Options.ShowLogo && Scene == SceneMain && ImgVODodazi) {
         ImgVODodazi->DrawAdd(surface, Bounds(200, 5, ImgVODodazi->Width(), ImgVODodazi->Height()), 0,
                              LogoAlpha(LogoCounter));
         ++LogoCounter;
     }
-    if (Menu.Checked("N19")) DrawGreetingBox();
-    if (Menu.Checked("OptionDrawProgressbarDemo") && ProgressDemo) ProgressDemo->Draw(surface);
+    if (Options.GreetingBox) DrawGreetingBox();
+    if (Options.ProgressbarDemo && ProgressDemo) ProgressDemo->Draw(surface);
 }
 
 void TMainForm::DrawGreetingBox() {
-    bool beautiful = Menu.Checked("OptionBeautifulFont");
+    bool beautiful = Options.BeautifulFont.Checked();
     surface.FillRect({70, 70, 250, 170}, surface.ColorMatch(RGB(0, 255, 255)));
     surface.FillRect({72, 72, 248, 168}, surface.ColorMatch(beautiful ? RGB(0, 0, 0) : RGB(255, 0, 255)));
     DrawText({1, 82, 82, "Wellcome to Tavio World."}, {82, 82, "Wellcome to Tavio World.", clWhite, 8});
@@ -377,12 +389,12 @@ void TMainForm::DXTimerDeactivate() {
 
 void TMainForm::ChangeScene(int n) {
     SubScene = 0;
-    EndScene(Scene);
+    if (TScene* old = SceneObject(Scene)) old->End();
     Input.Clear();
-    Scene = static_cast<uint8_t>(n);
+    Scene = static_cast<SceneNo>(n);
     SceneTime = 0;
     LastTick = platform.GetClock().Ticks();
-    StartScene(n);
+    if (TScene* scene = SceneObject(Scene)) scene->Start();
 }
 
 bool TMainForm::SceneTransition(int style) {
@@ -414,15 +426,15 @@ void TMainForm::UpdateSceneClock() {
 
 void TMainForm::NewGame() {
     NextScene = SceneTitle;
-    ShowLetter = true;
-    player.life = 3;
-    player.level = 0;
-    player.score = 0;
-    player.coin = 0;
-    player.time = 6000;
-    QuizRight = 0;
-    QuizWrong = 0;
-    QuizID = 1;
+    Game.ShowLetter = true;
+    Game.player.life = 3;
+    Game.player.level = 0;
+    Game.player.score = 0;
+    Game.player.coin = 0;
+    Game.player.time = 6000;
+    Game.QuizRight = 0;
+    Game.QuizWrong = 0;
+    Game.QuizID = 1;
 }
 
 void TMainForm::FadeToBlack() {

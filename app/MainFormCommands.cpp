@@ -5,7 +5,7 @@
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
 #include "app/MainMenu.h"
-#include "data/GameState.h"
+#include "app/scenes/Scene.h"
 #include "companion/Companion.h"
 #include "media/BmpWriter.h"
 #include "media/Dialogs.h"
@@ -14,24 +14,6 @@
 #include "media/Window.h"
 
 namespace {
-
-// Items whose click inverts their own check mark (besides the auto-check items).
-constexpr std::string_view kToggles[] = {
-    "OptionBeautifulFont", "OptionSnow", "OptionRain", "Option_PreRender", "Option_fastsnow",
-    "OptionFullScreenHint", "OptionHideCursor", "OptionShowFPS", "Option_CPU", "OptionShowDebug",
-    "OptionShowTavioCollision", "OptionShowBox", "OptionShowSpriteCount", "Option_ErrorLog",
-    "Option_unlimitedTime", "OptionGod", "OptionNoSprite", "Option_ForceBackGround_1",
-    "Option_ForceBackGround_2", "Option_ForceBackGround_3", "Option_ForceBackGround_4",
-    "Option_ForceBackGround_5", "OptionZogPortraitStyle_zog", "OptionZogPortraitStyle_zog3",
-    "Menu_DrawWater", "OptionDrawProgressbarDemo", "N19", "OptionFog", "OptionFrame", "OptionMoreLevel",
-    "OptionForward", "OptionSaveIni", "Option_ShowPort",
-};
-
-bool IsToggle(std::string_view name) {
-    for (auto t : kToggles)
-        if (t == name) return true;
-    return false;
-}
 
 // The fixed table the four-letter debug code is found in: the code is the four
 // characters whose first occurrence starts at index 6.
@@ -46,83 +28,15 @@ bool TMainForm::MenuClick(const std::string& name) {
         return true;
     }
     MenuItem* item = Menu.Find(name);
-    if (!item || !item->items.empty() || !Menu.Clickable(*item)) return false;
+    const TMenuRow* row = FindMenuRow(name);
+    if (!item || !row || !item->items.empty() || !Menu.Clickable(*item)) return false;
 
-    if (item->autoCheck)
-        Menu.SetChecked(name, item->radioGroup != 0 ? true : !item->checked);
-    else if (IsToggle(name))
-        Menu.SetChecked(name, !item->checked);
-
-    if (name == "GameStart") {
-        NewGame();
-    } else if (name == "GamePause") {
-        PauseClick();
-    } else if (name == "MenuHighScore") {
-        if (Scene != SceneMain) NextScene = SceneHighScore;
-    } else if (name == "OptionResetHighScore") {
-        Settings.HighScores.Reset();
-    } else if (name == "GameExit") {
-        RequestClose();
-    } else if (name == "OptionMoreLevel") {
-        Settings.PluginLevels = item->checked;
-        SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
-    } else if (name == "OptionSound") {
-        Audio->OptionSoundClick();
-    } else if (name == "OptionFullScreen") {
-        OptionFullScreenClick();
-    } else if (name == "OptionHideCursor") {
-        platform.GetWindow().SetCursorVisible(!item->checked && !Menu.Checked("OptionFullScreen"));
-    } else if (name == "OptionFPSLimit_30FPS") {
-        DXTimer.SetInterval(31);
-    } else if (name == "OptionFPSLimit_40FPS") {
-        DXTimer.SetInterval(20);
-    } else if (name == "OptionFPSLimit_unlimited") {
-        DXTimer.SetInterval(0);
-        Menu.SetChecked("OptionShowLogo", false);
-    } else if (const SceneJump* sj = FindSceneJump(name)) {
-        NextScene = static_cast<uint8_t>(sj->scene);
-    } else if (const LevelJump* lj = FindLevelJump(name)) {
-        player.level = lj->level;
-    } else if (name == "LevelJumpByNumber") {
-        LevelJumpByNumber();
-    } else if (name == "Menu_SetTavioStatus2" || name == "MenuSuicide" || name == "OptionGod" ||
-               name == "OptionZogPortraitStyle_zog" || name == "OptionZogPortraitStyle_zog3") {
-        HeroCheat(name);
-    } else if (name == "Menu_playerlife0") {
-        player.life = 0;
-    } else if (name == "Menu_playerlife99") {
-        player.life = 99;
-    } else if (name == "N01") {
-        FrameStyle = 0;
-    } else if (name == "N13") {
-        FrameStyle = 1;
-    } else if (name == "N30") {
-        SavePreRenderedBitmaps();
-    } else if (name == "BulletFireBall") {
-        player.BulletType = "FireBall";
-    } else if (name == "BulletLaser") {
-        player.BulletType = "Laser";
-    } else if (name == "BulletArrow") {
-        player.BulletType = "Arrow";
-    } else if (name == "BulletNil") {
-        player.BulletType.clear();
-    } else if (name == "SaveResPack1") {
-        SavePack();
-    } else if (name == "ProgressbarSetStyle1" || name == "ProgressbarSetStyle2" || name == "ProgressbarSetStyle3") {
-        if (ProgressDemo) {
-            if (name.back() == '1') ProgressDemo->SetStyle1();
-            if (name.back() == '2') ProgressDemo->SetStyle2();
-            if (name.back() == '3') ProgressDemo->SetStyle3();
-        }
-    } else if (name == "MenuKeyboard") {
-        KeyboardHelpClick();
-    } else if (name == "MenuTavioStory") {
-        if (Scene != SceneMain) NextScene = SceneStory;
-    } else if (name == "HelpOnline1") {
-        OnlineHelp();
-    } else if (name == "MenuAbout") {
-        AboutClick();
-    }
+    if (row->flags & kMenuAutoCheck)
+        MenuModel::SetChecked(*item, item->radioGroup != 0 ? true : !item->checked);
+    else if (row->flags & kMenuToggle)
+        MenuModel::SetChecked(*item, !item->checked);
+    if (row->setting) Settings.*row->setting = item->checked;
+    if (row->handler) row->handler(*this, *row, *item);
     return true;
 }
 
@@ -137,10 +51,9 @@ void TMainForm::SystemMenuClick() { AboutClick(); }
 
 void TMainForm::PauseClick() {
     if (Scene != SceneMain) return;
-    MenuItem* pause = Menu.Find("GamePause");
-    pause->checked = !pause->checked;
-    platform.GetWindow().SetCaption(pause->checked ? std::string(kApplicationTitle) + "   Pause"
-                                                   : std::string(kApplicationTitle));
+    Options.Pause.SetChecked(!Options.Pause.Checked());
+    platform.GetWindow().SetCaption(Options.Pause ? std::string(kApplicationTitle) + "   Pause"
+                                                  : std::string(kApplicationTitle));
 }
 
 void TMainForm::LevelJumpByNumber() {
@@ -162,7 +75,7 @@ void TMainForm::LevelJumpByNumber() {
         platform.GetDialogs().MessageBox("关卡编号超出范围", kApplicationTitle);
         return;
     }
-    player.level = static_cast<int32_t>(value);
+    Game.player.level = static_cast<int32_t>(value);
 }
 
 void TMainForm::SavePreRenderedBitmaps() {
@@ -194,7 +107,7 @@ void TMainForm::OnlineHelp() {
 // The key help and the about screen are drawn once over a paused level.
 void TMainForm::DrawPausedScreenBackground() {
     surface.Fill(0);
-    if (Menu.Checked("Option_PreRender"))
+    if (Options.PreRender)
         CopySurface(*PreGradFill0);
     else
         GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
@@ -247,10 +160,7 @@ void TMainForm::FormKeyDown(const KeyEvent& key) {
         AdjustProgressDemo(key.key == Key::KeypadPlus ? 1 : -1);
         return;
     }
-    if (Scene == SceneInput)
-        SceneInputKey(key);
-    else if (Scene == SceneQuiz)
-        SceneQuizKey(key);
+    if (TScene* scene = SceneObject(Scene)) scene->Key(key);
 }
 
 void TMainForm::FormKeyPress(char32_t ch) {
@@ -266,9 +176,9 @@ void TMainForm::FormKeyPress(char32_t ch) {
     if (TypedBuffer.size() == 4 && kDebugCodeTable.find(TypedBuffer) == 6) {
         ErrorText = "Debug Mode";
         TypedBuffer.clear();
-        Menu.SetEnabled("MenuDebug", true);
+        Options.DebugMenu.SetEnabled(true);
     }
-    if (Scene == SceneLetter && TypedBuffer == "divevov") NextScene = SceneQuiz;
+    if (TScene* scene = SceneObject(Scene)) scene->Text(ch);
     if (TypedBuffer == "hidemenu") platform.GetWindow().SetMenuVisible(false);
     if (TypedBuffer == "showmenu") platform.GetWindow().SetMenuVisible(true);
 }

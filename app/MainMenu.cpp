@@ -1,184 +1,244 @@
-// The main menu's tree as data.
+// The main menu's rows and the handlers their clicks run.
 #include "app/MainMenu.h"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "app/level/LevelSession.h"
+#include "data/GameState.h"
+#include "media/Platform.h"
+#include "media/Window.h"
+
+// The handlers reach into the form as its own menu code would.
+struct TMenuHandlers {
+    using F = TMainForm;
+    using R = const TMenuRow;
+    using I = MenuItem;
+    static void NewGame(F& f, R&, I&) { f.NewGame(); }
+    static void Pause(F& f, R&, I&) { f.PauseClick(); }
+    static void HighScore(F& f, R&, I&) {
+        if (f.Scene != SceneMain) f.NextScene = SceneHighScore;
+    }
+    static void ResetHighScore(F& f, R&, I&) { f.Settings.HighScores.Reset(); }
+    static void Exit(F& f, R&, I&) { f.RequestClose(); }
+    static void SaveSettings(F& f, R&, I&) { ::SaveSettings(f.Settings, SettingsPath(), f.platform.GetDialogs()); }
+    static void Sound(F& f, R&, I&) { f.Audio->OptionSoundClick(); }
+    static void FullScreen(F& f, R&, I&) { f.OptionFullScreenClick(); }
+    static void HideCursor(F& f, R&, I& item) {
+        f.platform.GetWindow().SetCursorVisible(!item.checked && !f.Options.FullScreen);
+    }
+    static void Fps30(F& f, R&, I&) { f.DXTimer.SetInterval(31); }
+    static void Fps40(F& f, R&, I&) { f.DXTimer.SetInterval(20); }
+    static void FpsUnlimited(F& f, R&, I&) {
+        f.DXTimer.SetInterval(0);
+        f.Options.ShowLogo.SetChecked(false);
+    }
+    static void SceneJump(F& f, R& row, I&) { f.NextScene = static_cast<SceneNo>(row.arg); }
+    static void LevelJump(F& f, R& row, I&) { f.Game.player.level = row.arg; }
+    static void LevelJumpByNumber(F& f, R&, I&) { f.LevelJumpByNumber(); }
+    static void GrowUpAndFire(F& f, R&, I&) { f.Level().GrowUpAndFire(); }
+    static void Suicide(F& f, R&, I&) { f.Level().Suicide(); }
+    static void God(F& f, R&, I&) { f.Level().GodModeChanged(); }
+    static void Portrait(F& f, R&, I&) { f.Level().PortraitChanged(); }
+    static void Life0(F& f, R&, I&) { f.Game.player.life = 0; }
+    static void Life99(F& f, R&, I&) { f.Game.player.life = 99; }
+    static void FrameStyle(F& f, R& row, I&) { f.FrameStyle = row.arg; }
+    static void SaveBitmaps(F& f, R&, I&) { f.SavePreRenderedBitmaps(); }
+    static void Bullet(F& f, R& row, I&) {
+        static constexpr const char* kKinds[] = {"", "FireBall", "Laser", "Arrow"};
+        f.Game.player.BulletType = kKinds[row.arg];
+    }
+    static void SavePack(F& f, R&, I&) { f.SavePack(); }
+    static void ProgressStyle(F& f, R& row, I&) {
+        if (!f.ProgressDemo) return;
+        if (row.arg == 1) f.ProgressDemo->SetStyle1();
+        if (row.arg == 2) f.ProgressDemo->SetStyle2();
+        if (row.arg == 3) f.ProgressDemo->SetStyle3();
+    }
+    static void KeyboardHelp(F& f, R&, I&) { f.KeyboardHelpClick(); }
+    static void Story(F& f, R&, I&) {
+        if (f.Scene != SceneMain) f.NextScene = SceneStory;
+    }
+    static void OnlineHelp(F& f, R&, I&) { f.OnlineHelp(); }
+    static void About(F& f, R&, I&) { f.AboutClick(); }
+};
 
 namespace {
 
-constexpr SceneJump kSceneJumps[] = {
-    {"SceneJumpStory", "切换到背景故事场景", 2},
-    {"SceneJumpGameOver", "切换到GameOver场景", 5},
-    {"SceneJumpInput", "切换到输入场景", 7},
-    {"SceneJumpWater", "切换到水下关卡动画场景", 8},
-    {"SceneJumpLetter", "切换到留信场景", 9},
-    {"SceneJumpEnd", "切换到终场场景", 11},
-    {"SceneJumpQuiz", "切换到知识问答场景", 10},
+using H = TMenuHandlers;
+using O = TGameOptions;
+constexpr unsigned kChecked = kMenuChecked, kDisabled = kMenuDisabled, kAuto = kMenuAutoCheck,
+                   kToggle = kMenuToggle;
+
+const TMenuRow kRows[] = {
+    Item(1, "MenuGame", "Game"),
+    Item(2, "GameStart", "New game").Handler(H::NewGame),
+    Item(2, "GamePause", "Pause").Option(&O::Pause).Handler(H::Pause),
+    Item(2, "", "-"),
+    Item(2, "MenuHighScore", "High Score").Option(&O::HighScoreItem).Handler(H::HighScore),
+    Item(2, "OptionResetHighScore", "ResetHighScore").Handler(H::ResetHighScore),
+    Item(2, "", "-"),
+    Item(2, "GameExit", "Exit").Handler(H::Exit),
+
+    Item(1, "MenuOptions", "Options"),
+    Item(2, "OptionFullScreen", "Full Screen").Shortcut(Key::F4).Option(&O::FullScreen).Handler(H::FullScreen),
+    Item(2, "", "-"),
+    Item(2, "OptionSound", "Sound").Shortcut(Key::F5).Flags(kChecked | kAuto).Option(&O::Sound).Handler(H::Sound),
+    Item(2, "", "-"),
+    Item(2, "MenuGraphicEffects", "Graphic Effects"),
+    Item(3, "OptionBeautifulFont", "Beautiful Font").Flags(kChecked | kToggle).Option(&O::BeautifulFont),
+    Item(3, "OptionSnow", "Snow").Flags(kToggle).Option(&O::Snow),
+    Item(3, "OptionRain", "Rain").Flags(kToggle).Option(&O::Rain),
+    Item(3, "WaterWave1", "Wave").Flags(kChecked | kDisabled),
+    Item(3, "Option_PreRender", "Pre Render").Flags(kChecked | kToggle).Option(&O::PreRender),
+    Item(3, "Option_fastsnow", "fast snow").Flags(kChecked | kToggle).Option(&O::FastSnow),
+    Item(2, "MenuGraphicOthers", "Graphic Others"),
+    Item(3, "OptionFullScreenHint", "在切换到全屏前警告").Flags(kChecked | kToggle).Option(&O::FullScreenHint),
+    Item(3, "OptionShowLogo", "Show LOGO").Flags(kChecked | kAuto).Option(&O::ShowLogo),
+    Item(3, "OptionHideCursor", "Hide Cursor").Flags(kToggle).Option(&O::HideCursor).Handler(H::HideCursor),
+    Item(2, "MenuOthers", "Others").Flags(kDisabled),
+    Item(3, "N18", "Show Error Info").Flags(kChecked | kDisabled),
+    Item(3, "OptionSaveIni", "退出时保存设置").Flags(kDisabled | kToggle),
+    Item(2, "", "-"),
+    Item(2, "MenuSpeedLimit", "Speed Limit"),
+    Item(3, "OptionFPSLimit_30FPS", "30 FPS").Flags(kAuto).Radio(1).Handler(H::Fps30),
+    Item(3, "OptionFPSLimit_40FPS", "40 FPS").Flags(kChecked | kAuto).Radio(1).Handler(H::Fps40),
+    Item(3, "OptionFPSLimit_unlimited", "unlimited").Flags(kAuto).Radio(1).Handler(H::FpsUnlimited),
+    Item(2, "OptionShowFPS", "Show FPS").Shortcut(Key::F6).Flags(kToggle).Option(&O::ShowFPS),
+
+    Item(1, "MenuDebug", "Debug").Flags(kDisabled).Option(&O::DebugMenu),
+    Item(2, "MenuDebugInfo", "Debug Info"),
+    Item(3, "OptionShowDebug", "显示调试信息").Flags(kToggle).Option(&O::ShowDebug),
+    Item(3, "OptionShowTavioCollision", "显示Tavio碰撞检测").Shortcut(Key::F7).Flags(kToggle).Option(&O::ShowTavioCollision),
+    Item(3, "OptionShowBox", "显示外包框").Shortcut(Key::F8).Flags(kToggle).Option(&O::ShowBox),
+    Item(3, "OptionShowSpriteCount", "显示精灵数：1关卡、2当前").Shortcut(Key::F9).Flags(kToggle).Option(&O::ShowSpriteCount),
+    Item(3, "Option_ErrorLog", "Error Log").Flags(kChecked | kToggle),
+    Item(2, "Option_CPU", "CPU占用").Flags(kToggle).Option(&O::Cpu),
+    Item(2, "", "-"),
+    Item(2, "MenuJumps", "场景切换"),
+    Item(3, "MenuSceneJumps", "场景切换"),
+    Item(4, "SceneJumpStory", "切换到背景故事场景").Handler(H::SceneJump).Arg(SceneStory),
+    Item(4, "SceneJumpGameOver", "切换到GameOver场景").Handler(H::SceneJump).Arg(SceneGameOver),
+    Item(4, "SceneJumpInput", "切换到输入场景").Handler(H::SceneJump).Arg(SceneInput),
+    Item(4, "SceneJumpWater", "切换到水下关卡动画场景").Handler(H::SceneJump).Arg(SceneWater),
+    Item(4, "SceneJumpLetter", "切换到留信场景").Handler(H::SceneJump).Arg(SceneLetter),
+    Item(4, "SceneJumpEnd", "切换到终场场景").Handler(H::SceneJump).Arg(SceneEnd),
+    Item(4, "SceneJumpQuiz", "切换到知识问答场景").Handler(H::SceneJump).Arg(SceneQuiz),
+    Item(3, "MenuLevelJumps", "关卡切换"),
+    Item(4, "LevelJump00", "00切换到1-1关").Handler(H::LevelJump).Arg(0),
+    Item(4, "LevelJump11", "11切换到ani01(1-1过关动画)关").Handler(H::LevelJump).Arg(11),
+    Item(4, "LevelJump02", "02切换到1-3关").Handler(H::LevelJump).Arg(2),
+    Item(4, "LevelJump03", "03切换到1-4关").Handler(H::LevelJump).Arg(3),
+    Item(4, "LevelJump04", "04切换到2-1关").Handler(H::LevelJump).Arg(4),
+    Item(4, "LevelJump05", "05切换到2-2关").Handler(H::LevelJump).Arg(5),
+    Item(4, "LevelJump07", "07切换到2-4关").Handler(H::LevelJump).Arg(7),
+    Item(4, "LevelJump12", "12切换到3-1-1关").Handler(H::LevelJump).Arg(12),
+    Item(4, "LevelJump13", "13切换到3-1-4关").Handler(H::LevelJump).Arg(13),
+    Item(4, "LevelJump14", "14切换到3-3-2关").Handler(H::LevelJump).Arg(14),
+    Item(4, "LevelJump15", "15切换到3-3-4关").Handler(H::LevelJump).Arg(15),
+    Item(4, "LevelJump16", "16切换到w_1关").Handler(H::LevelJump).Arg(16),
+    Item(4, "LevelJump17", "17切换到fly关").Handler(H::LevelJump).Arg(17),
+    Item(4, "LevelJump18", "18Level18").Handler(H::LevelJump).Arg(18),
+    Item(4, "LevelJumpByNumber", "切换到指定关卡#").Handler(H::LevelJumpByNumber),
+    Item(2, "MenuCheat", "Cheat"),
+    Item(3, "Option_unlimitedTime", "Time unlimited").Flags(kToggle).Option(&O::UnlimitedTime),
+    Item(3, "MenuCheatInMain", "Enabled only in SceneMain"),
+    Item(4, "Menu_SetTavioStatus2", "GrowUp and Fire").Shortcut(Key::F10).Flags(kDisabled).Option(&O::SetTavioStatus2).Handler(H::GrowUpAndFire),
+    Item(4, "Menu_playerlife0", "Life = 0").Flags(kDisabled).Option(&O::PlayerLife0).Handler(H::Life0),
+    Item(4, "Menu_playerlife99", "Life = 99").Flags(kDisabled).Option(&O::PlayerLife99).Handler(H::Life99),
+    Item(4, "MenuSuicide", "Suicide").Flags(kDisabled).Option(&O::Suicide).Handler(H::Suicide),
+    Item(4, "", "-"),
+    Item(4, "OptionGod", "God mode").Flags(kDisabled | kToggle).Option(&O::God).Handler(H::God),
+    Item(3, "OptionNoSprite", "精灵不出现").Flags(kToggle).Option(&O::NoSprite),
+    Item(2, "", "-"),
+    Item(2, "MenuForceBackGround", "改变背景"),
+    Item(3, "Option_ForceBackGround_1", "纯蓝（白天/地表）").Flags(kToggle).Radio(2).Option(&O::ForceBlue),
+    Item(3, "Option_ForceBackGround_2", "纯黑色（夜晚/地下）").Flags(kToggle).Radio(2).Option(&O::ForceBlack),
+    Item(3, "Option_ForceBackGround_3", "渐进色1（白天/地表）").Flags(kToggle).Radio(2).Option(&O::ForceGradient0),
+    Item(3, "Option_ForceBackGround_4", "渐进色2（白天/地表）").Flags(kToggle).Radio(2).Option(&O::ForceGradient1),
+    Item(3, "Option_ForceBackGround_5", "真实天空贴图（白天/地表）").Flags(kToggle).Radio(2).Option(&O::ForceRealSky),
+    Item(2, "MenuBrickSkin", "改变砖块精灵风格"),
+    Item(3, "Option_SpriteSkin_Brick_ZOG", "Traditional ZOG").Flags(kAuto).Radio(3).Option(&O::BrickSkinZog),
+    Item(3, "Option_SpriteSkin_Brick_ZOG3", "ZOG 3").Flags(kAuto).Radio(3).Option(&O::BrickSkinZog3),
+    Item(2, "MenuPortraitStyle", "改变Tavio图像"),
+    Item(3, "OptionZogPortraitStyle_zog", "传统ZOG风格").Flags(kChecked | kToggle).Radio(4).Option(&O::PortraitZog).Handler(H::Portrait),
+    Item(3, "OptionZogPortraitStyle_zog3", "ZOG3风格").Flags(kToggle).Radio(4).Option(&O::PortraitZog3).Handler(H::Portrait),
+    Item(2, "MenuFrameID", "Set FrameID"),
+    Item(3, "N01", "0").Handler(H::FrameStyle).Arg(0),
+    Item(3, "N13", "1").Handler(H::FrameStyle).Arg(1),
+    Item(2, "N30", "输出预渲染背景").Handler(H::SaveBitmaps),
+    Item(2, "Menu_DrawWater", "半透明水波效果").Flags(kToggle).Option(&O::DrawWater),
+    Item(2, "MenuDrawProgressbar", "DrawProgressbar"),
+    Item(3, "OptionDrawProgressbarDemo", "DrawProgressbar").Flags(kToggle).Option(&O::ProgressbarDemo),
+    Item(3, "ProgressbarSetStyle1", "SetStyle1").Handler(H::ProgressStyle).Arg(1),
+    Item(3, "ProgressbarSetStyle2", "SetStyle2").Handler(H::ProgressStyle).Arg(2),
+    Item(3, "ProgressbarSetStyle3", "SetStyle3").Handler(H::ProgressStyle).Arg(3),
+    Item(2, "N19", "显示对话框").Flags(kToggle).Option(&O::GreetingBox),
+    Item(2, "", "-"),
+    Item(2, "MenuOther", "其它"),
+    Item(3, "MenuBulletType", "子弹类型"),
+    Item(4, "BulletFireBall", "FireBall").Handler(H::Bullet).Arg(1),
+    Item(4, "BulletLaser", "Laser").Handler(H::Bullet).Arg(2),
+    Item(4, "BulletArrow", "arrow").Handler(H::Bullet).Arg(3),
+    Item(4, "BulletNil", "nil").Handler(H::Bullet).Arg(0),
+    Item(3, "OptionFog", "雾化特效(高速CPU)").Flags(kToggle).Option(&O::Fog),
+    Item(3, "OptionFrame", "主场景木纹边框").Flags(kToggle).Option(&O::Frame),
+    Item(3, "", "-"),
+    Item(3, "OptionMoreLevel", "使用外挂关卡").Flags(kToggle).Option(&O::MoreLevel).Setting(&TSettings::PluginLevels).Handler(H::SaveSettings),
+    Item(3, "MenuVer", "ver").Flags(kDisabled),
+    Item(3, "OptionForward", "禁止画面后退").Flags(kChecked | kToggle).Option(&O::Forward),
+    Item(3, "", "-"),
+    Item(3, "SaveResPack1", "生成资源包").Handler(H::SavePack),
+    Item(2, "Option_ShowPort", "显示入口点").Flags(kToggle),
+
+    Item(1, "MenuHelp", "Help"),
+    Item(2, "MenuKeyboard", "Keyboard").Handler(H::KeyboardHelp),
+    Item(2, "MenuTavioStory", "Tavio' Story").Option(&O::StoryItem).Handler(H::Story),
+    Item(2, "", "-"),
+    Item(2, "HelpOnline1", "VO Dodazi Online").Handler(H::OnlineHelp),
+    Item(2, "", "-"),
+    Item(2, "MenuAbout", "About...").Shortcut(Key::F1).Handler(H::About),
 };
 
-constexpr LevelJump kLevelJumps[] = {
-    {"LevelJump00", "00切换到1-1关", 0},
-    {"LevelJump11", "11切换到ani01(1-1过关动画)关", 11},
-    {"LevelJump02", "02切换到1-3关", 2},
-    {"LevelJump03", "03切换到1-4关", 3},
-    {"LevelJump04", "04切换到2-1关", 4},
-    {"LevelJump05", "05切换到2-2关", 5},
-    {"LevelJump07", "07切换到2-4关", 7},
-    {"LevelJump12", "12切换到3-1-1关", 12},
-    {"LevelJump13", "13切换到3-1-4关", 13},
-    {"LevelJump14", "14切换到3-3-2关", 14},
-    {"LevelJump15", "15切换到3-3-4关", 15},
-    {"LevelJump16", "16切换到w_1关", 16},
-    {"LevelJump17", "17切换到fly关", 17},
-    {"LevelJump18", "18Level18", 18},
-};
-
-MenuItem& Checked(MenuItem& i) {
-    i.checked = true;
-    return i;
-}
-MenuItem& Disabled(MenuItem& i) {
-    i.enabled = false;
-    return i;
-}
-MenuItem& Auto(MenuItem& i) {
-    i.autoCheck = true;
-    return i;
-}
-MenuItem& Radio(MenuItem& i, int group) {
-    i.radioGroup = group;
-    return i;
-}
-MenuItem& Short(MenuItem& i, Key k) {
-    i.shortcut = k;
-    return i;
-}
+// Every field of TGameOptions is a TOption; the count tells whether each one is bound.
+constexpr size_t kOptionCount = sizeof(TGameOptions) / sizeof(TOption);
+static_assert(sizeof(TGameOptions) % sizeof(TOption) == 0);
 
 }  // namespace
 
-const SceneJump* FindSceneJump(std::string_view itemName) {
-    for (const auto& j : kSceneJumps)
-        if (itemName == j.name) return &j;
+std::span<const TMenuRow> MainMenuRows() { return kRows; }
+
+const TMenuRow* FindMenuRow(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const TMenuRow& row : kRows)
+        if (name == row.name) return &row;
     return nullptr;
 }
 
-const LevelJump* FindLevelJump(std::string_view itemName) {
-    for (const auto& j : kLevelJumps)
-        if (itemName == j.name) return &j;
-    return nullptr;
-}
-
-void BuildMainMenu(MenuModel& m) {
+void BuildMainMenu(MenuModel& m, TGameOptions* options) {
     m.Root().items.clear();
-    MenuItem& root = m.Root();
-    auto add = [&](MenuItem& parent, const char* name, const char* caption) -> MenuItem& {
-        return m.Add(parent, name, caption);
-    };
-
-    MenuItem& game = add(root, "MenuGame", "Game");
-    add(game, "GameStart", "New game");
-    add(game, "GamePause", "Pause");
-    m.Separator(game);
-    add(game, "MenuHighScore", "High Score");
-    add(game, "OptionResetHighScore", "ResetHighScore");
-    m.Separator(game);
-    add(game, "GameExit", "Exit");
-
-    MenuItem& options = add(root, "MenuOptions", "Options");
-    Short(add(options, "OptionFullScreen", "Full Screen"), Key::F4);
-    m.Separator(options);
-    Checked(Auto(Short(add(options, "OptionSound", "Sound"), Key::F5)));
-    m.Separator(options);
-    MenuItem& effects = add(options, "MenuGraphicEffects", "Graphic Effects");
-    Checked(add(effects, "OptionBeautifulFont", "Beautiful Font"));
-    add(effects, "OptionSnow", "Snow");
-    add(effects, "OptionRain", "Rain");
-    Disabled(Checked(add(effects, "WaterWave1", "Wave")));
-    Checked(add(effects, "Option_PreRender", "Pre Render"));
-    Checked(add(effects, "Option_fastsnow", "fast snow"));
-    MenuItem& others = add(options, "MenuGraphicOthers", "Graphic Others");
-    Checked(add(others, "OptionFullScreenHint", "在切换到全屏前警告"));
-    Checked(Auto(add(others, "OptionShowLogo", "Show LOGO")));
-    add(others, "OptionHideCursor", "Hide Cursor");
-    MenuItem& more = Disabled(add(options, "MenuOthers", "Others"));
-    Disabled(Checked(add(more, "N18", "Show Error Info")));
-    Disabled(add(more, "OptionSaveIni", "退出时保存设置"));
-    m.Separator(options);
-    MenuItem& speed = add(options, "MenuSpeedLimit", "Speed Limit");
-    Auto(Radio(add(speed, "OptionFPSLimit_30FPS", "30 FPS"), 1));
-    Checked(Auto(Radio(add(speed, "OptionFPSLimit_40FPS", "40 FPS"), 1)));
-    Auto(Radio(add(speed, "OptionFPSLimit_unlimited", "unlimited"), 1));
-    Short(add(options, "OptionShowFPS", "Show FPS"), Key::F6);
-
-    MenuItem& debug = Disabled(add(root, "MenuDebug", "Debug"));
-    MenuItem& info = add(debug, "MenuDebugInfo", "Debug Info");
-    add(info, "OptionShowDebug", "显示调试信息");
-    Short(add(info, "OptionShowTavioCollision", "显示Tavio碰撞检测"), Key::F7);
-    Short(add(info, "OptionShowBox", "显示外包框"), Key::F8);
-    Short(add(info, "OptionShowSpriteCount", "显示精灵数：1关卡、2当前"), Key::F9);
-    Checked(add(info, "Option_ErrorLog", "Error Log"));
-    add(debug, "Option_CPU", "CPU占用");
-    m.Separator(debug);
-    MenuItem& jumps = add(debug, "MenuJumps", "场景切换");
-    MenuItem& sceneJumps = add(jumps, "MenuSceneJumps", "场景切换");
-    for (const auto& j : kSceneJumps) add(sceneJumps, j.name, j.caption);
-    MenuItem& levelJumps = add(jumps, "MenuLevelJumps", "关卡切换");
-    for (const auto& j : kLevelJumps) add(levelJumps, j.name, j.caption);
-    add(levelJumps, "LevelJumpByNumber", "切换到指定关卡#");
-    MenuItem& cheat = add(debug, "MenuCheat", "Cheat");
-    add(cheat, "Option_unlimitedTime", "Time unlimited");
-    MenuItem& inMain = add(cheat, "MenuCheatInMain", "Enabled only in SceneMain");
-    Disabled(Short(add(inMain, "Menu_SetTavioStatus2", "GrowUp and Fire"), Key::F10));
-    Disabled(add(inMain, "Menu_playerlife0", "Life = 0"));
-    Disabled(add(inMain, "Menu_playerlife99", "Life = 99"));
-    Disabled(add(inMain, "MenuSuicide", "Suicide"));
-    m.Separator(inMain);
-    Disabled(add(inMain, "OptionGod", "God mode"));
-    add(cheat, "OptionNoSprite", "精灵不出现");
-    m.Separator(debug);
-    MenuItem& background = add(debug, "MenuForceBackGround", "改变背景");
-    Radio(add(background, "Option_ForceBackGround_1", "纯蓝（白天/地表）"), 2);
-    Radio(add(background, "Option_ForceBackGround_2", "纯黑色（夜晚/地下）"), 2);
-    Radio(add(background, "Option_ForceBackGround_3", "渐进色1（白天/地表）"), 2);
-    Radio(add(background, "Option_ForceBackGround_4", "渐进色2（白天/地表）"), 2);
-    Radio(add(background, "Option_ForceBackGround_5", "真实天空贴图（白天/地表）"), 2);
-    MenuItem& bricks = add(debug, "MenuBrickSkin", "改变砖块精灵风格");
-    Auto(Radio(add(bricks, "Option_SpriteSkin_Brick_ZOG", "Traditional ZOG"), 3));
-    Auto(Radio(add(bricks, "Option_SpriteSkin_Brick_ZOG3", "ZOG 3"), 3));
-    MenuItem& portrait = add(debug, "MenuPortraitStyle", "改变Tavio图像");
-    Checked(Radio(add(portrait, "OptionZogPortraitStyle_zog", "传统ZOG风格"), 4));
-    Radio(add(portrait, "OptionZogPortraitStyle_zog3", "ZOG3风格"), 4);
-    MenuItem& frameId = add(debug, "MenuFrameID", "Set FrameID");
-    add(frameId, "N01", "0");
-    add(frameId, "N13", "1");
-    add(debug, "N30", "输出预渲染背景");
-    add(debug, "Menu_DrawWater", "半透明水波效果");
-    MenuItem& progress = add(debug, "MenuDrawProgressbar", "DrawProgressbar");
-    add(progress, "OptionDrawProgressbarDemo", "DrawProgressbar");
-    add(progress, "ProgressbarSetStyle1", "SetStyle1");
-    add(progress, "ProgressbarSetStyle2", "SetStyle2");
-    add(progress, "ProgressbarSetStyle3", "SetStyle3");
-    add(debug, "N19", "显示对话框");
-    m.Separator(debug);
-    MenuItem& misc = add(debug, "MenuOther", "其它");
-    MenuItem& bullets = add(misc, "MenuBulletType", "子弹类型");
-    add(bullets, "BulletFireBall", "FireBall");
-    add(bullets, "BulletLaser", "Laser");
-    add(bullets, "BulletArrow", "arrow");
-    add(bullets, "BulletNil", "nil");
-    add(misc, "OptionFog", "雾化特效(高速CPU)");
-    add(misc, "OptionFrame", "主场景木纹边框");
-    m.Separator(misc);
-    add(misc, "OptionMoreLevel", "使用外挂关卡");
-    Disabled(add(misc, "MenuVer", "ver"));
-    Checked(add(misc, "OptionForward", "禁止画面后退"));
-    m.Separator(misc);
-    add(misc, "SaveResPack1", "生成资源包");
-    add(debug, "Option_ShowPort", "显示入口点");
-
-    MenuItem& help = add(root, "MenuHelp", "Help");
-    add(help, "MenuKeyboard", "Keyboard");
-    add(help, "MenuTavioStory", "Tavio' Story");
-    m.Separator(help);
-    add(help, "HelpOnline1", "VO Dodazi Online");
-    m.Separator(help);
-    Short(add(help, "MenuAbout", "About..."), Key::F1);
+    std::vector<MenuItem*> open{&m.Root()};  // open[d - 1]: the parent of a row of depth d
+    std::vector<const TOption*> bound;
+    for (const TMenuRow& row : kRows) {
+        if (row.depth < 1 || static_cast<size_t>(row.depth) > open.size())
+            throw std::logic_error(std::string("menu row out of its tree: ") + row.name);
+        open.resize(static_cast<size_t>(row.depth));
+        MenuItem& item = m.Add(*open.back(), row.name, row.caption);
+        item.shortcut = row.shortcut;
+        item.checked = (row.flags & kMenuChecked) != 0;
+        item.enabled = (row.flags & kMenuDisabled) == 0;
+        item.autoCheck = (row.flags & kMenuAutoCheck) != 0;
+        item.radioGroup = row.radioGroup;
+        open.push_back(&item);
+        if (options && row.option) {
+            TOption& handle = options->*row.option;
+            if (handle.Bound()) throw std::logic_error(std::string("menu option bound twice: ") + row.name);
+            handle.Bind(&item);
+            bound.push_back(&handle);
+        }
+    }
+    if (options && bound.size() != kOptionCount)
+        throw std::logic_error("a menu option is bound to no item");
 }

@@ -1,23 +1,70 @@
-// The main menu's tree: every item with its name, caption, shortcut and initial state.
+// The main menu declared once: one row per item with its name, caption, shortcut,
+// initial state, radio group, the option it carries and the handler its click runs.
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "data/GameOptions.h"
+#include "data/Settings.h"
 #include "media/MenuModel.h"
 
-// Fills menu with the game's menu bar (the previous content is replaced).
-void BuildMainMenu(MenuModel& menu);
+class TMainForm;
+struct TMenuRow;
 
-// The scene-jump items of the Debug menu: item name -> scene number.
-struct SceneJump {
-    const char* name;
-    const char* caption;
-    int scene;
-};
-// The level-jump items: item name -> level index.
-struct LevelJump {
-    const char* name;
-    const char* caption;
-    int level;
+using TMenuHandler = void (*)(TMainForm& form, const TMenuRow& row, MenuItem& item);
+
+enum TMenuFlag : unsigned {
+    kMenuChecked = 1,   // checked at start
+    kMenuDisabled = 2,  // disabled at start
+    kMenuAutoCheck = 4, // toggles (or, in a radio group, sets) its own mark before the handler
+    kMenuToggle = 8,    // the click inverts its mark before the handler (radio items: their group)
 };
 
-const SceneJump* FindSceneJump(std::string_view itemName);
-const LevelJump* FindLevelJump(std::string_view itemName);
+struct TMenuRow {
+    int depth = 0;                 // 1: on the menu bar; n + 1: inside the last row of depth n
+    const char* name = "";     // component name, as scripts and replays name a click; "" for a separator
+    const char* caption = "";  // UTF-8; "-" for a separator
+    Key shortcut = Key::Unknown;
+    unsigned flags = 0;        // TMenuFlag bits
+    int radioGroup = 0;        // non-zero: checking it unchecks the others of its submenu with this group
+    TOption TGameOptions::* option = nullptr;  // the typed handle code reads the mark through
+    bool TSettings::* setting = nullptr;        // the value of "zog.ini" this mark mirrors
+    TMenuHandler handler = nullptr;
+    int arg = 0;               // the scene or level a jump item goes to
+
+    // Builders for the table: each returns the row with one column set.
+    constexpr TMenuRow Shortcut(Key k) const { return With(&TMenuRow::shortcut, k); }
+    constexpr TMenuRow Flags(unsigned f) const { return With(&TMenuRow::flags, f); }
+    constexpr TMenuRow Radio(int group) const { return With(&TMenuRow::radioGroup, group); }
+    constexpr TMenuRow Option(TOption TGameOptions::* o) const { return With(&TMenuRow::option, o); }
+    constexpr TMenuRow Setting(bool TSettings::* s) const { return With(&TMenuRow::setting, s); }
+    constexpr TMenuRow Handler(TMenuHandler h) const { return With(&TMenuRow::handler, h); }
+    constexpr TMenuRow Arg(int a) const { return With(&TMenuRow::arg, a); }
+
+private:
+    template <typename T>
+    constexpr TMenuRow With(T TMenuRow::* field, T value) const {
+        TMenuRow row = *this;
+        row.*field = value;
+        return row;
+    }
+};
+
+constexpr TMenuRow Item(int depth, const char* name, const char* caption) {
+    TMenuRow row{};
+    row.depth = depth;
+    row.name = name;
+    row.caption = caption;
+    return row;
+}
+
+// Every row of the menu bar in tree order.
+std::span<const TMenuRow> MainMenuRows();
+// The row of a named item, or null.
+const TMenuRow* FindMenuRow(std::string_view name);
+
+// Fills menu with the game's menu bar (the previous content is replaced) and, given
+// options, binds every typed handle to its item. Throws std::logic_error when the table
+// is malformed or leaves a handle unbound: a misspelt or forgotten item fails at start-up.
+void BuildMainMenu(MenuModel& menu, TGameOptions* options = nullptr);

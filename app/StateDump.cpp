@@ -2,6 +2,7 @@
 #include "app/StateDump.h"
 
 #include "app/MainForm.h"
+#include "app/level/LevelSession.h"
 #include "data/GameState.h"
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
@@ -14,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-json PlayerRecord() {
+json PlayerRecord(const TPlayer& player) {
     return {{"name", player.name},   {"score", player.score}, {"coin", player.coin},
             {"life", player.life},   {"level", player.level}, {"time", player.time},
             {"FStatus", player.FStatus}, {"BulletType", player.BulletType}};
@@ -28,15 +29,15 @@ json TraceRecord(const TMainForm& form, long frame) {
     j["scene"] = form.Scene;
     j["sub_scene"] = form.SubScene;
     j["next_scene"] = form.NextScene;
-    j["player"] = PlayerRecord();
-    if (const TTavioSprite* hero = form.Hero()) {
+    j["player"] = PlayerRecord(form.Game.player);
+    if (const TTavioSprite* hero = form.Level().Hero()) {
         j["hero"] = {{"x", double(hero->X)},       {"y", double(hero->Y)},          {"state", hero->State},
                      {"vstate", hero->VState},     {"facing", hero->Facing},        {"hspeed", hero->HSpeed},
                      {"vspeed", hero->VSpeed},     {"state_done", hero->StateDone}};
     } else {
         j["hero"] = nullptr;
     }
-    if (const TBackGround1* bg = form.BackGround) {
+    if (const TBackGround1* bg = form.Level().BackGround) {
         j["background"] = {{"x", double(bg->X)}, {"y", double(bg->Y)}, {"scroll_dx", bg->ScrollDX},
                            {"scroll_dy", bg->ScrollDY}};
     } else {
@@ -53,7 +54,7 @@ json LogRecord() {
 
 json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     json j = TraceRecord(form, frame);
-    j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(player.level)) : json(nullptr);
+    j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(form.Game.player.level)) : json(nullptr);
     j["sprite_count"] = form.SpriteEngine ? json(form.SpriteEngine->SpriteCount) : json(nullptr);
     j["error_text"] = form.ErrorText;
     GameAudio::MusicState music = form.Audio->Music();

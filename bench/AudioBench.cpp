@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameAudio.h"
+#include "data/GameOptions.h"
 #include "media/Clock.h"
 #include "media/MenuModel.h"
 #include "media/MidiFile.h"
@@ -19,11 +20,13 @@ static void BM_PlaySound(benchmark::State& state) {
     HeadlessSoundDevice device(clock);
     HeadlessMusicPlayer player(clock);
     MenuModel menu;
-    menu.Add(menu.Root(), "OptionSound", "Sound").checked = true;
+    TOption sound;
+    sound.Bind(&menu.Add(menu.Root(), "OptionSound", "Sound"));
+    sound.SetChecked(true);
     std::map<std::string, std::vector<uint8_t>> waves;
     const char* names[] = {"jump", "coin", "bump", "fireball", "hit", "breakblock"};
     for (const char* n : names) waves[n] = WaveFile::Pcm(22050, 8, 1, std::vector<uint8_t>(4000, 128)).Write();
-    GameAudio audio(device, player, menu, [&](std::string_view name) -> std::optional<WaveEntry> {
+    GameAudio audio(device, player, sound, [&](std::string_view name) -> std::optional<WaveEntry> {
         auto it = waves.find(std::string(name));
         if (it == waves.end()) return std::nullopt;
         return WaveEntry{it->first, it->second, false, 4};

@@ -7,6 +7,7 @@
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tests/support/GameDir.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -28,24 +29,24 @@ void BM_PlayFrame(benchmark::State& state) {
     Application app(machine, options);
     app.Start();
     TMainForm& form = app.Form();
-    player.level = BusiestLevel(form);
+    HostGame().player.level = BusiestLevel(form);
     form.NextScene = SceneMain;
     app.Step();
     // Running right keeps the camera and the map-object pass busy.
     machine.Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 60; ++i) app.Step();
     for (auto _ : state) {
-        if (form.Scene != SceneMain || player.time < 100) {
+        if (form.Scene != SceneMain || HostGame().player.time < 100) {
             state.PauseTiming();
-            player.time = 6000;
-            player.life = 3;
+            HostGame().player.time = 6000;
+            HostGame().player.life = 3;
             form.NextScene = SceneMain;
             app.Step();
             state.ResumeTiming();
         }
         app.Step();
     }
-    state.SetLabel(form.LevelName(player.level));
+    state.SetLabel(form.LevelName(HostGame().player.level));
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,16 @@
-// The state of one game that every layer reads: the player record, the frame counter,
-// the letter flag and the quiz counters.
+// The state of one game that outlives a scene: the player record, the frame counter,
+// the letter flag and the quiz counters. The main form owns the one record of a run.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// The hero's power, as the player record keeps it between levels.
+enum TPowerStatus : uint8_t {
+    PowerSmall = 0,
+    PowerBig = 1,
+    PowerFire = 2,
+};
 
 struct TPlayer {
     std::string name;     // typed in the name entry, stored in the high-score table
@@ -12,19 +19,18 @@ struct TPlayer {
     int32_t life = 3;
     int32_t level = 0;    // index into the map library's level list
     int32_t time = 6000;  // level time in frames; shown divided by 20
-    uint8_t FStatus = 0;  // hero power: 0 small, 1 big, 2 fire
+    uint8_t FStatus = PowerSmall;  // a TPowerStatus
     std::string BulletType;  // "FireBall", "Laser", "Arrow" or empty
 };
 
-extern TPlayer player;
-
-// The title leads to the letter while set (program start and every new game).
-extern bool ShowLetter;
-
-// Quiz state: the question shown (1..11) and the answers counted since the new game.
-extern int QuizID;
-extern int QuizRight;
-extern int QuizWrong;
-
-// Advanced every frame: 100 wraps to 0. Animations that need a slow toggle read it.
-extern int FrameCounter;
+struct TGame {
+    TPlayer player;
+    // The title leads to the letter while set (program start and every new game).
+    bool ShowLetter = true;
+    // Quiz state: the question shown (1..11) and the answers counted since the new game.
+    int QuizID = 1;
+    int QuizRight = 0;
+    int QuizWrong = 0;
+    // Advanced every frame: 100 wraps to 0. Animations that need a slow toggle read it.
+    int FrameCounter = 0;
+};

@@ -39,12 +39,14 @@ bool MenuModel::Checked(std::string_view name) const {
 }
 
 void MenuModel::SetChecked(std::string_view name, bool on) {
-    MenuItem* i = Find(name);
-    if (!i) return;
-    if (on && i->radioGroup != 0 && i->parent)
-        for (auto& sibling : i->parent->items)
-            if (sibling->radioGroup == i->radioGroup) sibling->checked = false;
-    i->checked = on;
+    if (MenuItem* i = Find(name)) SetChecked(*i, on);
+}
+
+void MenuModel::SetChecked(MenuItem& item, bool on) {
+    if (on && item.radioGroup != 0 && item.parent)
+        for (auto& sibling : item.parent->items)
+            if (sibling->radioGroup == item.radioGroup) sibling->checked = false;
+    item.checked = on;
 }
 
 bool MenuModel::Enabled(std::string_view name) const {

@@ -39,6 +39,7 @@ public:
 
     bool Checked(std::string_view name) const;
     void SetChecked(std::string_view name, bool on);  // radio items uncheck their group
+    static void SetChecked(MenuItem& item, bool on);
     bool Enabled(std::string_view name) const;
     void SetEnabled(std::string_view name, bool on);
 

@@ -16,7 +16,7 @@ inline void AirStep(uint8_t& VState, int32_t& VSpeed) {
             VState = 2;
         else if (VSpeed > 0)
             --VSpeed;
-    } else if (VState == 2 && VSpeed < JumpImpulse - 10) {
+    } else if (VState == 2 && VSpeed < HostLevel().JumpImpulse - 10) {
         ++VSpeed;
     }
 }

@@ -6,6 +6,7 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "sprites/GameHost.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ bool TAniSprite::IsFinished() const {
 void TAniSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
     if (SequenceMode) {
-        if (FrameCounter % FrameDelay == 0) {
+        if (HostGame().FrameCounter % FrameDelay == 0) {
             if (CurrentFrame < LastFrame)
                 ++CurrentFrame;
             else if (FrameLooped)

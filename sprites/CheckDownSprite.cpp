@@ -28,7 +28,7 @@ void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
     auto* g = dynamic_cast<TGameSprite*>(Other);
     if (g == nullptr) return;
     try {
-        if (g->BounceHero && Owner != nullptr) Owner->StartRising(JumpImpulse / 2);
+        if (g->BounceHero && Owner != nullptr) Owner->StartRising(HostLevel().JumpImpulse / 2);
         if (g->CanTrample) g->OnTrample();
     } catch (const std::exception&) {
         companion::ErrorLog("程序在调用OnTrample时发生未知错误");

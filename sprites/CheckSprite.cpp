@@ -27,7 +27,7 @@ TCheckSprite::TCheckSprite(TSprite* AParent, std::string_view picture) : TImageS
     LiveProbes().push_back(this);
     if (!picture.empty()) SetPicture(picture);
     // Shown only when bounding boxes were switched on at the time the probe was made.
-    Visible = HostOption("OptionShowBox");
+    Visible = HostOptions().ShowBox.Checked();
 }
 
 TCheckSprite::~TCheckSprite() {

@@ -12,7 +12,7 @@ TFlag::TFlag(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(2, "flag");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
-    FlagReached = false;
+    HostLevel().FlagReached = false;
 }
 
 TFlag::~TFlag() {
@@ -25,14 +25,14 @@ void TFlag::DoMove(int MoveCount) {
 }
 
 void TFlag::DoCollide(TSprite* Other, bool&) {
-    if (Tavio == nullptr || Other != Tavio || FlagReached) return;
-    FlagReached = true;
+    if (HostLevel().Tavio == nullptr || Other != HostLevel().Tavio || HostLevel().FlagReached) return;
+    HostLevel().FlagReached = true;
     Riding = true;
-    Tavio->SetState(4);
+    HostLevel().Tavio->SetState(4);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
     }
     if (ScorePopUpMaker != nullptr && Pole != nullptr) ScorePopUpMaker(2000, Pole->X + 10, Pole->Y + Pole->Height);
-    player.score += 2000;
+    HostGame().player.score += 2000;
 }

@@ -42,26 +42,26 @@ void TFlagPole::DoMove(int MoveCount) {
         Flag->Y = Y + Lowered + 7;
     }
     Collide();
-    if (!FlagReached) return;
+    if (!HostLevel().FlagReached) return;
     if (Lowered < Height - 23) ++Lowered;
-    if (Tavio == nullptr) return;
+    if (HostLevel().Tavio == nullptr) return;
     if (Flag != nullptr && Flag->Riding) {
-        Tavio->X = Flag->X;
-        Tavio->Y = Flag->Y - Tavio->Height;
-    } else if (Tavio->ProbeDown == nullptr || !Tavio->ProbeDown->Touching) {
-        Tavio->Y += 1;
+        HostLevel().Tavio->X = Flag->X;
+        HostLevel().Tavio->Y = Flag->Y - HostLevel().Tavio->Height;
+    } else if (HostLevel().Tavio->ProbeDown == nullptr || !HostLevel().Tavio->ProbeDown->Touching) {
+        HostLevel().Tavio->Y += 1;
     }
 }
 
 void TFlagPole::DoCollide(TSprite* Other, bool&) {
-    if (Tavio == nullptr || Other != Tavio || FlagReached) return;
-    FlagReached = true;
-    Tavio->SetState(4);
+    if (HostLevel().Tavio == nullptr || Other != HostLevel().Tavio || HostLevel().FlagReached) return;
+    HostLevel().FlagReached = true;
+    HostLevel().Tavio->SetState(4);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
     }
-    const int points = Tavio->Y - Y <= Height / 2 ? 800 : 400;
+    const int points = HostLevel().Tavio->Y - Y <= Height / 2 ? 800 : 400;
     if (ScorePopUpMaker != nullptr) ScorePopUpMaker(points, X + 10, Y + Height);
-    player.score += points;
+    HostGame().player.score += points;
 }

@@ -1,7 +1,8 @@
 // What the level's sprites ask of the game around them: this frame's input, the menu's
-// options, sounds and music, the level being played, its pictures and background, and
-// the level flow's hand-over when the hero leaves. The main form is the host; sprites
-// never reach the application layer any other way.
+// options, the game record and the level's shared state, sounds and music, the level
+// being played, its pictures and background, and the level flow's hand-over when the
+// hero leaves. The level session is the host; sprites never reach the application layer
+// any other way.
 #pragma once
 
 #include <string>
@@ -9,6 +10,9 @@
 
 class DXInput;
 class Surface;
+struct TGame;
+struct TGameOptions;
+struct TLevelState;
 class TDXImageListEX;
 class TLevelSkinSet;
 class TMap;
@@ -23,8 +27,12 @@ public:
     virtual DXInput& Input() = 0;
     // False while the level plays itself ("ani01"): the hero ignores the player.
     virtual bool InputEnabled() const = 0;
-    // A menu item's check mark ("OptionShowBox", "OptionZogPortraitStyle_zog" ...).
-    virtual bool Option(std::string_view itemName) const = 0;
+    // The menu's marks.
+    virtual const TGameOptions& Options() const = 0;
+    // The player record and what one game keeps (the frame counter among it).
+    virtual TGame& Game() = 0;
+    // What the sprites of the running level share: the hero, jump power, run speed, flags.
+    virtual TLevelState& LevelState() = 0;
     // The scene being run (1..11).
     virtual int Scene() const = 0;
 

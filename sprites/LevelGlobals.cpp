@@ -1,4 +1,4 @@
-// The level sprites' shared values and their ways into the host.
+// The level sprites' ways into their host.
 #include "sprites/LevelGlobals.h"
 
 #include <string>
@@ -8,11 +8,23 @@
 #include "sprites/GameHost.h"
 #include "sprites/ScrollBackground.h"
 
-int32_t JumpImpulse = 10;
-int32_t RunSpeed = BaseSpeed;
-TTavioSprite* Tavio = nullptr;
-bool FlagReached = false;
-bool BridgeCut = false;
+TGame& HostGame() {
+    if (TGameHost* host = GameHost()) return host->Game();
+    static TGame detached;
+    return detached;
+}
+
+TLevelState& HostLevel() {
+    if (TGameHost* host = GameHost()) return host->LevelState();
+    static TLevelState detached;
+    return detached;
+}
+
+const TGameOptions& HostOptions() {
+    if (TGameHost* host = GameHost()) return host->Options();
+    static const TGameOptions unbound;
+    return unbound;
+}
 
 TScrollBackground* LevelBackground() { return GameHost() ? GameHost()->Background() : nullptr; }
 
@@ -38,8 +50,6 @@ TPictureCollectionItem* FindPicture(int list, std::string_view name, bool log) {
     }
     return &(*l)[i];
 }
-
-bool HostOption(std::string_view name) { return GameHost() && GameHost()->Option(name); }
 
 void HostPlaySound(std::string_view name) {
     if (GameHost()) GameHost()->PlaySound(name);

@@ -1,29 +1,23 @@
-// The values every level sprite shares: the hero, its jump power and run speed of this
-// frame, the end-of-level flags, and short ways to the level's background and pictures.
+// The level sprites' short ways into their host: the game record, the level's shared
+// state, the background and its scroll, pictures, options and sounds.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "data/GameOptions.h"
+#include "data/GameState.h"
+#include "sprites/LevelState.h"
 
 class TDXImageListEX;
 class TPictureCollectionItem;
 class TScrollBackground;
-class TTavioSprite;
 
-constexpr int32_t BaseJump = 26;  // jump power without the high-jump button is BaseJump - 6
-constexpr int32_t BaseSpeed = 6;  // walking speed, thirds of a pixel per frame
-
-// The jump power of the current frame (set by the hero's controls, raised by spring
-// blocks); other sprites bound their falling speed by it. 10 before the first frame.
-extern int32_t JumpImpulse;
-// The walking speed the current frame's input gives, thirds of a pixel per frame.
-extern int32_t RunSpeed;
-// The hero of the running level; null outside a level. Not owned (the engine owns it).
-extern TTavioSprite* Tavio;
-// The flag or the pole of this level was reached (cleared when a flag is created).
-extern bool FlagReached;
-// The hero touched the bridge-cutting tile 2105 (cleared when the boss bridge is created).
-extern bool BridgeCut;
+// The host's game record and level state. A sprite made without a host (the engine's own
+// tests, tools) sees a detached record, never a game's.
+TGame& HostGame();
+TLevelState& HostLevel();
+// The host's menu options; all unchecked without a host.
+const TGameOptions& HostOptions();
 
 // The host's level background, or null outside a level.
 TScrollBackground* LevelBackground();
@@ -34,6 +28,4 @@ double LevelScrollDY();
 TDXImageListEX* HostImageList(int n);
 // The named picture of image list n, or null (logged when log) when it is missing.
 TPictureCollectionItem* FindPicture(int list, std::string_view name, bool log = true);
-// The host's menu option, false without a host.
-bool HostOption(std::string_view name);
 void HostPlaySound(std::string_view name);

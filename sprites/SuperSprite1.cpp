@@ -16,12 +16,12 @@ void TSuperSprite1::DoMove(int MoveCount) {
     TSuperSprite::DoMove(MoveCount);
     X -= LevelScrollDX();
     Y -= LevelScrollDY();
-    if (Tavio != nullptr && Tavio->State == 3) Kill();
+    if (HostLevel().Tavio != nullptr && HostLevel().Tavio->State == 3) Kill();
 
     if (Hit(PointBelow)) {
         if (BounceOnGround) {
             VState = 1;
-            VSpeed = JumpImpulse;
+            VSpeed = HostLevel().JumpImpulse;
         } else {
             VState = 0;
             VSpeed = 0;

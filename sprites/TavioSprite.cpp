@@ -35,7 +35,7 @@ constexpr int32_t kBridgeTile = 2105;
 
 TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
     TileRole = TTileRole::Hero;
-    Tavio = this;
+    HostLevel().Tavio = this;
     LoadPictureSet();
     Show(Picture(psRest, 2), true, 0, true);
     PixelTest = true;
@@ -48,7 +48,7 @@ TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
 }
 
 TTavioSprite::~TTavioSprite() {
-    if (Tavio == this) Tavio = nullptr;
+    if (HostLevel().Tavio == this) HostLevel().Tavio = nullptr;
 }
 
 TTavioSprite::TLevelKind TTavioSprite::LevelKind() const {
@@ -70,7 +70,7 @@ TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, uint8_t facing)
 TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) const {
     // The second style's list holds the everyday poses; what it lacks (the growing and
     // shrinking animations, the flying pictures) comes from the first list.
-    if (!HostOption("OptionZogPortraitStyle_zog"))
+    if (!HostOptions().PortraitZog.Checked())
         if (TPictureCollectionItem* p = FindPicture(5, name, false)) return p;
     return FindPicture(4, name);
 }
@@ -82,7 +82,7 @@ void TTavioSprite::SetSideProbePicture(const std::string& name) {
 
 void TTavioSprite::LoadPictureSet() {
     if (GameHost() == nullptr || GameHost()->Scene() != 4) return;
-    const bool firstStyle = HostOption("OptionZogPortraitStyle_zog");
+    const bool firstStyle = HostOptions().PortraitZog.Checked();
     static const char* const kSlotNames[psSlots] = {"rest", "move", "jump", "swim", "squat"};
     auto& right = pictures_[0];
     auto& left = pictures_[1];
@@ -90,7 +90,7 @@ void TTavioSprite::LoadPictureSet() {
     if (LevelKind() == TLevelKind::Flying) {
         right.fill(StylePicture("flying"));
         left.fill(StylePicture("flying_b"));
-    } else if (player.FStatus == 2) {
+    } else if (HostGame().player.FStatus == 2) {
         // The fire set exists in the first list only.
         for (int s = 0; s < psSlots; ++s) {
             right[s] = FindPicture(4, std::string("big2_") + kSlotNames[s]);
@@ -98,7 +98,7 @@ void TTavioSprite::LoadPictureSet() {
         }
         left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
         sidePicture = "CheckLeftRight_big";
-    } else if (player.FStatus == 1) {
+    } else if (HostGame().player.FStatus == 1) {
         for (int s = 0; s < psSlots; ++s) {
             right[s] = StylePicture(std::string("big_") + kSlotNames[s]);
             left[s] = StylePicture(std::string("big_") + kSlotNames[s] + "_b");
@@ -141,13 +141,13 @@ void TTavioSprite::PowerUp() {
 }
 
 void TTavioSprite::BecomeBig() {
-    player.FStatus = 1;
+    HostGame().player.FStatus = 1;
     PowerUp();
 }
 
 void TTavioSprite::BecomeFire() {
-    player.FStatus = 2;
-    player.BulletType = "FireBall";
+    HostGame().player.FStatus = 2;
+    HostGame().player.BulletType = "FireBall";
     LoadPictureSet();
 }
 
@@ -176,8 +176,8 @@ void TTavioSprite::GroundControls() {
         else
             upLatched_ = false;
     }
-    JumpImpulse = input.Has(Button(5)) ? BaseJump : BaseJump - 6;
-    RunSpeed = BaseSpeed;
+    HostLevel().JumpImpulse = input.Has(Button(5)) ? BaseJump : BaseJump - 6;
+    HostLevel().RunSpeed = BaseSpeed;
     const bool canJump = JumpPossible();
     squatting_ = input.Has(isDown) && canJump;
     if (squatting_ && HSpeed == 0 && !Growing && !Shrinking) {
@@ -190,7 +190,7 @@ void TTavioSprite::GroundControls() {
         ClearHit(ProbeDown);
         ClearHit(ProbeLeft);
         ClearHit(ProbeRight);
-        VSpeed = JumpImpulse;
+        VSpeed = HostLevel().JumpImpulse;
         VState = 1;
         input.SetStates(input.States() & ~Bit(isUp));
         upLatched_ = true;
@@ -200,12 +200,12 @@ void TTavioSprite::GroundControls() {
     if (!ControlOn) return;
     if (input.Has(isLeft) && !Hit(ProbeLeft)) {
         ClearHit(ProbeRight);
-        HSpeed = RunSpeed;
+        HSpeed = HostLevel().RunSpeed;
         Facing = 1;
     }
     if (input.Has(isRight) && !Hit(ProbeRight)) {
         ClearHit(ProbeLeft);
-        HSpeed = RunSpeed;
+        HSpeed = HostLevel().RunSpeed;
         Facing = 2;
     }
 }
@@ -213,23 +213,23 @@ void TTavioSprite::GroundControls() {
 void TTavioSprite::FlyingControls() {
     DXInput& input = GameHost()->Input();
     const bool fast = input.Has(Button(5));
-    JumpImpulse = fast ? 26 : 20;
-    RunSpeed = fast ? 12 : 6;
+    HostLevel().JumpImpulse = fast ? 26 : 20;
+    HostLevel().RunSpeed = fast ? 12 : 6;
     if (input.Has(isDown) && !Growing && !Shrinking) {
-        VSpeed = JumpImpulse;
+        VSpeed = HostLevel().JumpImpulse;
         VState = 2;
     }
     if (input.Has(isUp)) {
-        VSpeed = JumpImpulse;
+        VSpeed = HostLevel().JumpImpulse;
         VState = 1;
     }
     if (!ControlOn) return;
     if (input.Has(isLeft)) {
-        HSpeed = RunSpeed;
+        HSpeed = HostLevel().RunSpeed;
         Facing = 1;
     }
     if (input.Has(isRight)) {
-        HSpeed = RunSpeed;
+        HSpeed = HostLevel().RunSpeed;
         Facing = 2;
     }
 }
@@ -250,7 +250,7 @@ void TTavioSprite::VerticalPhysics() {
                 VState = 2;
             else
                 --VSpeed;
-        } else if (VState == 2 && VSpeed < JumpImpulse - 6)
+        } else if (VState == 2 && VSpeed < HostLevel().JumpImpulse - 6)
             ++VSpeed;
     }
     if (ground && PhysicsOn && VState == 2) {
@@ -263,8 +263,8 @@ void TTavioSprite::VerticalPhysics() {
             ClearHit(ProbeDown);
             ClearHit(ProbeLeft);
             ClearHit(ProbeRight);
-            JumpImpulse = spring;
-            VSpeed = JumpImpulse;
+            HostLevel().JumpImpulse = spring;
+            VSpeed = HostLevel().JumpImpulse;
             VState = 1;
         }
         GroundTimer = 5;
@@ -337,8 +337,8 @@ void TTavioSprite::KeepInside(bool vertically) {
 void TTavioSprite::Fire(bool flying) {
     if (!Held(Button(1)) || BulletCount >= 2) return;
     if (StateTime - LastFireTime < (flying ? 8 : 7)) return;
-    if (!flying && player.FStatus != 2) return;
-    if (BulletLauncher != nullptr) BulletLauncher(*this, player.BulletType);
+    if (!flying && HostGame().player.FStatus != 2) return;
+    if (BulletLauncher != nullptr) BulletLauncher(*this, HostGame().player.BulletType);
     LastFireTime = StateTime;
 }
 
@@ -401,7 +401,7 @@ void TTavioSprite::StatusStep() {
             if (StateTime == 0) {
                 PhysicsOn = false;
                 HostPlaySound("TavioDie");
-                VSpeed = JumpImpulse;
+                VSpeed = HostLevel().JumpImpulse;
                 VState = 1;
             }
             VerticalPhysics();
@@ -465,7 +465,7 @@ void TTavioSprite::DoMove(int MoveCount) {
         } catch (const std::exception&) {
             companion::ErrorLog("程序在调用tavio.DoMove ??? 时发生异常");
         }
-        if (Y > 240 || player.time <= 0) SetState(3);
+        if (Y > 240 || HostGame().player.time <= 0) SetState(3);
     }
 
     try {
@@ -486,13 +486,13 @@ void TTavioSprite::Damage(TSprite* Other) {
         auto* under = dynamic_cast<TGameSprite*>(ProbeDown->TouchedSprite);
         if (under != nullptr && (under->IsEnemy() || under->IsHammer()) && under->CanTrample) return;
     }
-    if (player.FStatus == 0) {
+    if (HostGame().player.FStatus == 0) {
         SetState(3);
         CollideEnabled = false;
         return;
     }
-    player.FStatus = 0;
-    player.BulletType.clear();
+    HostGame().player.FStatus = 0;
+    HostGame().player.BulletType.clear();
     PowerDown();
     SetState(1);
     InvincibleTime = 100;
@@ -530,7 +530,7 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
             pipe = pipe || IsPipeTile(t);
         }
         if (bridge) {
-            BridgeCut = true;
+            HostLevel().BridgeCut = true;
             SetState(4);
             if (GameHost()) GameHost()->PlayMusic("end.mid", false);
             Leave("");

@@ -143,7 +143,7 @@ TEST(AniSprite, GameSpritesFollowTheScrollUnlessTheySayNot) {
 
 TEST(AniSprite, BallisticFlyerRisesThenFallsInWholePixels) {
     SpriteTestHost host;
-    JumpImpulse = 20;
+    HostLevel().JumpImpulse = 20;
     auto* chip = new TSuperSprite2(&host.engine_);
     chip->VState = 1;
     chip->VSpeed = 3;

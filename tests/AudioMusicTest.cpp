@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameAudio.h"
+#include "data/GameOptions.h"
 #include "companion/Companion.h"
 #include "media/Clock.h"
 #include "media/MenuModel.h"
@@ -37,7 +38,8 @@ void WritePiece(const fs::path& path, int ms) {
 class MusicTest : public ::testing::Test {
 protected:
     MusicTest() {
-        menu.Add(menu.Root(), "OptionSound", "Sound").checked = true;
+        sound.Bind(&menu.Add(menu.Root(), "OptionSound", "Sound"));
+        sound.SetChecked(true);
         dir = fs::temp_directory_path() / ("zog-music-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
@@ -63,7 +65,8 @@ protected:
     HeadlessSoundDevice device{clock};
     HeadlessMusicPlayer player{clock};
     MenuModel menu;
-    GameAudio audio{device, player, menu};
+    TOption sound;
+    GameAudio audio{device, player, sound};
     fs::path dir;
     std::string title, level, goal;
     std::size_t logStart = companion::LoggedMessages().size();
@@ -146,8 +149,10 @@ TEST(MusicNotify, CompletionNoticeRestartsLoopingMusicOnAPlayerThatCannotWrap) {
     HeadlessSoundDevice device{clock};
     HeadlessMusicPlayer player{clock, /*seamlessRepeat=*/false};
     MenuModel menu;
-    menu.Add(menu.Root(), "OptionSound", "Sound").checked = true;
-    GameAudio audio{device, player, menu};
+    TOption sound;
+    sound.Bind(&menu.Add(menu.Root(), "OptionSound", "Sound"));
+    sound.SetChecked(true);
+    GameAudio audio{device, player, sound};
     fs::path file = fs::temp_directory_path() / ("zog-notify-" + std::to_string(::getpid()) + ".mid");
     WritePiece(file, 1000);
     ASSERT_TRUE(audio.PlayMusic(file.string(), true));

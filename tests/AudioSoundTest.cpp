@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameAudio.h"
+#include "data/GameOptions.h"
 #include "companion/Companion.h"
 #include "media/Clock.h"
 #include "media/MenuModel.h"
@@ -29,7 +30,8 @@ std::vector<uint8_t> WaveOf(int ms) { return WaveFile::Pcm(1000, 8, 1, std::vect
 class SoundTest : public ::testing::Test {
 protected:
     SoundTest() {
-        menu.Add(menu.Root(), "OptionSound", "Sound").checked = true;
+        sound.Bind(&menu.Add(menu.Root(), "OptionSound", "Sound"));
+        sound.SetChecked(true);
         audio.SetWaveLookup([this](std::string_view name) -> std::optional<WaveEntry> {
             auto it = items.find(Lower(std::string(name)));
             if (it == items.end()) return std::nullopt;
@@ -54,8 +56,9 @@ protected:
     HeadlessSoundDevice device{clock, 8};
     HeadlessMusicPlayer player{clock};
     MenuModel menu;
+    TOption sound;
     std::map<std::string, Item> items;
-    GameAudio audio{device, player, menu};
+    GameAudio audio{device, player, sound};
     std::size_t logStart = companion::LoggedMessages().size();
 };
 

@@ -8,6 +8,8 @@
 #include "app/MainMenu.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
+#include "app/level/LevelSession.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -71,8 +73,8 @@ TEST(Commands, QuizCodeOnlyFromTheLetter) {
     EXPECT_EQ(f.NextScene, SceneQuiz);
     game.Frames(1);
     EXPECT_EQ(f.Scene, SceneQuiz);
-    EXPECT_EQ(QuizID, 1);
-    f.NextScene = 0;
+    EXPECT_EQ(HostGame().QuizID, 1);
+    f.NextScene = SceneNone;
     Type(f, " divevov");  // elsewhere it is just typing
     EXPECT_EQ(f.NextScene, 0);
 }
@@ -95,11 +97,11 @@ TEST(Commands, LevelNumberBoxChecksItsInput) {
         HeadlessGame game;
         TMainForm& f = game.Form();
         f.SetLevelCount(6);
-        player.level = 5;
+        HostGame().player.level = 5;
         f.Menu.SetEnabled("MenuDebug", true);
         game.Machine().Boxes().PushAnswer(c.answer);
         ASSERT_TRUE(f.MenuClick("LevelJumpByNumber"));
-        EXPECT_EQ(player.level, c.level) << c.answer;
+        EXPECT_EQ(HostGame().player.level, c.level) << c.answer;
         const auto& boxes = game.App().GetPlatform().Boxes().Boxes();
         ASSERT_GE(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], "关卡编号");
@@ -115,12 +117,12 @@ TEST(Commands, LevelNumberBoxChecksItsInput) {
 TEST(Commands, DebugItemsNeedTheDebugMenu) {
     HeadlessGame game;
     TMainForm& f = game.Form();
-    player.level = 0;
+    HostGame().player.level = 0;
     EXPECT_FALSE(f.MenuClick("LevelJump13"));
-    EXPECT_EQ(player.level, 0);
+    EXPECT_EQ(HostGame().player.level, 0);
     f.Menu.SetEnabled("MenuDebug", true);
     EXPECT_TRUE(f.MenuClick("LevelJump13"));
-    EXPECT_EQ(player.level, 13);
+    EXPECT_EQ(HostGame().player.level, 13);
     EXPECT_TRUE(f.MenuClick("SceneJumpEnd"));
     EXPECT_EQ(f.NextScene, SceneEnd);
     game.Frames(1);
@@ -128,9 +130,9 @@ TEST(Commands, DebugItemsNeedTheDebugMenu) {
     EXPECT_TRUE(f.MenuClick("N01"));
     EXPECT_EQ(f.FrameStyle, 0);
     EXPECT_TRUE(f.MenuClick("BulletLaser"));
-    EXPECT_EQ(player.BulletType, "Laser");
+    EXPECT_EQ(HostGame().player.BulletType, "Laser");
     EXPECT_TRUE(f.MenuClick("BulletNil"));
-    EXPECT_EQ(player.BulletType, "");
+    EXPECT_EQ(HostGame().player.BulletType, "");
 }
 
 TEST(Commands, FullScreenAsksFirstAndADeclineChangesNothing) {
@@ -179,21 +181,21 @@ TEST(Commands, HideCursorAndTheSoundSwitchAreCheckMarks) {
 TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
     HeadlessGame game;
     game.Frames(1);
-    player = TPlayer{"ANN", 900, 40, 1, 7, 10, 2, "Laser"};
-    ShowLetter = false;
-    QuizRight = 4;
+    HostGame().player = TPlayer{"ANN", 900, 40, 1, 7, 10, 2, "Laser"};
+    HostGame().ShowLetter = false;
+    HostGame().QuizRight = 4;
     game.Form().MenuClick("GameStart");
     EXPECT_EQ(game.Form().NextScene, SceneTitle);
-    EXPECT_TRUE(ShowLetter);
-    EXPECT_EQ(player.life, 3);
-    EXPECT_EQ(player.level, 0);
-    EXPECT_EQ(player.score, 0);
-    EXPECT_EQ(player.coin, 0);
-    EXPECT_EQ(player.time, 6000);
-    EXPECT_EQ(QuizRight, 0);
-    EXPECT_EQ(player.name, "ANN");
-    EXPECT_EQ(player.FStatus, 2);
-    EXPECT_EQ(player.BulletType, "Laser");
+    EXPECT_TRUE(HostGame().ShowLetter);
+    EXPECT_EQ(HostGame().player.life, 3);
+    EXPECT_EQ(HostGame().player.level, 0);
+    EXPECT_EQ(HostGame().player.score, 0);
+    EXPECT_EQ(HostGame().player.coin, 0);
+    EXPECT_EQ(HostGame().player.time, 6000);
+    EXPECT_EQ(HostGame().QuizRight, 0);
+    EXPECT_EQ(HostGame().player.name, "ANN");
+    EXPECT_EQ(HostGame().player.FStatus, 2);
+    EXPECT_EQ(HostGame().player.BulletType, "Laser");
 }
 
 TEST(Commands, ResetHighScoreRestoresTheDefaults) {
@@ -290,9 +292,9 @@ TEST(MenuTree, HoldsTheItemsWithTheirInitialStates) {
     ASSERT_EQ(m.Root().items.size(), 4u);
     EXPECT_EQ(m.Root().items[0]->caption, "Game");
     EXPECT_EQ(m.Root().items[3]->caption, "Help");
-    ASSERT_NE(FindSceneJump("SceneJumpQuiz"), nullptr);
-    EXPECT_EQ(FindSceneJump("SceneJumpQuiz")->scene, 10);
-    EXPECT_STREQ(FindLevelJump("LevelJump11")->caption, "11切换到ani01(1-1过关动画)关");
+    ASSERT_NE(FindMenuRow("SceneJumpQuiz"), nullptr);
+    EXPECT_EQ(FindMenuRow("SceneJumpQuiz")->arg, 10);
+    EXPECT_STREQ(FindMenuRow("LevelJump11")->caption, "11切换到ani01(1-1过关动画)关");
     // Every named item is unique.
     std::set<std::string> names;
     for (const MenuItem* i : m.NamedItems()) EXPECT_TRUE(names.insert(i->name).second) << i->name;

@@ -6,8 +6,14 @@
 
 #include "companion/Companion.h"
 #include "support/HeadlessGame.h"
+#include "app/scenes/EndingScene.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
+
+const TPictureCollectionItem* EndingPictureOf(TMainForm& f) {
+    return static_cast<const TEndingScene*>(f.SceneObject(SceneEnd))->EndingPicture();
+}
 
 CommandLine AtScene(int scene) {
     CommandLine o;
@@ -34,7 +40,7 @@ TEST(EndScenes, CreditsScrollThenHoldFiveSecondsBeforeTheTitle) {
     TMainForm& f = game.Form();
     ASSERT_EQ(f.Scene, 11);
     EXPECT_EQ(f.FrameStyle, 1);
-    ASSERT_NE(f.EndingPicture, nullptr);  // the shipped zog.bmp
+    ASSERT_NE(EndingPictureOf(f), nullptr);  // the shipped zog.bmp
     Wipe(game);
     EXPECT_EQ(f.SubScene, 1);
     Wipe(game);
@@ -50,14 +56,14 @@ TEST(EndScenes, CreditsScrollThenHoldFiveSecondsBeforeTheTitle) {
     EXPECT_LE(frames, 1300);
     EXPECT_GE(game.Machine().GetClock().Ticks() - start, 1296u * 20u + 5000u);
     EXPECT_EQ(f.FrameStyle, 1);  // stays for every scene afterwards
-    EXPECT_EQ(f.EndingPicture, nullptr);
+    EXPECT_EQ(EndingPictureOf(f), nullptr);
 }
 
 TEST(EndScenes, WithoutTheEndingPictureTheEndingSaysCongratulations) {
     HeadlessGame game(AtScene(11), [](GameDir& dir) { std::filesystem::remove(dir / "zog.bmp"); });
     game.Frames(1);
     EXPECT_TRUE(Logged("file \"zog.bmp\" not found"));
-    EXPECT_EQ(game.Form().EndingPicture, nullptr);
+    EXPECT_EQ(EndingPictureOf(game.Form()), nullptr);
     Wipe(game);
     EXPECT_EQ(game.Form().SubScene, 1);
     game.Frames(2);  // draws the blinking text instead of the picture, and goes on

@@ -127,15 +127,15 @@ TEST_F(HeroWithPack, ReachesTheFlagPole) {
     host_.Hold(Bit(isRight));
     for (int i = 0; i < 200 && hero_->State == 0; ++i) host_.Frame();
     EXPECT_EQ(hero_->State, 4);
-    EXPECT_TRUE(FlagReached);
+    EXPECT_TRUE(HostLevel().FlagReached);
     EXPECT_EQ(host_.exits_, std::vector<std::string>{""});
-    EXPECT_EQ(player.score, 400);  // walked in at the foot of the pole
+    EXPECT_EQ(HostGame().player.score, 400);  // walked in at the foot of the pole
 }
 
 TEST_F(HeroWithPack, ShrinksBackOntoTheFloor) {
     hero_->BecomeBig();
     host_.Frames(40);
-    player.FStatus = 0;
+    HostGame().player.FStatus = 0;
     hero_->PowerDown();
     host_.Frames(40);
     EXPECT_EQ(hero_->Height, 16);

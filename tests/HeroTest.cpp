@@ -66,7 +66,7 @@ struct HeroLevel {
 
 TEST(Hero, StartsOnItsCellAndStandsOnTheFloor) {
     HeroLevel l;
-    EXPECT_EQ(Tavio, l.hero);
+    EXPECT_EQ(HostLevel().Tavio, l.hero);
     EXPECT_EQ(l.hero->X, 80);
     EXPECT_EQ(l.hero->VState, 0);
     EXPECT_EQ(int(l.hero->Y), 176);
@@ -88,7 +88,7 @@ TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
         l.host.Frame();
         EXPECT_EQ(l.hero->VState, 1);
         EXPECT_EQ(l.hero->VSpeed, c.impulse - 1);  // 20 (26) is 19 (25) by the first move
-        EXPECT_EQ(JumpImpulse, c.impulse);
+        EXPECT_EQ(HostLevel().JumpImpulse, c.impulse);
         const double top = std::min(double(l.hero->Y), l.JumpTop());
         EXPECT_NEAR(start - top, c.rise, 1e-9);
         EXPECT_EQ(l.hero->VState, 0);
@@ -176,14 +176,14 @@ TEST(Hero, SpringBlocksThrowItUpAt31And46) {
         int32_t seen = 0;
         for (int i = 0; i < 200 && seen == 0; ++i) {
             host.Frame();
-            if (hero->VState == 1) seen = JumpImpulse;
+            if (hero->VState == 1) seen = HostLevel().JumpImpulse;
         }
         EXPECT_EQ(seen, spring);
         EXPECT_EQ(hero->VSpeed, spring);
         EXPECT_EQ(block->landed, 1);
         EXPECT_EQ(host.Count(host.sounds_, "Jump"), 1);
         host.Frame();
-        EXPECT_EQ(JumpImpulse, 20);  // the next frame's controls set it again
+        EXPECT_EQ(HostLevel().JumpImpulse, 20);  // the next frame's controls set it again
     }
 }
 
@@ -199,7 +199,7 @@ TEST(Hero, PipeTilesAndTheBridgeTileEndTheLevel) {
         l.host.Frames(3);
         EXPECT_EQ(l.hero->State, c.leaves ? 4 : 0) << c.tile;
         EXPECT_EQ(l.host.exits_, c.leaves ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.tile;
-        EXPECT_EQ(BridgeCut, c.bridge) << c.tile;
+        EXPECT_EQ(HostLevel().BridgeCut, c.bridge) << c.tile;
         EXPECT_EQ(l.host.Count(l.host.sounds_, "pipe"), c.leaves && !c.bridge ? 1 : 0) << c.tile;
         EXPECT_EQ(l.host.Count(l.host.music_, "end.mid"), c.bridge ? 1 : 0) << c.tile;
     }
@@ -220,7 +220,7 @@ TEST(Hero, LeavingEndsAfter200Frames) {
 TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     HeroLevel l;
     l.hero->BecomeBig();
-    EXPECT_EQ(player.FStatus, 1);
+    EXPECT_EQ(HostGame().player.FStatus, 1);
     EXPECT_TRUE(l.hero->Growing);
     l.host.Frames(20);
     EXPECT_FALSE(l.hero->Growing);
@@ -234,7 +234,7 @@ TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     walker->Y = l.hero->Y + 16;
     l.host.Frame();
     EXPECT_EQ(l.hero->State, 1);
-    EXPECT_EQ(player.FStatus, 0);
+    EXPECT_EQ(HostGame().player.FStatus, 0);
     EXPECT_EQ(l.host.Count(l.host.sounds_, "PowerDown"), 1);
     walker->Kill();
 
@@ -295,7 +295,7 @@ TEST(Hero, HarmlessAndStompedFoesDoNotHurt) {
 
 TEST(Hero, FallingOffTheScreenOrRunningOutOfTimeKills) {
     HeroLevel l;
-    player.time = 0;
+    HostGame().player.time = 0;
     l.host.Frame();
     EXPECT_EQ(l.hero->State, 3);
     HeroLevel m;
@@ -331,12 +331,12 @@ TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     auto& lists = l.host.lists_;
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, 2), &lists[3].Find("small_rest"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("small_rest_b"));
-    l.host.options_["OptionZogPortraitStyle_zog"] = false;
+    l.host.options_.PortraitZog.SetChecked(false);
     l.hero->BecomeBig();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 2), &lists[4].Find("big_squat"));
     EXPECT_EQ(l.hero->ProbeRight->Height, 26);  // "CheckLeftRight_26" in the second style
     l.hero->BecomeFire();
-    EXPECT_EQ(player.BulletType, "FireBall");
+    EXPECT_EQ(HostGame().player.BulletType, "FireBall");
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
     EXPECT_EQ(l.hero->ProbeRight->Height, 32);
@@ -506,7 +506,7 @@ TEST(Hero, AfterShrinkingItStandsAtItsSmallSizeOnTheSameFloor) {
     ASSERT_EQ(l.hero->Height, 32);
     ASSERT_EQ(int(l.hero->Y) + 32, 192);
     l.hero->PowerDown();
-    player.FStatus = 0;
+    HostGame().player.FStatus = 0;
     l.hero->LoadPictureSet();
     l.host.Frames(30);
     EXPECT_FALSE(l.hero->Shrinking);

@@ -5,6 +5,7 @@
 
 #include "data/GameState.h"
 #include "sprites/BackGround1.h"
+#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/SpriteEngine.h"
 #include "sprites/TavioSprite.h"
@@ -23,10 +24,10 @@ int IndexOf(TMainForm& f, const std::string& name) { return FindLevelIndex(*f.Ma
 
 // Ends the level as the hero would: leaving (4) or dying (3), with the sequence over.
 void EndLevel(int state) {
-    ASSERT_NE(Tavio, nullptr);
-    Tavio->SetState(static_cast<uint8_t>(state));
-    Tavio->StateDone = true;
-    Tavio->MoveEnabled = false;  // keep the hero from resetting StateDone
+    ASSERT_NE(HostLevel().Tavio, nullptr);
+    HostLevel().Tavio->SetState(static_cast<uint8_t>(state));
+    HostLevel().Tavio->StateDone = true;
+    HostLevel().Tavio->MoveEnabled = false;  // keep the hero from resetting StateDone
 }
 
 // The first frame changes to scene 4 at its end, building the level; play frames
@@ -36,20 +37,20 @@ TEST(LevelFlow, StartingALevelBuildsHeroSkyAndBackground) {
     game.Frames(2);
     TMainForm& f = game.Form();
     ASSERT_EQ(f.Scene, SceneMain);
-    ASSERT_NE(f.Hero(), nullptr);
-    ASSERT_NE(f.BackGround, nullptr);
-    ASSERT_NE(f.Sky, nullptr);
-    EXPECT_EQ(player.time, 6000 - 1);
+    ASSERT_NE(f.Level().Hero(), nullptr);
+    ASSERT_NE(f.Level().BackGround, nullptr);
+    ASSERT_NE(f.Level().Sky, nullptr);
+    EXPECT_EQ(HostGame().player.time, 6000 - 1);
     EXPECT_EQ(f.Audio->Music().file, "back1.mid");
     // The hero stands on its start cell.
-    const TMap* level = f.CurrentLevel();
-    EXPECT_EQ(double(Tavio->X), level->StartCol * 16.0);
+    const TMap* level = f.Level().CurrentLevel();
+    EXPECT_EQ(double(HostLevel().Tavio->X), level->StartCol * 16.0);
     // Leaving the scene clears the tree.
     f.NextScene = SceneTitle;
     game.Frames(1);
     EXPECT_EQ(f.SpriteEngine->SpriteCount, 0);
-    EXPECT_EQ(f.BackGround, nullptr);
-    EXPECT_EQ(f.Hero(), nullptr);
+    EXPECT_EQ(f.Level().BackGround, nullptr);
+    EXPECT_EQ(f.Level().Hero(), nullptr);
 }
 
 TEST(LevelFlow, EveryColumnBeyondTheFirstScreenComesToLifeOnceAsItEnters) {
@@ -63,14 +64,14 @@ TEST(LevelFlow, EveryColumnBeyondTheFirstScreenComesToLifeOnceAsItEnters) {
     game.Machine().Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 200; ++i) {
         game.Frames(1);
-        if (Tavio && Tavio->X < 149) continue;
-        double x = f.BackGround->X;
+        if (HostLevel().Tavio && HostLevel().Tavio->X < 149) continue;
+        double x = f.Level().BackGround->X;
         for (const LevelSprite& e : entries) {
             bool entered = e.Col <= 20 || e.Col * 16 <= 320 - x;
             ASSERT_EQ(e.Created, entered) << "column " << e.Col << " at X " << x;
         }
     }
-    EXPECT_LT(double(f.BackGround->X), -20.0);
+    EXPECT_LT(double(f.Level().BackGround->X), -20.0);
 }
 
 TEST(LevelFlow, EnteringALevelAgainBringsItsObjectsBack) {
@@ -93,42 +94,42 @@ TEST(LevelFlow, EnteringALevelAgainBringsItsObjectsBack) {
 TEST(LevelFlow, TimeRunsDownUnlessUnlimited) {
     HeadlessGame game(AtLevel(0));
     game.Frames(11);
-    EXPECT_EQ(player.time, 6000 - 10);
+    EXPECT_EQ(HostGame().player.time, 6000 - 10);
     game.Form().Menu.SetEnabled("MenuDebug", true);
     game.Form().MenuClick("Option_unlimitedTime");
     game.Frames(10);
-    EXPECT_EQ(player.time, 6000 - 10);
+    EXPECT_EQ(HostGame().player.time, 6000 - 10);
     game.Form().MenuClick("Option_unlimitedTime");
     game.Frames(5);
-    EXPECT_EQ(player.time, 6000 - 15);
+    EXPECT_EQ(HostGame().player.time, 6000 - 15);
 }
 
 TEST(LevelFlow, AFastFinishShowsFireworksThenTalliesTheTime) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
     TMainForm& f = game.Form();
-    f.FNextLevel = IndexOf(f, "ani01");
+    f.Level().FNextLevel = IndexOf(f, "ani01");
     EndLevel(4);
-    int scoreBefore = player.score;
+    int scoreBefore = HostGame().player.score;
     int countBefore = f.SpriteEngine->SpriteCount;
     game.Frames(30);  // fireworks at 10, 20 and 30
-    EXPECT_EQ(f.FireworkCount, 30);
-    EXPECT_EQ(player.score, scoreBefore);
+    EXPECT_EQ(f.Level().FireworkCount, 30);
+    EXPECT_EQ(HostGame().player.score, scoreBefore);
     EXPECT_GE(f.SpriteEngine->SpriteCount, countBefore + 1);
     // The fireworks go on to 51, then every frame turns one shown time unit into points.
     game.Frames(21);
-    EXPECT_EQ(f.FireworkCount, 51);
+    EXPECT_EQ(f.Level().FireworkCount, 51);
     // (The level timer itself still runs during the tally.)
-    int time = player.time;
+    int time = HostGame().player.time;
     game.Frames(1);
-    EXPECT_EQ(player.time, time - 1 - 20);
-    EXPECT_EQ(player.score, scoreBefore + 100);
+    EXPECT_EQ(HostGame().player.time, time - 1 - 20);
+    EXPECT_EQ(HostGame().player.score, scoreBefore + 100);
     // Once the time is gone: the wipe, then the level card of the next level.
-    game.Frames(player.time / 20 + 20);
+    game.Frames(HostGame().player.time / 20 + 20);
     EXPECT_EQ(f.Scene, SceneGameOver);
-    EXPECT_EQ(player.level, IndexOf(f, "ani01"));
-    EXPECT_EQ(player.time, 0);
-    EXPECT_EQ(player.score % 100, 0);
+    EXPECT_EQ(HostGame().player.level, IndexOf(f, "ani01"));
+    EXPECT_EQ(HostGame().player.time, 0);
+    EXPECT_EQ(HostGame().player.score % 100, 0);
 }
 
 TEST(LevelFlow, TallyRulesDependOnTheLevel) {
@@ -151,17 +152,17 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
         HeadlessGame game;
         int level = IndexOf(game.Form(), c.level);
         ASSERT_GE(level, 0) << c.level;
-        player.level = level;
+        HostGame().player.level = level;
         game.Form().NextScene = SceneMain;
         game.Frames(1);
         TMainForm& f = game.Form();
-        f.FNextLevel = IndexOf(f, c.next);
+        f.Level().FNextLevel = IndexOf(f, c.next);
         EndLevel(4);
-        int score = player.score;
+        int score = HostGame().player.score;
         game.Frames(1);
-        EXPECT_EQ(f.FireworkCount > 0, c.fireworks) << c.level;
+        EXPECT_EQ(f.Level().FireworkCount > 0, c.fireworks) << c.level;
         if (c.fireworks) game.Frames(51);
-        int tallied = player.score - score;
+        int tallied = HostGame().player.score - score;
         if (c.tally) {
             EXPECT_GT(tallied, 0) << c.level;
             EXPECT_EQ(tallied % 100, 0) << c.level;  // 100 points per shown time unit
@@ -175,41 +176,41 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
 TEST(LevelFlow, ADeathCostsALifeAndShowsTheCardOfTheSameLevel) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
-    player.FStatus = 1;
+    HostGame().player.FStatus = 1;
     EndLevel(3);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
-    EXPECT_EQ(player.life, 2);
-    EXPECT_EQ(player.FStatus, 0);
-    EXPECT_EQ(player.level, 0);
+    EXPECT_EQ(HostGame().player.life, 2);
+    EXPECT_EQ(HostGame().player.FStatus, 0);
+    EXPECT_EQ(HostGame().player.level, 0);
 }
 
 TEST(LevelFlow, ADeathWithTheLastLifeGoesToTheGameOverCard) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
-    player.life = 1;
-    player.score = 0;
+    HostGame().player.life = 1;
+    HostGame().player.score = 0;
     EndLevel(3);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
-    EXPECT_EQ(player.life, 0);
+    EXPECT_EQ(HostGame().player.life, 0);
     // The card's button: no high score, so a new game starts from the title.
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(1);
     EXPECT_EQ(game.Form().Scene, SceneTitle);
-    EXPECT_EQ(player.life, 3);
+    EXPECT_EQ(HostGame().player.life, 3);
 }
 
 TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
     HeadlessGame game(AtLevel(1));
     game.Frames(1);
     TMainForm& f = game.Form();
-    f.FNextLevel = 999;
+    f.Level().FNextLevel = 999;
     EndLevel(4);
-    player.time = 0;  // nothing to tally
+    HostGame().player.time = 0;  // nothing to tally
     game.Frames(20);
     EXPECT_EQ(f.Scene, SceneMain);
-    EXPECT_EQ(player.level, 1);
+    EXPECT_EQ(HostGame().player.level, 1);
     EXPECT_EQ(f.ErrorText, "FNextLevel参数有误");
 }
 
@@ -217,27 +218,27 @@ TEST(LevelFlow, ExitsFindTheirLevelByNameOrTheDefaultSuccessor) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
     TMainForm& f = game.Form();
-    f.LevelExit("");
-    EXPECT_EQ(f.FNextLevel, IndexOf(f, "ani01"));
+    f.Level().LevelExit("");
+    EXPECT_EQ(f.Level().FNextLevel, IndexOf(f, "ani01"));
     EXPECT_EQ(f.DebugText, std::to_string(IndexOf(f, "ani01")));
-    f.LevelExit("1-4");
-    EXPECT_EQ(f.FNextLevel, IndexOf(f, "1-4"));
-    f.LevelExit("nowhere");
-    EXPECT_EQ(f.FNextLevel, -1);
+    f.Level().LevelExit("1-4");
+    EXPECT_EQ(f.Level().FNextLevel, IndexOf(f, "1-4"));
+    f.Level().LevelExit("nowhere");
+    EXPECT_EQ(f.Level().FNextLevel, -1);
     EXPECT_EQ(f.ErrorText, "找不到指定要进入的关卡 nowhere");
 }
 
 TEST(LevelFlow, TheWalkAfterTheFirstLevelPlaysItself) {
     HeadlessGame game;
     TMainForm& f = game.Form();
-    player.level = IndexOf(f, "ani01");
+    HostGame().player.level = IndexOf(f, "ani01");
     f.NextScene = SceneMain;
     game.Frames(2);
-    EXPECT_FALSE(f.InputEnabled);
-    double x = Tavio->X;
+    EXPECT_FALSE(f.Level().InputEnabled());
+    double x = HostLevel().Tavio->X;
     game.Frames(20);
-    EXPECT_GT(double(Tavio->X), x);
-    EXPECT_EQ(Tavio->Facing, 2);
+    EXPECT_GT(double(HostLevel().Tavio->X), x);
+    EXPECT_EQ(HostLevel().Tavio->Facing, 2);
 }
 
 TEST(LevelFlow, CheatsActOnTheHero) {
@@ -245,19 +246,19 @@ TEST(LevelFlow, CheatsActOnTheHero) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.Menu.SetEnabled("MenuDebug", true);
-    player.FStatus = 0;
+    HostGame().player.FStatus = 0;
     ASSERT_TRUE(f.MenuClick("Menu_SetTavioStatus2"));
-    EXPECT_EQ(player.FStatus, 2);
-    EXPECT_EQ(player.BulletType, "FireBall");
+    EXPECT_EQ(HostGame().player.FStatus, 2);
+    EXPECT_EQ(HostGame().player.BulletType, "FireBall");
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(Tavio->State, 2);
-    EXPECT_EQ(Tavio->InvincibleTime, 1800);
+    EXPECT_EQ(HostLevel().Tavio->State, 2);
+    EXPECT_EQ(HostLevel().Tavio->InvincibleTime, 1800);
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(Tavio->State, 1);
+    EXPECT_EQ(HostLevel().Tavio->State, 1);
     ASSERT_TRUE(f.MenuClick("MenuSuicide"));
-    EXPECT_EQ(Tavio->State, 3);
+    EXPECT_EQ(HostLevel().Tavio->State, 3);
     ASSERT_TRUE(f.MenuClick("Menu_playerlife99"));
-    EXPECT_EQ(player.life, 99);
+    EXPECT_EQ(HostGame().player.life, 99);
 }
 
 }  // namespace
@@ -276,10 +277,10 @@ TEST(LevelDrawing, TheTimeTurnsRedBelowFiftyShown) {
     game.Frames(2);
     const uint16_t red = game.Screen().ColorMatch(clRed);
     const TRect timeText{160, 20, 200, 34};
-    player.time = 1001;  // 50 shown after this frame's tick
+    HostGame().player.time = 1001;  // 50 shown after this frame's tick
     game.Frames(1);
     EXPECT_FALSE(AnyPixel(game.Screen(), timeText, red));
-    player.time = 1000;  // 49 shown
+    HostGame().player.time = 1000;  // 49 shown
     game.Frames(1);
     EXPECT_TRUE(AnyPixel(game.Screen(), timeText, red));
 }
@@ -292,7 +293,7 @@ TEST(LevelDrawing, FogOnlyUnderABlueSky) {
     for (Case c : {Case{"1-1", true}, Case{"1-2", false}}) {
         HeadlessGame game;
         TMainForm& f = game.Form();
-        player.level = FindLevelIndex(*f.MapLib.MapLib, c.level);
+        HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, c.level);
         f.NextScene = SceneMain;
         f.Menu.SetEnabled("MenuDebug", true);
         f.MenuClick("OptionFog");
@@ -311,18 +312,18 @@ namespace {
 TEST(LevelFlow, ALevelOfFifteenColumnsOrFewerNeverScrolls) {
     HeadlessGame game;
     TMainForm& f = game.Form();
-    player.level = FindLevelIndex(*f.MapLib.MapLib, "1-1");
-    f.MapLib.MapLib->Map(player.level)->SetWidth(15);
+    HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, "1-1");
+    f.MapLib.MapLib->Map(HostGame().player.level)->SetWidth(15);
     f.NextScene = SceneMain;
     game.Machine().Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 200; ++i) {
         game.Frames(1);
-        if (!f.BackGround) continue;
-        ASSERT_EQ(f.BackGround->ScrollDX, 0.0);
-        ASSERT_EQ(f.BackGround->ScrollDY, 0.0);  // and 15 rows never scroll down
+        if (!f.Level().BackGround) continue;
+        ASSERT_EQ(f.Level().BackGround->ScrollDX, 0.0);
+        ASSERT_EQ(f.Level().BackGround->ScrollDY, 0.0);  // and 15 rows never scroll down
     }
-    EXPECT_EQ(double(f.BackGround->X), 0.0);
-    EXPECT_GT(double(Tavio->X), 150.0);  // the hero walks on past the middle
+    EXPECT_EQ(double(f.Level().BackGround->X), 0.0);
+    EXPECT_GT(double(HostLevel().Tavio->X), 150.0);  // the hero walks on past the middle
 }
 
 }  // namespace

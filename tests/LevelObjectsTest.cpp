@@ -108,17 +108,17 @@ TEST(LevelObjects, PoleUpperHalfGives800LowerHalf400AndOnlyOnce) {
     };
     for (const Case c : {Case{100, 800}, Case{176, 400}}) {
         PoleLevel l;
-        ASSERT_FALSE(FlagReached);
+        ASSERT_FALSE(HostLevel().FlagReached);
         l.hero->X = 194;
         l.hero->Y = c.heroY;
         l.host.Frame();
-        EXPECT_TRUE(FlagReached);
-        EXPECT_EQ(player.score, c.points);
+        EXPECT_TRUE(HostLevel().FlagReached);
+        EXPECT_EQ(HostGame().player.score, c.points);
         EXPECT_EQ(l.hero->State, 4);
         EXPECT_EQ(l.host.exits_, std::vector<std::string>{""});
         EXPECT_EQ(l.host.music_, std::vector<std::string>{"flag.mid"});
         l.host.Frames(10);
-        EXPECT_EQ(player.score, c.points);
+        EXPECT_EQ(HostGame().player.score, c.points);
         EXPECT_EQ(l.host.exits_.size(), 1u);
     }
 }
@@ -136,7 +136,7 @@ TEST(LevelObjects, FlagGives2000AndTheHeroRidesItDown) {
     l.hero->Y = 75;
     l.host.Frame();
     EXPECT_TRUE(flag->Riding);
-    EXPECT_EQ(player.score, 2000);
+    EXPECT_EQ(HostGame().player.score, 2000);
     EXPECT_EQ(popups, std::vector<int>{2000});
     l.host.Frames(20);
     EXPECT_EQ(l.pole->Lowered, 20);  // the pole moved before the flag was reached
@@ -144,7 +144,7 @@ TEST(LevelObjects, FlagGives2000AndTheHeroRidesItDown) {
     EXPECT_EQ(l.hero->Y, flag->Y - l.hero->Height);
     l.host.Frames(200);
     EXPECT_EQ(l.pole->Lowered, 120 - 23);  // slides to the foot of the pole and stops
-    EXPECT_EQ(player.score, 2000);
+    EXPECT_EQ(HostGame().player.score, 2000);
     ScorePopUpMaker = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "app/InputScript.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ TEST(LevelScripts, EachLevelIsFinishedByItsScript) {
         SCOPED_TRACE(c.name);
         HeadlessGame game;
         TMainForm& f = game.Form();
-        player.level = FindLevelIndex(*f.MapLib.MapLib, c.name);
-        ASSERT_GE(player.level, 0);
+        HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, c.name);
+        ASSERT_GE(HostGame().player.level, 0);
         f.NextScene = SceneMain;
         game.Frames(1);
         ASSERT_EQ(f.Scene, SceneMain);
         EXPECT_GE(PlayLevel(game, LevelScript(c.name)), 0);
         EXPECT_EQ(f.Scene, SceneGameOver);
-        EXPECT_EQ(player.level, FindLevelIndex(*f.MapLib.MapLib, c.next));
-        EXPECT_EQ(player.life, 3);  // finished, not died
+        EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, c.next));
+        EXPECT_EQ(HostGame().player.life, 3);  // finished, not died
     }
 }
 
@@ -65,11 +66,11 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
     input.SetHeld(Bit(Button(1)));
     for (int i = 0; i < 200 && f.Scene != SceneMain; ++i) game.Frames(1);
     ASSERT_EQ(f.Scene, SceneMain);
-    EXPECT_FALSE(ShowLetter);
+    EXPECT_FALSE(HostGame().ShowLetter);
     input.SetHeld(0);
     for (const char* level : {"1-1", "ani01", "1-2"}) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(f.LevelName(player.level), level);
+        EXPECT_EQ(f.LevelName(HostGame().player.level), level);
         ASSERT_GE(PlayLevel(game, LevelScript(level)), 0);
         // The card: Space and a 600 ms fade lead into the next level.
         input.SetHeld(Bit(Button(1)));
@@ -78,8 +79,8 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
         ASSERT_EQ(f.Scene, SceneMain);
         game.Frames(1);
     }
-    EXPECT_EQ(f.LevelName(player.level), "1-3");
-    EXPECT_GT(player.score, 0);
+    EXPECT_EQ(f.LevelName(HostGame().player.level), "1-3");
+    EXPECT_GT(HostGame().player.score, 0);
 }
 
 }  // namespace

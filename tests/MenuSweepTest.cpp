@@ -4,6 +4,7 @@
 
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ TEST(MenuSweep, EveryCommandInALevelAndOutside) {
     game.Frames(2);
     ClickEverything(game);
     // Afterwards every scene still runs: each waits for the player once entered.
-    player.life = 3;
+    HostGame().player.life = 3;
     game.Machine().Scripted().SetHeld(0);
     for (int scene = 1; scene <= 11; ++scene) {
-        game.Form().NextScene = static_cast<uint8_t>(scene);
+        game.Form().NextScene = static_cast<SceneNo>(scene);
         game.Frames(5);
         EXPECT_EQ(game.Form().Scene, scene);
     }

@@ -141,7 +141,7 @@ TEST(Probe, FootProbeTramplesTwiceAFrameAndBouncesItsOwner) {
     thing->Y = 96;  // right under the hero's feet
     thing->CanTrample = true;
     thing->BounceHero = true;
-    JumpImpulse = 20;
+    HostLevel().JumpImpulse = 20;
     hero->ProbeDown->X = 96;
     hero->ProbeDown->Y = 96;
     hero->ProbeDown->Move(16);
@@ -182,15 +182,15 @@ TEST(Probe, ForgetsATouchedSpriteThatLeavesTheTree) {
 TEST(Probe, VisibleOnlyWhenBoxesWereShownAtCreation) {
     SpriteTestHost host;
     auto* hidden = ProbeAt<TCheckPointSprite>(host, 0, 0);
-    host.options_["OptionShowBox"] = true;
+    host.options_.ShowBox.SetChecked(true);
     auto* shown = ProbeAt<TCheckUpSprite>(host, 0, 0);
-    host.options_["OptionShowBox"] = false;
+    host.options_.ShowBox.SetChecked(false);
     EXPECT_FALSE(hidden->Visible);
     EXPECT_TRUE(shown->Visible);
     EXPECT_EQ(shown->Width, 16);
     EXPECT_EQ(shown->Height, 1);
     // A hero made with boxes shown carries twelve visible probes.
-    host.options_["OptionShowBox"] = true;
+    host.options_.ShowBox.SetChecked(true);
     auto* hero = new TTavioSprite(&host.engine_);
     EXPECT_TRUE(hero->PointBottomRight->Visible);
     EXPECT_TRUE(hero->ProbeLeft->Visible);
@@ -283,7 +283,7 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     item->X = 100;
     item->Y = 176;
     host.bg_->SetSolid(8, 11, true);  // a wall at x 128..143
-    JumpImpulse = 20;
+    HostLevel().JumpImpulse = 20;
     host.Frames(40);
     EXPECT_EQ(item->Direction, 1);  // turned at the wall
     EXPECT_LT(item->X, 110);

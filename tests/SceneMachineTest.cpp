@@ -5,6 +5,7 @@
 #include "app/GradientFill.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
+#include "sprites/LevelGlobals.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(SceneMachine, WipeLastsSixteenFramesThenTheSceneMovesOn) {
     CommandLine o;
     HeadlessGame game(o);
     game.Frames(1);
-    ShowLetter = true;
+    HostGame().ShowLetter = true;
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     // Frame 1 starts the wipe; sixteen frames of drawing later the logo gives way.
     int frames = 0;
@@ -71,7 +72,7 @@ TEST(SceneMachine, WipeLastsSixteenFramesThenTheSceneMovesOn) {
 TEST(SceneMachine, WithoutTheLetterTheLogoLeadsIntoPlay) {
     HeadlessGame game;
     game.Frames(1);
-    ShowLetter = false;
+    HostGame().ShowLetter = false;
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneMain);
@@ -234,8 +235,8 @@ TEST(SceneMachine, GameOverCardChoosesTheNextSceneByLivesAndScore) {
         o.scene = SceneGameOver;
         HeadlessGame game(o);
         game.Frames(1);
-        player.life = c.life;
-        player.score = c.score;
+        HostGame().player.life = c.life;
+        HostGame().player.score = c.score;
         game.Machine().Scripted().SetHeld(Bit(Button(1)));
         uint32_t before = game.Machine().GetClock().Ticks();
         game.Frames(1);
@@ -251,15 +252,15 @@ TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
     HeadlessGame game(o);
     game.Frames(1);
     TMainForm& f = game.Form();
-    EXPECT_EQ(player.name, "");
+    EXPECT_EQ(HostGame().player.name, "");
     f.FormKeyDown({Key::Z, /*shift*/ true});
     f.FormKeyDown({Key::O});
     f.FormKeyDown({Key::G, true, false, false, /*caps*/ true});  // Shift with Caps Lock: lower case
     f.FormKeyDown({Key::X});
     f.FormKeyDown({Key::Backspace});
     f.FormKeyDown({Key::Num1});  // ignored
-    EXPECT_EQ(player.name, "Zog");
-    player.score = 25000;
+    EXPECT_EQ(HostGame().player.name, "Zog");
+    HostGame().player.score = 25000;
     game.Machine().Scripted().SetHeld(Bit(Button(2)));
     game.Frames(1);
     EXPECT_EQ(f.Scene, SceneHighScore);
@@ -274,18 +275,18 @@ TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {
     HeadlessGame game(o);
     game.Frames(1);
     TMainForm& f = game.Form();
-    player.coin = 0;
+    HostGame().player.coin = 0;
     const Key answers[] = {Key::Num2, Key::Num1, Key::Num2, Key::Num3, Key::Num3, Key::Num2,
                            Key::Num2, Key::Num4, Key::Num3, Key::Num3};
     for (Key k : answers) f.FormKeyDown({k});
     f.FormKeyDown({Key::Keypad3});  // the numeric pad does not answer
-    EXPECT_EQ(QuizID, 11);
+    EXPECT_EQ(HostGame().QuizID, 11);
     EXPECT_EQ(f.Scene, SceneQuiz);
     f.FormKeyDown({Key::Num3});
     EXPECT_EQ(f.Scene, SceneMain);
-    EXPECT_EQ(QuizRight, 10);
-    EXPECT_EQ(QuizWrong, 1);
-    EXPECT_EQ(player.coin, 50);
+    EXPECT_EQ(HostGame().QuizRight, 10);
+    EXPECT_EQ(HostGame().QuizWrong, 1);
+    EXPECT_EQ(HostGame().player.coin, 50);
 }
 
 TEST(SceneMachine, LevelSceneSwitchesTheMenusOnAndOff) {

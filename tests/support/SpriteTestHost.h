@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainMenu.h"
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
@@ -27,15 +28,9 @@ public:
     // 1-pixel point probes, 16x1 head and foot lines, side lines as tall as the hero.
     SpriteTestHost() : level_(40, 15) {
         SetGameHost(this);
-        player = TPlayer{};
-        JumpImpulse = 10;
-        RunSpeed = BaseSpeed;
-        FlagReached = false;
-        BridgeCut = false;
-        FrameCounter = 0;
+        BuildMainMenu(menu_, &options_);
         engine_.SetSurface(&screen_);
         level_.LevelName = "1-1";
-        options_["OptionZogPortraitStyle_zog"] = true;
         AddPicture(1, "CheckPoint", 1, 1);
         AddPicture(1, "CheckUpDown", 16, 1);
         AddPicture(1, "CheckLeftRight", 1, 16);
@@ -102,7 +97,7 @@ public:
         input_.SetStates(held_);
         engine_.Move(16);
         engine_.Sweep();
-        FrameCounter = FrameCounter >= 100 ? 0 : FrameCounter + 1;
+        game_.FrameCounter = game_.FrameCounter >= 100 ? 0 : game_.FrameCounter + 1;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -113,10 +108,9 @@ public:
     // TGameHost
     DXInput& Input() override { return input_; }
     bool InputEnabled() const override { return inputEnabled_; }
-    bool Option(std::string_view itemName) const override {
-        auto it = options_.find(std::string(itemName));
-        return it != options_.end() && it->second;
-    }
+    const TGameOptions& Options() const override { return options_; }
+    TGame& Game() override { return game_; }
+    TLevelState& LevelState() override { return state_; }
     int Scene() const override { return scene_; }
     void PlaySound(std::string_view name) override { sounds_.emplace_back(name); }
     void PlayMusic(const std::string& file, bool) override { music_.push_back(file); }
@@ -155,7 +149,10 @@ public:
     InputSet held_ = 0;
     bool inputEnabled_ = true;
     int scene_ = 4;
-    std::map<std::string, bool> options_;
+    MenuModel menu_;
+    TGameOptions options_;  // the game's menu with its initial marks
+    TGame game_;
+    TLevelState state_;
     TLevelSkinSet skins_;
     std::vector<std::string> levels_{"1-1", "ani01", "1-2", "1-3", "1-4"};
     std::vector<std::string> sounds_, music_, boxes_, exits_;

@@ -1,0 +1,68 @@
+// What the scenes share on the surface: the menu background, the border, pictures,
+// texts in the canvas or the bitmap fonts, the blinking prompt and the high-score table.
+#include <algorithm>
+
+#include "app/GradientFill.h"
+#include "app/MainForm.h"
+
+void TMainForm::CopySurface(const Surface& source) {
+    int w = std::min(surface.Width(), source.Width());
+    int h = std::min(surface.Height(), source.Height());
+    for (int y = 0; y < h; ++y) std::copy(source.Row(y), source.Row(y) + w, surface.Row(y));
+}
+
+void TMainForm::DrawMenuBackground() {
+    if (Options.PreRender && PreGradFill2)
+        CopySurface(*PreGradFill2);
+    else
+        GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::LeftToRight);
+}
+
+void TMainForm::DrawBorder() {
+    DrawPicture(FrameStyle == 1 ? "frame_1" : "frame_0", 0, 0);
+}
+
+void TMainForm::DrawPicture(std::string_view name, int x, int y) {
+    if (const TPictureCollectionItem* picture = Image(1, name)) picture->Draw(surface, x, y, 0);
+}
+
+void TMainForm::DrawSceneText(int x, int y, std::string_view text, TColor colour, int size) {
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Color = colour;
+    c.Font.Size = size;
+    c.Font.Bold = false;
+    c.TextOut(x, y, text);
+    surface.ReleaseCanvas();
+}
+
+void TMainForm::DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& canvas) {
+    if (Options.BeautifulFont && BitmapTextOut(bitmap.font, bitmap.x, bitmap.y, bitmap.text)) return;
+    DrawSceneText(canvas.x, canvas.y, canvas.text, canvas.colour, canvas.size);
+}
+
+bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) {
+    if (!Fonts) return false;
+    DrawString(*Fonts, font, surface, x, y, text);
+    return true;
+}
+
+void TMainForm::DrawBlinkingPrompt() {
+    if ((SceneTime / 600) % 2 != 0) return;
+    DrawText({1, 110, 210, "PUSH Space Bar..."}, {110, 210, "PUSH Space Bar...", clWhite, 8});
+}
+
+void TMainForm::DrawHighScoreTable(int pointSize, int top) {
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Size = pointSize;
+    c.Font.Bold = true;
+    const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) {
+        c.Font.Color = colours[i];
+        c.TextOut(90, top + 20 * i, Settings.HighScores[i].name);
+        c.TextOut(190, top + 20 * i, std::to_string(Settings.HighScores[i].score));
+    }
+    surface.ReleaseCanvas();
+}
+

@@ -1,0 +1,421 @@
+// The level session: start and end of a level, one play frame, the map objects coming
+// to life, the camera, the level timer, the end of the level with its tally, the hero's
+// cheats, and the host the level's sprites ask.
+#include "app/level/LevelSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MainForm.h"
+#include "companion/Companion.h"
+#include "data/GameState.h"
+#include "data/GbkText.h"
+#include "media/Clock.h"
+#include "media/Dialogs.h"
+#include "media/Platform.h"
+#include "media/Window.h"
+#include "sprites/BackGround1.h"
+#include "sprites/Firework.h"
+#include "sprites/Sky.h"
+#include "sprites/SpriteEngine.h"
+#include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/TavioSprite.h"
+
+namespace {
+
+// The level that follows another by name; any other level leads back to "1-1".
+std::string SuccessorName(const std::string& name) {
+    static const std::pair<const char*, const char*> kNext[] = {
+        {"1-1", "ani01"}, {"ani01", "1-2"}, {"1-2", "1-3"}, {"1-3", "1-4"}, {"1-4", "2-1"}, {"2-1", "2-2"},
+        {"2-2", "2-3"},   {"2-3", "2-4"},   {"2-4", "1-1"}, {"B_1", "1-1"}, {"B_2", "1-2"},
+    };
+    for (auto [from, to] : kNext)
+        if (name == from) return to;
+    return "1-1";
+}
+
+}  // namespace
+
+TLevelSession::TLevelSession(TMainForm& form) : player(form.Game.player), form_(form) {}
+
+TLevelSession::~TLevelSession() = default;
+
+TMap* TLevelSession::CurrentLevel() const {
+    if (!form_.MapLib.MapLib) return nullptr;
+    return form_.MapLib.MapLib->Map(player.level);
+}
+
+TTavioSprite* TLevelSession::Hero() const { return form_.Scene == SceneMain ? State.Tavio : nullptr; }
+
+int TLevelSession::DefaultSuccessor() {
+    const TMap* level = CurrentLevel();
+    std::string next = SuccessorName(level ? level->LevelName : std::string());
+    int index = form_.MapLib.MapLib ? FindLevelIndex(*form_.MapLib.MapLib, next) : -1;
+    if (index < 0) {
+        form_.Report("找不到指定要进入的关卡 " + next);
+        index = 0;
+    }
+    form_.DebugText = std::to_string(index);
+    return index;
+}
+
+int TLevelSession::LevelIndexByNameFlow(const std::string& name) {
+    if (name.empty()) return DefaultSuccessor();
+    int index = form_.MapLib.MapLib ? FindLevelIndex(*form_.MapLib.MapLib, name) : -1;
+    if (index < 0) form_.Report("找不到指定要进入的关卡 " + GbkToUtf8(name));
+    form_.DebugText = std::to_string(index);
+    return index;
+}
+
+void TLevelSession::LevelExit(const std::string& targetLevel) { FNextLevel = LevelIndexByNameFlow(targetLevel); }
+
+// ---------------------------------------------------------------------------------
+// Start and end
+
+void TLevelSession::Start() {
+    try {
+        StartLevel();
+    } catch (...) {
+        companion::ErrorLog("StartSceneMain failed");
+    }
+}
+
+void TLevelSession::StartLevel() {
+    // 1, 2.
+    FireworkCount = 0;
+    SetInLevelItems(true);
+    TMap* level = CurrentLevel();
+    // 3. This level's looks.
+    LevelSkins.RollSkins(level ? level->LevelName : std::string(), player.level, form_.platform.GetClock());
+    // 4, 5.
+    player.time = 6000;
+    if (player.life <= 0) form_.NewGame();
+    if (!level) {
+        form_.Report("找不到指定要进入的关卡 " + std::to_string(player.level));
+        return;
+    }
+    // 6, 7. The first levels take their background and tiles from the rolled skins.
+    if (player.level == 0) level->BackGround = LevelSkins.SkyStyle;
+    if (player.level < 2) level->TileSkin = LevelSkins.Sky_Skin;
+    if (form_.MapLib.TileLib) form_.MapLib.TileLib->ApplySkin(*level);
+    form_.MapLib.MapLib->Current = player.level;
+    // 8.
+    if (!form_.Audio->PlayMusic(GbkToUtf8(level->BackMusic), true))
+        companion::ErrorLog("播放背景音乐失败可能是BackMusic[player.level]不正确");
+    // 9. The hero first: every sprite created after it finds it.
+    new TTavioSprite(form_.SpriteEngine.get());
+    // 10. The sky, shown only for the "RealSky" background.
+    Sky = new TSky(form_.SpriteEngine.get());
+    Sky->SetMapSize(230, 15);
+    Sky->TileImage = form_.Image(1, "Map_sky1");
+    Sky->Tiled = true;
+    Sky->Visible = false;
+    // 11. The tile background of the level record.
+    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Image(1, "TileSet"),
+                                  form_.MapLib.TileLib.get());
+    BackGround->FrameCounter = &form_.Game.FrameCounter;
+}
+
+void TLevelSession::End() {
+    // 1. The level's objects come back next time.
+    try {
+        if (player.level >= 0 && static_cast<size_t>(player.level) < form_.LevelSprites.size())
+            for (LevelSprite& e : form_.LevelSprites[static_cast<size_t>(player.level)]) e.Created = false;
+    } catch (...) {
+        companion::ErrorLog("程序在释放精灵表时发生错误！");
+    }
+    // 2. Every sprite goes, the hero, sky and background included.
+    try {
+        ClearSprites();
+    } catch (...) {
+        companion::ErrorLog("程序检测到1个内部指针错误！SpriteEngine.Engine.Clear");
+        if (form_.Options.FullScreen) form_.OptionFullScreenClick();
+        form_.RequestClose();
+    }
+    // 3.
+    SetInLevelItems(false);
+}
+
+void TLevelSession::ClearSprites() {
+    Sky = nullptr;
+    BackGround = nullptr;
+    form_.SpriteEngine->Clear();
+    form_.SpriteEngine->Sweep();
+}
+
+// ---------------------------------------------------------------------------------
+// One play frame
+
+void TLevelSession::Frame() {
+    Clock& clock = form_.platform.GetClock();
+    bool cpu = form_.Options.Cpu.Checked();
+    // 1.
+    if (form_.Paused()) return;
+    // 2, 3. Movement, then the sweep of the dead.
+    if (cpu) form_.CpuEngineMove.Start(clock.Ticks());
+    try {
+        form_.SpriteEngine->Move(16);
+    } catch (...) {
+        form_.Report("程序在执行SpriteEngine.Move时发生错误，见详细解释");
+    }
+    if (cpu) form_.CpuEngineMove.Stop(clock.Ticks());
+    form_.SpriteEngine->Sweep();
+    // 4. Level flags.
+    std::string name = CurrentLevel() ? CurrentLevel()->LevelName : std::string();
+    inputEnabled_ = name != "ani01";
+    if (!inputEnabled_ && State.Tavio) {
+        State.Tavio->Facing = 2;
+        State.Tavio->HSpeed = 4;
+    }
+    ScrollLock = name == "3-1-4";
+    // 5.
+    BringMapObjectsToLife();
+    // 6.
+    if (!form_.Options.UnlimitedTime && player.time > 0) --player.time;
+    // 7.
+    Camera();
+    // 8, 9.
+    DrawBackGround();
+    if (SkyIsBlue()) {
+        if (form_.Options.Fog) DrawFog();
+        if (form_.Options.Snow) Snow();
+        if (form_.Options.Rain) Rain();
+    }
+    // 10.
+    if (form_.NextScene == 0) {
+        if (cpu) form_.CpuEngineDraw.Start(clock.Ticks());
+        form_.SpriteEngine->Draw();
+        if (cpu) form_.CpuEngineDraw.Stop(clock.Ticks());
+        DrawHUD();
+    }
+    // 11.
+    if (form_.Options.Frame) form_.DrawBorder();
+    // 12.
+    LevelEndCheck();
+}
+
+void TLevelSession::BringMapObjectsToLife() {
+    if (form_.Options.NoSprite || !BackGround) return;
+    if (player.level < 0 || static_cast<size_t>(player.level) >= form_.LevelSprites.size()) return;
+    const int w = BackGround->TileWidth();
+    try {
+        for (LevelSprite& entry : form_.LevelSprites[static_cast<size_t>(player.level)]) {
+            if (entry.Created) continue;
+            // The first screen at once; later columns as their left edge reaches x = 320.
+            if (entry.Col <= 20 || BackGround->X == 320.0 - entry.Col * w) CreateMapObject(entry);
+        }
+    } catch (...) {
+        form_.Report("创建地图精灵失败,有可能是图片未找到");
+    }
+}
+
+void TLevelSession::CreateMapObject(LevelSprite& entry) {
+    const int w = BackGround->TileWidth();
+    const int h = BackGround->TileHeight();
+    TSprite* sprite = nullptr;
+    if (entry.Id == 73) {
+        switch (player.FStatus) {
+            case 0: sprite = CreateSpriteByName(form_.SpriteEngine.get(), "TMushroom"); break;
+            case 1:
+            case 2: sprite = CreateSpriteByName(form_.SpriteEngine.get(), "TFlower"); break;
+            default: companion::ErrorLog("player.FStatus出错"); break;
+        }
+    } else {
+        sprite = CreateSpriteById(form_.SpriteEngine.get(), entry.Id);
+    }
+    entry.Created = true;
+    if (!sprite) return;
+    double x = entry.Col * w < 320 ? entry.Col * w : 320;
+    double y = entry.Row * h + BackGround->Y;
+    PlaceMapObject(*sprite, entry.Id, x, y);
+}
+
+void TLevelSession::Camera() {
+    if (!BackGround || !State.Tavio) return;
+    const int w = BackGround->TileWidth(), h = BackGround->TileHeight();
+    const TMap* level = CurrentLevel();
+    const int widthTiles = BackGround->MapWidth, heightTiles = BackGround->MapHeight;
+    BackGround->ScrollDX = 0;
+    if (widthTiles > 15) {
+        if (BackGround->X - 320 - 2 > -(widthTiles * w)) {
+            if (ScrollLock) {
+                BackGround->ScrollDX = 1;
+                State.Tavio->X -= 1;
+            } else if (State.Tavio->X > 150) {
+                BackGround->ScrollDX = (level && level->LevelName == "2-2") ? 1 : 2;
+                State.Tavio->HSpeed = 0;
+                State.Tavio->X = 150;
+            }
+        }
+        if (BackGround->X < -2 && State.Tavio->X < 20) {
+            if (!form_.Options.Forward) BackGround->ScrollDX = -1;
+            State.Tavio->HSpeed = 0;
+            State.Tavio->X = 20;
+        }
+    }
+    BackGround->ScrollDY = 0;
+    if (heightTiles > 20) {
+        if (BackGround->Y - 240 - 2 > -(heightTiles * h) && State.Tavio->Y + State.Tavio->Height > 208) {
+            BackGround->ScrollDY = 2;
+            State.Tavio->VSpeed = 0;
+            State.Tavio->Y = 208 - State.Tavio->Height;
+        } else if (BackGround->Y < -2 && State.Tavio->Y < 50) {
+            BackGround->ScrollDY = -1;
+        }
+    }
+    if (Sky) {
+        Sky->ScrollDX = BackGround->ScrollDX;
+        Sky->ScrollDY = BackGround->ScrollDY;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The end of a level
+
+void TLevelSession::LevelEndCheck() {
+    if (!State.Tavio || (State.Tavio->State != 3 && State.Tavio->State != 4) || !State.Tavio->StateDone) return;
+    const int state = State.Tavio->State;
+    // 1. The tally of the remaining time, after fireworks on a fast finish.
+    if (state == 4 && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
+        FNextLevel != 9 && player.level != 11) {
+        const int l = player.level;
+        if (player.time > 2800 && FireworkCount <= 50 && (l == 0 || l == 2 || l == 4 || l == 6 || l == 7))
+            FireworksStep();
+        else
+            TimeBonusStep();
+        return;
+    }
+    // 2.
+    if (!form_.SceneTransition(2)) return;
+    const TMap* level = CurrentLevel();
+    const std::string finished = level ? level->LevelName : std::string();
+    // 3, 4.
+    if (state == 3) {
+        --player.life;
+        player.FStatus = 0;
+    } else {
+        if (FNextLevel < 0 || FNextLevel > form_.LevelCount() - 1) {
+            form_.Report("FNextLevel参数有误");
+            return;
+        }
+        player.level = FNextLevel;
+        player.score += 400;
+    }
+    // 5.
+    form_.NextScene = SceneGameOver;
+    if (state == 4 && finished == "2-1") form_.NextScene = SceneWater;
+    if (state == 4 && finished == "2-4") form_.NextScene = SceneEnd;
+}
+
+void TLevelSession::TimeBonusStep() {
+    if (player.time <= 0) return;
+    player.time = std::max(player.time - 20, 0);
+    form_.PlayWave("coin from brick");
+    player.score += 100;
+}
+
+void TLevelSession::FireworksStep() {
+    ++FireworkCount;
+    const std::pair<int, int> places[] = {{190, 70}, {160, 110}, {260, 100}};
+    if (FireworkCount % 10 == 0 && FireworkCount <= 30) {
+        auto [x, y] = places[FireworkCount / 10 - 1];
+        auto* firework = new TFirework(form_.SpriteEngine.get());
+        firework->X = x;
+        firework->Y = y;
+    }
+}
+
+void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
+    // Per-class adjustments of the placing; the classes that need their own (platforms
+    // that circle a centre, flowers in pipes, cannons) add theirs as they join the game.
+    if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
+        x += 8;
+        y -= 8;
+    } else if (id == 65) {
+        x -= sprite.Width / 2;
+    } else if (id == 4) {
+        y -= 16;
+    } else if (id == 23) {
+        x -= sprite.Width / 2;
+        y -= sprite.Height / 2;
+    } else if ((id >= 30 && id <= 33) || id == 8) {  // trees and the flag pole stand on the cell's bottom
+        y = y - sprite.Height + 16;
+    }
+    sprite.X = x;
+    sprite.Y = y;
+}
+
+// ---------------------------------------------------------------------------------
+// The cheats of the Debug menu that act on the hero (enabled only in a level)
+
+void TLevelSession::GrowUpAndFire() {
+    TTavioSprite* hero = Hero();
+    if (!hero || player.FStatus == PowerFire) return;
+    if (player.FStatus == PowerSmall) hero->BecomeBig();
+    hero->BecomeFire();
+}
+
+void TLevelSession::Suicide() {
+    if (TTavioSprite* hero = Hero()) hero->SetState(3);
+}
+
+void TLevelSession::GodModeChanged() {
+    TTavioSprite* hero = Hero();
+    if (!hero) return;
+    if (form_.Options.God) {
+        hero->SetState(2);
+        hero->InvincibleTime = 1800;
+        player.FStatus = PowerFire;
+        player.BulletType = "FireBall";
+    } else {
+        hero->SetState(1);
+    }
+    hero->LoadPictureSet();
+}
+
+void TLevelSession::PortraitChanged() {
+    // The picture set follows the marks; outside a level there is nothing to reload.
+    try {
+        if (TTavioSprite* hero = Hero()) hero->LoadPictureSet();
+    } catch (...) {
+    }
+}
+
+void TLevelSession::SetInLevelItems(bool inLevel) {
+    TGameOptions& o = form_.Options;
+    o.HighScoreItem.SetEnabled(!inLevel);
+    o.StoryItem.SetEnabled(!inLevel);
+    for (TOption* cheat : {&o.God, &o.Suicide, &o.PlayerLife0, &o.PlayerLife99, &o.SetTavioStatus2})
+        cheat->SetEnabled(inLevel);
+}
+
+// ---------------------------------------------------------------------------------
+// The host
+
+DXInput& TLevelSession::Input() { return form_.Input; }
+const TGameOptions& TLevelSession::Options() const { return form_.Options; }
+TGame& TLevelSession::Game() { return form_.Game; }
+int TLevelSession::Scene() const { return form_.Scene; }
+void TLevelSession::PlaySound(std::string_view name) { form_.PlayWave(std::string(name)); }
+void TLevelSession::PlayMusic(const std::string& file, bool loop) { form_.PlayMusic(file, loop); }
+
+std::string TLevelSession::LevelName() const {
+    const TMap* level = CurrentLevel();
+    return level ? level->LevelName : std::string();
+}
+
+TScrollBackground* TLevelSession::Background() { return BackGround; }
+TSpriteEngine& TLevelSession::Engine() { return *form_.SpriteEngine; }
+Surface& TLevelSession::Screen() { return form_.surface; }
+TDXImageListEX& TLevelSession::ImageList(int n) { return form_.Res->ImageList(n); }
+
+std::string TLevelSession::LevelNameByIndex(int index) {
+    if (!form_.MapLib.MapLib) return "*";
+    std::string name;
+    ::LevelNameByIndex(*form_.MapLib.MapLib, index, name, form_.platform.GetDialogs());
+    return name;
+}
+
+void TLevelSession::MessageBox(const std::string& text) {
+    form_.platform.GetDialogs().MessageBox(text, TMainForm::kApplicationTitle);
+}

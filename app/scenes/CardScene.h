@@ -1,0 +1,16 @@
+// Scene 5, the card between levels: the next level's name, or "GAME OVER" when no life
+// is left; Space goes on to the level, or to the name entry for a high score.
+#pragma once
+
+#include "app/scenes/Scene.h"
+
+class TMainForm;
+
+class TCardScene final : public TScene {
+public:
+    explicit TCardScene(TMainForm& form) : form_(form) {}
+    void Frame() override;
+
+private:
+    TMainForm& form_;
+};

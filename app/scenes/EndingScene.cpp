@@ -1,0 +1,132 @@
+// The ending scene and its credits.
+#include "app/scenes/EndingScene.h"
+
+#include <array>
+#include <string>
+
+#include "app/MainForm.h"
+#include "companion/Companion.h"
+#include "data/Dib.h"
+#include "data/Picture.h"
+#include "data/PictureCollectionItem.h"
+#include "media/WholeFile.h"
+
+namespace {
+
+struct TCredit {
+    const char* text;
+    TColor colour;
+    int size;
+    const char* picture;  // "" for none
+    int pictureX, pictureY;
+};
+
+constexpr TColor kGreen = RGB(0, 255, 0);
+constexpr TColor kWhite = RGB(255, 255, 255);
+constexpr TColor kYellowText = RGB(255, 255, 0);
+constexpr const char* kIndent = "             ";
+
+const std::array<TCredit, 23>& Credits() {
+    static const std::array<std::string, 23> texts = {
+        "", "", "ZOG", "",
+        "Made by", std::string(kIndent) + "The ZOG team", std::string(kIndent) + "December 2026", "",
+        "Drawing engine", std::string(kIndent) + "A 16-bit surface of our own", std::string(kIndent) + "on SDL2", "",
+        "Story", std::string(kIndent) + "Tavio and the lanterns of the valley", "",
+        "Music and pictures", std::string(kIndent) + "Composed and drawn with the ZOG tools", "",
+        "Thank you for playing!", "", "", "", "",
+    };
+    static const std::array<TCredit, 23> credits = [] {
+        std::array<TCredit, 23> c{};
+        for (size_t i = 0; i < c.size(); ++i) c[i] = {texts[i].c_str(), kWhite, 8, "", 0, 0};
+        c[0].colour = c[1].colour = c[2].colour = kGreen;
+        c[0].size = c[1].size = 10;
+        c[2] = {texts[2].c_str(), kGreen, 12, "logo_sleep", 100, -60};
+        for (size_t heading : {4u, 8u, 12u, 15u}) c[heading].colour = kYellowText;
+        c[5].size = 10;  // the maker's name
+        c[22].picture = "VODodazi";
+        c[22].pictureX = 95;
+        c[22].pictureY = 50;
+        return c;
+    }();
+    return credits;
+}
+
+}  // namespace
+
+TEndingScene::TEndingScene(TMainForm& form) : form_(form) {}
+TEndingScene::~TEndingScene() = default;
+
+void TEndingScene::Start() {
+    form_.FrameStyle = 1;
+    form_.PlayMusic("highscore.mid", true);
+    ScrollCounter = 0;
+    picture_.reset();
+    std::optional<std::vector<uint8_t>> file = ReadWholeFile("zog.bmp");
+    if (!file) {
+        companion::ErrorLog("file \"zog.bmp\" not found");
+        return;
+    }
+    try {
+        auto picture = std::make_unique<TPictureCollectionItem>();
+        picture->SetPicture(TPicture::FromDib(TDIB::ReadBmpFile(*file)));
+        picture_ = std::move(picture);
+    } catch (const std::exception& e) {
+        companion::ErrorLog(std::string("zog.bmp: ") + e.what());
+    }
+}
+
+void TEndingScene::Frame() {
+    form_.surface.Fill(0);
+    form_.DrawMenuBackground();
+    switch (form_.SubScene) {
+        case 0:
+            form_.DrawBorder();
+            if (const TPictureCollectionItem* princess = form_.Image(1, "princess"))
+                princess->Draw(form_.surface, 100, 100, ((form_.Game.FrameCounter / 10) & 1) ^ 1);
+            form_.DrawPicture("logo_sleep", 15, 170);
+            form_.DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
+            form_.DrawText({3, 160, 100, "MY"}, {160, 100, "MY", clYellow, 16});
+            form_.DrawText({3, 160, 140, "HERO"}, {160, 140, "HERO", clYellow, 16});
+            form_.DrawBlinkingPrompt();
+            form_.UpdateSceneClock();
+            if (form_.SceneTransition(20)) form_.SubScene = 1;
+            break;
+        case 1:
+            if (picture_)
+                picture_->Draw(form_.surface, 0, 0, 0);
+            else if ((form_.SceneTime / 600) % 2 == 0)
+                form_.DrawText({4, 80, 110, "Congratulations!"}, {80, 110, "Congratulations!", clWhite, 12});
+            form_.DrawBorder();
+            form_.DrawBlinkingPrompt();
+            form_.UpdateSceneClock();
+            if (form_.SceneTransition(20)) form_.SubScene = 2;
+            break;
+        default: {
+            const auto& credits = Credits();
+            for (size_t i = 0; i < credits.size(); ++i) {
+                int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
+                if (y > 10 && y < 240) form_.DrawSceneText(20, y, credits[i].text, credits[i].colour, credits[i].size);
+            }
+            for (size_t i = 0; i < credits.size(); ++i) {
+                if (!*credits[i].picture) continue;
+                int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
+                try {
+                    if (const TPictureCollectionItem* p = form_.Image(1, credits[i].picture))
+                        p->Draw(form_.surface, credits[i].pictureX + 20, credits[i].pictureY + y, 0);
+                } catch (...) {
+                    companion::ErrorLog("当试图画Credit[i].pic.Name时发生错误");
+                }
+            }
+            if (ScrollCounter >= 1296) {
+                companion::Delay(5000);
+                form_.ChangeScene(SceneTitle);
+            } else {
+                ++ScrollCounter;
+            }
+            form_.DrawBorder();
+            break;
+        }
+    }
+}
+
+void TEndingScene::End() { picture_.reset(); }

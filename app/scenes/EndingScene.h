@@ -1,0 +1,27 @@
+// Scene 11, the ending after "2-4": the rescue, the ending picture "zog.bmp", then the
+// credits scrolling up, held five seconds before the title.
+#pragma once
+
+#include <memory>
+
+#include "app/scenes/Scene.h"
+
+class TMainForm;
+class TPictureCollectionItem;
+
+class TEndingScene final : public TScene {
+public:
+    explicit TEndingScene(TMainForm& form);
+    ~TEndingScene() override;
+    void Start() override;
+    void Frame() override;
+    void End() override;
+
+    // "zog.bmp" while the ending runs; null when it is missing or damaged.
+    const TPictureCollectionItem* EndingPicture() const { return picture_.get(); }
+    int ScrollCounter = 0;  // frames the credits have scrolled
+
+private:
+    TMainForm& form_;
+    std::unique_ptr<TPictureCollectionItem> picture_;
+};

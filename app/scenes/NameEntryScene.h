@@ -1,0 +1,18 @@
+// Scene 7, the name entry after a game with a high score: letters and Backspace edit the
+// name, Enter enters it in the table and shows the table.
+#pragma once
+
+#include "app/scenes/Scene.h"
+
+class TMainForm;
+
+class TNameEntryScene final : public TScene {
+public:
+    explicit TNameEntryScene(TMainForm& form) : form_(form) {}
+    void Start() override;
+    void Frame() override;
+    void Key(const KeyEvent& key) override;
+
+private:
+    TMainForm& form_;
+};

@@ -1,0 +1,104 @@
+// The underwater passage.
+#include "app/scenes/WaterScene.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "app/MainForm.h"
+#include "app/level/LevelSession.h"
+#include "companion/Companion.h"
+#include "media/Random.h"
+#include "sprites/SpriteEngine.h"
+
+namespace {
+
+// sin(2 pi a / 256), a 256-entry table.
+double Sine(uint8_t a) {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int k = 0; k < 256; ++k) t[static_cast<size_t>(k)] = std::sin(2.0 * std::numbers::pi * k / 256.0);
+        return t;
+    }();
+    return table[a];
+}
+
+}  // namespace
+
+void TWaterScene::Start() {
+    const int W = form_.surface.Width(), H = form_.surface.Height();
+    GameRandom& r = Rng();
+    y0_ = H / 2 - H / 8;
+    p1_ = 32;
+    p2_ = 0;
+    for (WaterBubble& b : bubbles_) {
+        b.y = H - r.Random(H / 2);
+        b.x = r.Random(W + 32) - 64;
+        b.speed = 1 + r.Random(3);
+    }
+}
+
+void TWaterScene::Frame() {
+    form_.surface.Fill(0);
+    try {
+        WaterAnimation();
+    } catch (...) {
+        companion::ErrorLog("Water");
+    }
+    if ((form_.SceneTime / 600) % 2 == 0)
+        form_.DrawText({1, 110, 200, "PUSH Space Bar..."}, {80, 200, "PUSH Space Bar...", clWhite, 16});
+    form_.UpdateSceneClock();
+    if (form_.SceneTransition(2)) form_.NextScene = SceneGameOver;
+}
+
+void TWaterScene::WaterAnimation() {
+    const int W = form_.surface.Width(), H = form_.surface.Height();
+    const TPictureCollectionItem* water = form_.Image(1, "Water");
+    // One wave: a strip of the stretched water picture every 2 pixels, its top on a sine.
+    auto wave = [&](int amplitude, uint8_t offset) {
+        for (int i = 0; i <= W / 2; ++i) {
+            int top = static_cast<int>(std::lround(Sine(static_cast<uint8_t>(p2_ + offset)) * amplitude)) +
+                      y0_ + H / 8;
+            if (water) water->StretchDraw(form_.surface, {2 * i, top, 2 * i + 3, H / 2 + H / 8}, 0);
+            p2_ = static_cast<uint8_t>(p2_ + 2);
+        }
+    };
+    p3_ = p2_;
+    wave((64 - std::abs(p1_ - 128)) / 3, 0);
+    wave((64 - std::abs(p1_ - 128)) / 4, 64);
+    try {
+        form_.SpriteEngine->Move(16);
+        form_.SpriteEngine->Draw();
+    } catch (...) {
+        companion::ErrorLog("Water:程序在执行SpriteEngine.Move时发生错误，见详细解释");
+    }
+    form_.SpriteEngine->Sweep();
+    wave((128 - std::abs(p1_ - 128)) / 5, 64);
+    p1_ = static_cast<uint8_t>(p1_ + 4);
+    p3_ = static_cast<uint8_t>(p3_ - 4);
+    p2_ = p3_;
+    // Below the front wave the water is the colour its bottom edge has.
+    form_.surface.FillRect({0, H / 2 + H / 8, W, H}, form_.surface.Pixel(0, H / 2 + H / 8 - 2));
+    if (form_.surface.BitCount() <= 15) return;
+    GameRandom& r = Rng();
+    const TPictureCollectionItem* bubble = form_.Image(1, "BubbleTrue");
+    for (WaterBubble& b : bubbles_) {
+        int e = 16 / b.speed;
+        if (bubble) bubble->DrawAdd(form_.surface, Bounds(b.x, b.y, e, e), 0, 128);
+        b.y += b.speed - r.Random(2) - 3;
+        if (b.y < H / 2 - r.Random(8)) {
+            b.y = H;
+            b.x = r.Random(W + 32) - 64;
+        }
+        b.x += r.Random(2) - b.speed + 3;
+        if (b.x > W) b.x = -32;
+    }
+}
+
+void TWaterScene::End() {
+    try {
+        form_.Level().ClearSprites();
+    } catch (...) {
+        companion::ErrorLog("EndSceneWater程序检测到1个内部指针错误！");
+    }
+}

@@ -1,0 +1,30 @@
+// Scene 8, the passage under the water after "2-1": three waves of the water picture
+// on sines, rising bubbles and the water's sprites, until the player moves on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/scenes/Scene.h"
+
+class TMainForm;
+
+class TWaterScene final : public TScene {
+public:
+    explicit TWaterScene(TMainForm& form) : form_(form) {}
+    void Start() override;
+    void Frame() override;
+    void End() override;
+
+private:
+    void WaterAnimation();
+
+    TMainForm& form_;
+    struct WaterBubble {
+        int x = 0, y = 0;  // pixels
+        int speed = 1;     // 1..3
+    };
+    int y0_ = 0;                    // the waves' base line, pixels
+    uint8_t p1_ = 0, p2_ = 0, p3_ = 0;  // wave phases, 256 steps a turn, wrapping
+    std::array<WaterBubble, 65> bubbles_{};
+};
