@@ -97,11 +97,11 @@ void TMainForm::Report(const std::string& text) {
 void TMainForm::FormCreate() {
     Dialogs& dialogs = platform.GetDialogs();
 
-    // 1. The window's popup menu carries "VO Dodazi" (the platform reports its click as
-    //    the system-menu event); the window cannot be resized or maximised.
+    // The window's popup menu carries "VO Dodazi" (the platform reports its click as
+    // the system-menu event); the window cannot be resized or maximised.
 
-    // 2. Game data: the installation check, the player record, the map library's
-    //    containers.
+    // Game data: the installation check, the player record, the map library's
+    // containers.
     GamePack.CheckGameFilesAndWarn(dialogs);
     Game.player.name = "---";
     Game.player.life = 3;
@@ -111,14 +111,14 @@ void TMainForm::FormCreate() {
     Game.ShowLetter = true;
     CreateMapLib(MapLib, dialogs);
 
-    // 3. A developer's checkout has "zog.dpr" beside the game: the Debug menu opens.
+    // A developer's checkout has "zog.dpr" beside the game: the Debug menu opens.
     if (std::filesystem::exists("zog.dpr")) Options.DebugMenu.SetEnabled(true);
 
-    // 5. The marks that mirror a value of the settings file (the plug-in levels).
+    // The marks that mirror a value of the settings file (the plug-in levels).
     for (const TMenuRow& row : MainMenuRows())
         if (row.setting) Menu.SetChecked(row.name, Settings.*row.setting);
 
-    // 6. The map library, with its progress window.
+    // The map library, with its progress window.
     try {
         TSplashProgress splash;
         ReadMap(MapLib, dialogs, splash);
@@ -131,7 +131,7 @@ void TMainForm::FormCreate() {
     for (int i = 0; MapLib.MapLib && i < MapLib.MapLib->Count(); ++i)
         levelNames_.push_back(GbkToUtf8(MapLib.MapLib->Map(i)->LevelName));
 
-    // 7. Every level's list of map objects.
+    // Every level's list of map objects.
     try {
         LevelSprites = getMapSpriteList(*MapLib.MapLib);
     } catch (...) {
@@ -139,7 +139,7 @@ void TMainForm::FormCreate() {
         return;
     }
 
-    // 8. The resource pack; without it the game cannot draw and start-up ends here.
+    // The resource pack; without it the game cannot draw and start-up ends here.
     Res = CreateResLists();
     try {
         LoadResPack(*Res, dialogs);
@@ -148,13 +148,13 @@ void TMainForm::FormCreate() {
     }
     LoadWaves();
 
-    // 9. The debug overlay's text starts as a single blank.
+    // The debug overlay's text starts as a single blank.
     DebugText = " ";
 
-    // 10. The palette: the colour table the first image list builds.
+    // The palette: the colour table the first image list builds.
     ApplyColorTable(*Res, surface);
 
-    // 11. Pre-rendered gradients, the named images and the title's sparks.
+    // Pre-rendered gradients, the named images and the title's sparks.
     PrepareGradients();
     ImgVODodazi = Image(1, "VODodazi");
     ImgLogoLogo = Image(1, "Logo_Logo");
@@ -164,14 +164,14 @@ void TMainForm::FormCreate() {
     ImgGlitter = Image(1, "glitter");
     title_->InitLogoSparks();
 
-    // 12. Initialise the surface; this starts the frame timer.
+    // Initialise the surface; this starts the frame timer.
     DXDrawInitializing();
     DXDrawInitialize();
 
-    // 13. A new game requests the title scene, which the first frame enters.
+    // A new game requests the title scene, which the first frame enters.
     NewGame();
 
-    // 14. The bitmap fonts.
+    // The bitmap fonts.
     try {
         Fonts = std::make_unique<TDuzFontTable>(LoadFontTable(kFontFileName));
     } catch (...) {
@@ -179,10 +179,10 @@ void TMainForm::FormCreate() {
         return;
     }
 
-    // 15. Start on a whole second of the tick count.
+    // Start on a whole second of the tick count.
     WaitForNextSecond();
 
-    // 16.
+    // The progress bar of the Debug menu's demonstration.
     ProgressDemo = std::make_unique<TDXProgressbar>();
     startedUp_ = true;
 }
@@ -299,18 +299,18 @@ void TMainForm::OptionFullScreenClick() {
 void TMainForm::DXTimerTimer() {
     Clock& clock = platform.GetClock();
     bool cpu = Options.Cpu.Checked();
-    // 1. Time the whole frame.
+    // Time the whole frame.
     if (cpu) CpuFrame.Start(clock.Ticks());
-    // 2. Nothing runs while the surface cannot be drawn on.
+    // Nothing runs while the surface cannot be drawn on.
     if (!surface.CanDraw()) return;
-    // 3. The slow frame counter and the idle count.
+    // The slow frame counter and the idle count.
     Game.FrameCounter = Game.FrameCounter >= 100 ? 0 : Game.FrameCounter + 1;
     ++IdleFrames;
-    // 4. Keyboard and joystick into the input states.
+    // Keyboard and joystick into the input states.
     Input.Update();
-    // 5. The current scene's frame.
+    // The current scene's frame.
     if (TScene* scene = SceneObject(Scene)) scene->Frame();
-    // 6. Attract mode: the idle scenes follow each other.
+    // Attract mode: the idle scenes follow each other.
     if (IdleFrames > 3600) {
         switch (Scene) {
             case SceneTitle: ChangeScene(SceneHighScore); break;
@@ -321,17 +321,17 @@ void TMainForm::DXTimerTimer() {
         }
         IdleFrames = 0;
     }
-    // 7. At most one requested scene change.
+    // At most one requested scene change.
     if (NextScene != SceneNone) {
         int n = NextScene;
         ChangeScene(n);
         NextScene = SceneNone;
     }
-    // 8. Overlays, unless paused.
+    // Overlays, unless paused.
     if (!Paused()) DrawOverlays();
-    // 9. Show the frame.
+    // Show the frame.
     platform.GetWindow().Present(surface);
-    // 10.
+    // The frame's CPU time.
     if (cpu) CpuFrame.Stop(clock.Ticks());
 }
 

@@ -81,50 +81,50 @@ void TLevelSession::Start() {
 }
 
 void TLevelSession::StartLevel() {
-    // 1, 2.
+    // No fireworks yet; the menu items of a running level.
     FireworkCount = 0;
     SetInLevelItems(true);
     TMap* level = CurrentLevel();
-    // 3. This level's looks.
+    // This level's looks.
     LevelSkins.RollSkins(level ? level->LevelName : std::string(), player.level, form_.platform.GetClock());
-    // 4, 5.
+    // A full timer; a game with no life left starts over.
     player.time = 6000;
     if (player.life <= 0) form_.NewGame();
     if (!level) {
         form_.Report("找不到指定要进入的关卡 " + std::to_string(player.level));
         return;
     }
-    // 6, 7. The first levels take their background and tiles from the rolled skins.
+    // The first levels take their background and tiles from the rolled skins.
     if (player.level == 0) level->BackGround = LevelSkins.SkyStyle;
     if (player.level < 2) level->TileSkin = LevelSkins.Sky_Skin;
     if (form_.MapLib.TileLib) form_.MapLib.TileLib->ApplySkin(*level);
     form_.MapLib.MapLib->Current = player.level;
-    // 8.
+    // The level's music.
     if (!form_.Audio->PlayMusic(GbkToUtf8(level->BackMusic), true))
         companion::ErrorLog("播放背景音乐失败可能是BackMusic[player.level]不正确");
-    // 9. The hero first: every sprite created after it finds it.
+    // The hero first: every sprite created after it finds it.
     new TTavioSprite(form_.SpriteEngine.get());
-    // 10. The sky, shown only for the "RealSky" background.
+    // The sky, shown only for the "RealSky" background.
     Sky = new TSky(form_.SpriteEngine.get());
     Sky->SetMapSize(230, 15);
     Sky->TileImage = form_.Image(1, "Map_sky1");
     Sky->Tiled = true;
     Sky->Visible = false;
-    // 11. The tile background of the level record.
+    // The tile background of the level record.
     BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Image(1, "TileSet"),
                                   form_.MapLib.TileLib.get());
     BackGround->FrameCounter = &form_.Game.FrameCounter;
 }
 
 void TLevelSession::End() {
-    // 1. The level's objects come back next time.
+    // The level's objects come back next time.
     try {
         if (player.level >= 0 && static_cast<size_t>(player.level) < form_.LevelSprites.size())
             for (LevelSprite& e : form_.LevelSprites[static_cast<size_t>(player.level)]) e.Created = false;
     } catch (...) {
         companion::ErrorLog("程序在释放精灵表时发生错误！");
     }
-    // 2. Every sprite goes, the hero, sky and background included.
+    // Every sprite goes, the hero, sky and background included.
     try {
         ClearSprites();
     } catch (...) {
@@ -132,7 +132,7 @@ void TLevelSession::End() {
         if (form_.Options.FullScreen) form_.OptionFullScreenClick();
         form_.RequestClose();
     }
-    // 3.
+    // The items a running level disables come back.
     SetInLevelItems(false);
 }
 
@@ -149,9 +149,9 @@ void TLevelSession::ClearSprites() {
 void TLevelSession::Frame() {
     Clock& clock = form_.platform.GetClock();
     bool cpu = form_.Options.Cpu.Checked();
-    // 1.
+    // A paused level stands still and keeps its last picture.
     if (form_.Paused()) return;
-    // 2, 3. Movement, then the sweep of the dead.
+    // Movement, then the sweep of the dead.
     if (cpu) form_.CpuEngineMove.Start(clock.Ticks());
     try {
         form_.SpriteEngine->Move(16);
@@ -160,7 +160,7 @@ void TLevelSession::Frame() {
     }
     if (cpu) form_.CpuEngineMove.Stop(clock.Ticks());
     form_.SpriteEngine->Sweep();
-    // 4. Level flags.
+    // The levels that play themselves or scroll by themselves.
     std::string name = CurrentLevel() ? CurrentLevel()->LevelName : std::string();
     inputEnabled_ = name != "ani01";
     if (!inputEnabled_ && State.Tavio) {
@@ -168,29 +168,29 @@ void TLevelSession::Frame() {
         State.Tavio->HSpeed = 4;
     }
     ScrollLock = name == "3-1-4";
-    // 5.
+    // Map objects whose columns came into view.
     BringMapObjectsToLife();
-    // 6.
+    // The level timer.
     if (!form_.Options.UnlimitedTime && player.time > 0) --player.time;
-    // 7.
+    // The scroll of the next frame.
     Camera();
-    // 8, 9.
+    // The background, then the weather over blue skies.
     DrawBackGround();
     if (SkyIsBlue()) {
         if (form_.Options.Fog) DrawFog();
         if (form_.Options.Snow) Snow();
         if (form_.Options.Rain) Rain();
     }
-    // 10.
-    if (form_.NextScene == 0) {
+    // The sprites and the HUD, unless the scene is about to change.
+    if (form_.NextScene == SceneNone) {
         if (cpu) form_.CpuEngineDraw.Start(clock.Ticks());
         form_.SpriteEngine->Draw();
         if (cpu) form_.CpuEngineDraw.Stop(clock.Ticks());
         DrawHUD();
     }
-    // 11.
+    // The wooden border.
     if (form_.Options.Frame) form_.DrawBorder();
-    // 12.
+    // Death or an exit ends the level.
     LevelEndCheck();
 }
 
@@ -275,7 +275,7 @@ void TLevelSession::Camera() {
 void TLevelSession::LevelEndCheck() {
     if (!State.Tavio || (State.Tavio->State != 3 && State.Tavio->State != 4) || !State.Tavio->StateDone) return;
     const int state = State.Tavio->State;
-    // 1. The tally of the remaining time, after fireworks on a fast finish.
+    // The tally of the remaining time, after fireworks on a fast finish.
     if (state == 4 && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
         FNextLevel != 9 && player.level != 11) {
         const int l = player.level;
@@ -285,14 +285,14 @@ void TLevelSession::LevelEndCheck() {
             TimeBonusStep();
         return;
     }
-    // 2.
+    // The wipe to black runs to its end first.
     if (!form_.SceneTransition(2)) return;
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
-    // 3, 4.
+    // A death costs a life and the power; an exit enters the next level with 400 points.
     if (state == 3) {
         --player.life;
-        player.FStatus = 0;
+        player.FStatus = PowerSmall;
     } else {
         if (FNextLevel < 0 || FNextLevel > form_.LevelCount() - 1) {
             form_.Report("FNextLevel参数有误");
@@ -301,7 +301,7 @@ void TLevelSession::LevelEndCheck() {
         player.level = FNextLevel;
         player.score += 400;
     }
-    // 5.
+    // The card, or the passage under water after "2-1", or the ending after "2-4".
     form_.NextScene = SceneGameOver;
     if (state == 4 && finished == "2-1") form_.NextScene = SceneWater;
     if (state == 4 && finished == "2-4") form_.NextScene = SceneEnd;
