@@ -4,8 +4,8 @@
 #include "app/MainForm.h"
 #include "media/Dialogs.h"
 #include "media/Platform.h"
-#include "sprites/BackGround1.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/SpriteEngine.h"
 
 DXInput& TLevelHost::Input() { return form_.Input; }
 bool TLevelHost::InputEnabled() const { return form_.InputEnabled; }

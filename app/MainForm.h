@@ -13,6 +13,7 @@
 #include "app/CpuTimer.h"
 #include "app/GameAudio.h"
 #include "app/SceneTexts.h"
+#include "app/Scenes.h"
 #include "data/DXProgressbar.h"
 #include "data/DuzFont.h"
 #include "data/GamePack.h"
@@ -20,12 +21,11 @@
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
 #include "data/Settings.h"
-#include "app/Scenes.h"
 #include "media/FrameTimer.h"
 #include "media/InputStates.h"
 #include "media/MenuModel.h"
 #include "media/Surface.h"
-#include "sprites/LevelSkinSet.h"
+#include "sprites/background/LevelSkinSet.h"
 
 class Platform;
 class TBackGround1;

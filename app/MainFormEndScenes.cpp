@@ -12,7 +12,7 @@
 #include "data/Picture.h"
 #include "media/Random.h"
 #include "media/WholeFile.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/SpriteEngine.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "media/Clock.h"
 #include "media/Platform.h"
 #include "media/Window.h"
-#include "sprites/BackGround1.h"
-#include "sprites/Firework.h"
 #include "sprites/GameHost.h"
-#include "sprites/Sky.h"
-#include "sprites/SpriteEngine.h"
-#include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/background/Sky.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/effects/Firework.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include "app/StateDump.h"
 
 #include "app/MainForm.h"
-#include "data/GameState.h"
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
+#include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
-#include "sprites/BackGround1.h"
-#include "sprites/SpriteEngine.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
 
 using nlohmann::json;
 

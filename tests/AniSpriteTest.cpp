@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/AlphaSprite.h"
-#include "sprites/AniSprite.h"
-#include "sprites/GameSprite.h"
-#include "sprites/SuperSprite2.h"
+#include "sprites/engine/AlphaSprite.h"
+#include "sprites/engine/AniSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SuperSprite2.h"
 #include "support/SpriteTestHost.h"
 
 TEST(AniSprite, NumberedPicturesPlayAsASequenceEveryFourFrames) {

@@ -8,13 +8,13 @@
 #include <iterator>
 #include <memory>
 
-#include "data/ResPack.h"
 #include "data/GameState.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/FlagPole.h"
-#include "sprites/Jump.h"
+#include "data/ResPack.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckLeftSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/FlagPole.h"
+#include "sprites/objects/triggers/Jump.h"
 #include "support/SpriteTestHost.h"
 
 namespace {

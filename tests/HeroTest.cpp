@@ -6,14 +6,14 @@
 #include <set>
 
 #include "data/GameState.h"
-#include "sprites/CheckDownSprite.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/CheckPointSprite.h"
-#include "sprites/CheckRightSprite.h"
-#include "sprites/Exit.h"
-#include "sprites/GameSprite.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckLeftSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/Exit.h"
 #include "support/SpriteTestHost.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/BackGround1.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/SpriteEngine.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/Bubble.h"
-#include "sprites/Exit.h"
-#include "sprites/Firework.h"
-#include "sprites/Flag.h"
-#include "sprites/FlagPole.h"
-#include "sprites/Jump.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/Obstacle.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/effects/Bubble.h"
+#include "sprites/objects/effects/Firework.h"
+#include "sprites/objects/triggers/Exit.h"
+#include "sprites/objects/triggers/Flag.h"
+#include "sprites/objects/triggers/FlagPole.h"
+#include "sprites/objects/triggers/Jump.h"
+#include "sprites/objects/triggers/Obstacle.h"
 #include "support/SpriteTestHost.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
-#include "sprites/CheckDownSprite.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/CheckPointSprite.h"
-#include "sprites/CheckRightSprite.h"
-#include "sprites/CheckUpSprite.h"
-#include "sprites/GameSprite.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/Obstacle.h"
-#include "sprites/SuperSprite1.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckLeftSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckUpSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SuperSprite1.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/Obstacle.h"
 #include "support/SpriteTestHost.h"
 
 namespace {

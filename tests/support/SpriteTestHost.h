@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../PackFixtures.h"
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
@@ -16,10 +17,9 @@
 #include "media/Surface.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/LevelSkinSet.h"
-#include "sprites/ScrollBackground.h"
-#include "sprites/SpriteEngine.h"
-#include "../PackFixtures.h"
+#include "sprites/background/LevelSkinSet.h"
+#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/SpriteEngine.h"
 
 class SpriteTestHost : public TGameHost {
 public:

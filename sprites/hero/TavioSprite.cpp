@@ -1,0 +1,559 @@
+// The hero's controls, physics, pictures, damage, star power and exits.
+#include "sprites/hero/TavioSprite.h"
+
+#include <cmath>
+#include <exception>
+
+#include "companion/Companion.h"
+#include "data/DXImageListEX.h"
+#include "data/GameState.h"
+#include "data/Map.h"
+#include "media/InputStates.h"
+#include "media/Random.h"
+#include "media/Surface.h"
+#include "sprites/GameHost.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckLeftSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckUpSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/objects/effects/Bubble.h"
+#include "sprites/objects/triggers/Exit.h"
+
+TBulletLauncher BulletLauncher = nullptr;
+
+namespace {
+
+bool IsPipeTile(int32_t t) { return t == 90 || t == 120; }
+constexpr int32_t kBridgeTile = 2105;
+
+}  // namespace
+
+TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
+    TileRole = TTileRole::Hero;
+    Tavio = this;
+    LoadPictureSet();
+    Show(Picture(psRest, 2), true, 0, true);
+    PixelTest = true;
+    if (GameHost() && GameHost()->Level()) {
+        X = GameHost()->Level()->StartCol * 16.0;
+        Y = GameHost()->Level()->StartRow * 16.0;
+    }
+    SetZ(2);
+    if (ProbeDown) ProbeDown->TrampleOn() = true;
+}
+
+TTavioSprite::~TTavioSprite() {
+    if (Tavio == this) Tavio = nullptr;
+}
+
+TTavioSprite::TLevelKind TTavioSprite::LevelKind() const {
+    if (GameHost() == nullptr) return TLevelKind::Normal;
+    const std::string name = GameHost()->LevelName();
+    if (name == "2-2") return TLevelKind::Water;
+    if (name == "fly") return TLevelKind::Flying;
+    return TLevelKind::Normal;
+}
+
+bool TTavioSprite::Held(int state) const {
+    return GameHost() != nullptr && GameHost()->Input().Has(static_cast<InputState>(state));
+}
+
+TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, uint8_t facing) const {
+    return pictures_[facing == 1 ? 1 : 0][slot];
+}
+
+TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) const {
+    // The second style's list holds the everyday poses; what it lacks (the growing and
+    // shrinking animations, the flying pictures) comes from the first list.
+    if (!HostOption("OptionZogPortraitStyle_zog"))
+        if (TPictureCollectionItem* p = FindPicture(5, name, false)) return p;
+    return FindPicture(4, name);
+}
+
+void TTavioSprite::SetSideProbePicture(const std::string& name) {
+    if (ProbeLeft) ProbeLeft->SetPicture(name);
+    if (ProbeRight) ProbeRight->SetPicture(name);
+}
+
+void TTavioSprite::LoadPictureSet() {
+    if (GameHost() == nullptr || GameHost()->Scene() != 4) return;
+    const bool firstStyle = HostOption("OptionZogPortraitStyle_zog");
+    static const char* const kSlotNames[psSlots] = {"rest", "move", "jump", "swim", "squat"};
+    auto& right = pictures_[0];
+    auto& left = pictures_[1];
+    std::string sidePicture = "CheckLeftRight";
+    if (LevelKind() == TLevelKind::Flying) {
+        right.fill(StylePicture("flying"));
+        left.fill(StylePicture("flying_b"));
+    } else if (player.FStatus == 2) {
+        // The fire set exists in the first list only.
+        for (int s = 0; s < psSlots; ++s) {
+            right[s] = FindPicture(4, std::string("big2_") + kSlotNames[s]);
+            left[s] = FindPicture(4, std::string("big2_") + kSlotNames[s] + "_b", s != psSquat);
+        }
+        left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
+        sidePicture = "CheckLeftRight_big";
+    } else if (player.FStatus == 1) {
+        for (int s = 0; s < psSlots; ++s) {
+            right[s] = StylePicture(std::string("big_") + kSlotNames[s]);
+            left[s] = StylePicture(std::string("big_") + kSlotNames[s] + "_b");
+        }
+        sidePicture = firstStyle ? "CheckLeftRight_big" : "CheckLeftRight_26";
+    } else {
+        for (int s = 0; s < psSquat; ++s) {
+            right[s] = StylePicture(std::string("small_") + kSlotNames[s]);
+            left[s] = StylePicture(std::string("small_") + kSlotNames[s] + "_b");
+        }
+        right[psSquat] = right[psRest];
+        left[psSquat] = left[psRest];
+    }
+    SetSideProbePicture(sidePicture);
+}
+
+void TTavioSprite::Show(TPictureCollectionItem* pic, bool looped, double speed, bool takeSize) {
+    if (pic == nullptr) return;
+    if (Image != pic) {
+        Image = pic;
+        FramePos = 0;
+        FrameStart = 0;
+        FrameCount = pic->PatternCount();
+    }
+    FrameLooped = looped;
+    FrameSpeed = speed;
+    if (speed == 0) FramePos = 0;
+    if (takeSize) {
+        Width = pic->Width();
+        Height = pic->Height();
+    }
+}
+
+void TTavioSprite::PowerUp() {
+    HostPlaySound("PowerUp");
+    Y -= 16;
+    Growing = true;
+    Show(StylePicture(Facing == 1 ? "growUp_b" : "growUp"), false, 0.03);
+    LoadPictureSet();
+}
+
+void TTavioSprite::BecomeBig() {
+    player.FStatus = 1;
+    PowerUp();
+}
+
+void TTavioSprite::BecomeFire() {
+    player.FStatus = 2;
+    player.BulletType = "FireBall";
+    LoadPictureSet();
+}
+
+void TTavioSprite::PowerDown() {
+    HostPlaySound("PowerDown");
+    Shrinking = true;
+    Show(StylePicture(Facing == 1 ? "Shrink_b" : "Shrink"), false, 0.03);
+    LoadPictureSet();
+}
+
+void TTavioSprite::SetState(uint8_t s) {
+    State = s;
+    StateTime = 0;
+}
+
+bool TTavioSprite::JumpPossible() const {
+    return !Hit(ProbeUp) && (Hit(ProbeDown) || GroundTimer > 0 || LevelKind() == TLevelKind::Water);
+}
+
+void TTavioSprite::GroundControls() {
+    DXInput& input = GameHost()->Input();
+    // Up that made a jump stays off until it is released.
+    if (upLatched_) {
+        if (input.Has(isUp))
+            input.SetStates(input.States() & ~Bit(isUp));
+        else
+            upLatched_ = false;
+    }
+    JumpImpulse = input.Has(Button(5)) ? BaseJump : BaseJump - 6;
+    RunSpeed = BaseSpeed;
+    const bool canJump = JumpPossible();
+    squatting_ = input.Has(isDown) && canJump;
+    if (squatting_ && HSpeed == 0 && !Growing && !Shrinking) {
+        Show(Picture(psSquat, Facing), false, 0.03);
+        SetSideProbePicture("CheckLeftRight");
+    }
+    if (input.Has(isUp) && canJump) {
+        GroundTimer = 0;
+        HostPlaySound("Jump");
+        ClearHit(ProbeDown);
+        ClearHit(ProbeLeft);
+        ClearHit(ProbeRight);
+        VSpeed = JumpImpulse;
+        VState = 1;
+        input.SetStates(input.States() & ~Bit(isUp));
+        upLatched_ = true;
+    }
+    // Left and Right choose the facing; the motion step that follows in the same frame
+    // shows the picture (the move, swim or jump picture), so the walk's animation runs on.
+    if (!ControlOn) return;
+    if (input.Has(isLeft) && !Hit(ProbeLeft)) {
+        ClearHit(ProbeRight);
+        HSpeed = RunSpeed;
+        Facing = 1;
+    }
+    if (input.Has(isRight) && !Hit(ProbeRight)) {
+        ClearHit(ProbeLeft);
+        HSpeed = RunSpeed;
+        Facing = 2;
+    }
+}
+
+void TTavioSprite::FlyingControls() {
+    DXInput& input = GameHost()->Input();
+    const bool fast = input.Has(Button(5));
+    JumpImpulse = fast ? 26 : 20;
+    RunSpeed = fast ? 12 : 6;
+    if (input.Has(isDown) && !Growing && !Shrinking) {
+        VSpeed = JumpImpulse;
+        VState = 2;
+    }
+    if (input.Has(isUp)) {
+        VSpeed = JumpImpulse;
+        VState = 1;
+    }
+    if (!ControlOn) return;
+    if (input.Has(isLeft)) {
+        HSpeed = RunSpeed;
+        Facing = 1;
+    }
+    if (input.Has(isRight)) {
+        HSpeed = RunSpeed;
+        Facing = 2;
+    }
+}
+
+void TTavioSprite::VerticalPhysics() {
+    if (VState == 1 && Hit(ProbeUp)) {
+        VState = 2;
+        VSpeed = 4;
+        if (auto* c = dynamic_cast<TSpriteContact*>(ProbeUp->TouchedSprite)) c->OnHeadBump();
+    }
+    if (GroundTimer > 0) --GroundTimer;
+    const bool ground = Hit(ProbeDown);
+    if (!ground) {
+        if (VState == 0)
+            VState = 2;
+        else if (VState == 1) {
+            if (VSpeed == 0)
+                VState = 2;
+            else
+                --VSpeed;
+        } else if (VState == 2 && VSpeed < JumpImpulse - 6)
+            ++VSpeed;
+    }
+    if (ground && PhysicsOn && VState == 2) {
+        VState = 0;
+        VSpeed = 0;
+        auto* under = dynamic_cast<TSpriteContact*>(ProbeDown->TouchedSprite);
+        const int32_t spring = under != nullptr ? under->OnHeroLanded() : 0;
+        if (spring > 0) {
+            HostPlaySound("Jump");
+            ClearHit(ProbeDown);
+            ClearHit(ProbeLeft);
+            ClearHit(ProbeRight);
+            JumpImpulse = spring;
+            VSpeed = JumpImpulse;
+            VState = 1;
+        }
+        GroundTimer = 5;
+    } else if (ground && PhysicsOn && VState == 0) {
+        // Standing keeps the grace full, so it counts from the frame the feet leave the
+        // ground (walking off a ledge).
+        GroundTimer = 5;
+    }
+    if (HSpeed > 0 && Hit(ProbeDown)) --HSpeed;
+}
+
+void TTavioSprite::GroundMotion() {
+    if (VSpeed > 0) {
+        if (VState == 1)
+            Y -= VSpeed / 5.0;
+        else if (VState == 2)
+            Y += VSpeed / 5.0;
+    }
+    const bool animate = !Growing && !Shrinking;
+    if (HSpeed > 0) {
+        if (animate && VState == 0) Show(Picture(psMove, Facing), true, 0.03);
+        if (Facing == 1)
+            X -= HSpeed / 3.0;
+        else
+            X += HSpeed / 3.0;
+    } else if (animate && !squatting_) {
+        Show(Picture(psRest, Facing), true, 0);
+    }
+    if (animate && VState != 0) Show(Picture(psJump, Facing), true, 0, true);
+}
+
+void TTavioSprite::WaterMotion() {
+    if (VSpeed > 0) {
+        if (VState == 1)
+            Y -= 1;
+        else if (VState == 2)
+            Y += 1;
+    }
+    if (HSpeed > 0) X += Facing == 1 ? -1 : 1;
+    if (Growing || Shrinking) return;
+    if (HSpeed == 0)
+        Show(Picture(psRest, Facing), true, 0);
+    else
+        Show(Picture(VState == 0 ? psMove : psSwim, Facing), true, 0.015);
+}
+
+void TTavioSprite::FlyingMotion() {
+    if (VSpeed > 0) {
+        if (VState == 1)
+            Y -= VSpeed / 6.0;
+        else if (VState == 2)
+            Y += VSpeed / 6.0;
+    }
+    if (HSpeed > 0) X += (Facing == 1 ? -1 : 1) * HSpeed / 3.0;
+    if (Growing || Shrinking) return;
+    if (HSpeed == 0)
+        Show(Picture(psRest, Facing), true, 0);
+    else
+        Show(Picture(VState == 0 ? psMove : psSwim, Facing), true, 0.015);
+}
+
+void TTavioSprite::KeepInside(bool vertically) {
+    if (X < 0) X = 0;
+    if (X > 315) X = 315;
+    if (!vertically) return;
+    if (Y < 0) Y = 0;
+    if (Y > 240 - Height) Y = 240.0 - Height;
+}
+
+void TTavioSprite::Fire(bool flying) {
+    if (!Held(Button(1)) || BulletCount >= 2) return;
+    if (StateTime - LastFireTime < (flying ? 8 : 7)) return;
+    if (!flying && player.FStatus != 2) return;
+    if (BulletLauncher != nullptr) BulletLauncher(*this, player.BulletType);
+    LastFireTime = StateTime;
+}
+
+void TTavioSprite::Bubbles() {
+    ++BubbleTimer;
+    if (!BubbleBurst) {
+        if (BubbleTimer > 100 + Rng().Random(30)) {
+            BubbleBurst = true;
+            BubbleCount = 0;
+            BubbleTimer = 0;
+        }
+        return;
+    }
+    if (BubbleTimer <= 20) return;
+    TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : Parent();
+    auto* b = new TBubble(parent);
+    b->Hero = this;
+    b->SetZ(1);
+    b->X = X - b->Width;
+    b->Y = Y + Height / 2;
+    ++BubbleCount;
+    if (Rng().Random(5) < BubbleCount) BubbleBurst = false;
+    BubbleTimer = 0;
+}
+
+void TTavioSprite::StatusStep() {
+    switch (State) {
+        case 0:
+            StateDone = false;
+            break;
+        case 1:
+        case 2: {
+            const int32_t before = InvincibleTime--;
+            if (before % 2 == 0) Visible = !Visible;
+            if (State == 2) {
+                TGlitter& g = Glitter[static_cast<size_t>(Rng().Random(static_cast<int>(Glitter.size())))];
+                g.x = X + Rng().Random(20) - 10;
+                g.y = Y + Rng().Random(20) - 10;
+                g.sx = (Rng().Random(20) - 10) / 20.0;
+                g.sy = (Rng().Random(20) - 10) / 20.0;
+                g.life = Rng().Random(100);
+                for (TGlitter& p : Glitter) {
+                    if (p.life <= 0) continue;
+                    p.x += p.sx;
+                    p.y += p.sy;
+                    p.sy += 0.01;
+                    --p.life;
+                    if (p.x < 0 || p.x > 300 || p.y < 0 || p.y > 200) p.life = 0;
+                }
+            }
+            if (InvincibleTime < 1) {
+                SetState(0);
+                // The blink may end on an off frame; the hero never stays hidden.
+                Visible = true;
+                for (TGlitter& p : Glitter) p.life = 0;
+            }
+            break;
+        }
+        case 3:
+            if (StateTime == 0) {
+                PhysicsOn = false;
+                HostPlaySound("TavioDie");
+                VSpeed = JumpImpulse;
+                VState = 1;
+            }
+            VerticalPhysics();
+            GroundMotion();
+            if (StateTime > 200) StateDone = true;
+            break;
+        case 4:
+            if (StateTime > 200) StateDone = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void TTavioSprite::DoMove(int MoveCount) {
+    try {
+        TSuperSprite::DoMove(MoveCount);
+    } catch (const std::exception&) {
+        companion::ErrorLog("TTavioSprite inherited DoMove(MoveCount); Error");
+    }
+    if ((Growing || Shrinking) && FrameSpeed == 0) {
+        Growing = Shrinking = false;
+        // The new size is the rest picture's, feet where they were: a hero that shrank on
+        // the ground would otherwise stand in a box twice its height, drawn floating in it.
+        if (const TPictureCollectionItem* rest = Picture(psRest, Facing); rest != nullptr && rest->Height() != Height) {
+            Y += Height - rest->Height();
+            Width = rest->Width();
+            Height = rest->Height();
+        }
+    }
+
+    if (State != 3 && State != 4) {
+        try {
+            const bool controls = GameHost() != nullptr && GameHost()->InputEnabled();
+            if (!controls) squatting_ = false;
+            switch (LevelKind()) {
+                case TLevelKind::Normal:
+                    if (controls) GroundControls();
+                    VerticalPhysics();
+                    GroundMotion();
+                    if (controls) Fire(false);
+                    KeepInside(false);
+                    break;
+                case TLevelKind::Water:
+                    if (controls) GroundControls();
+                    VerticalPhysics();
+                    WaterMotion();
+                    Bubbles();
+                    if (controls) Fire(false);
+                    KeepInside(false);
+                    break;
+                case TLevelKind::Flying:
+                    if (controls) FlyingControls();
+                    if (HSpeed > 0) --HSpeed;
+                    if (VSpeed > 0) --VSpeed;
+                    FlyingMotion();
+                    if (controls) Fire(true);
+                    KeepInside(true);
+                    break;
+            }
+        } catch (const std::exception&) {
+            companion::ErrorLog("程序在调用tavio.DoMove ??? 时发生异常");
+        }
+        if (Y > 240 || player.time <= 0) SetState(3);
+    }
+
+    try {
+        StatusStep();
+    } catch (const std::exception&) {
+        companion::ErrorLog("程序在调用DoMoveStatus时发生异常");
+    }
+    ++StateTime;
+    PlaceProbes();
+}
+
+void TTavioSprite::Damage(TSprite* Other) {
+    auto* c = dynamic_cast<TSpriteContact*>(Other);
+    if (c != nullptr && c->IsEnemy() && c->HarmlessToHero()) return;
+    if (State == 1 || State == 2 || State == 3) return;
+    // Stomping: the feet stand on a foe that can be trampled.
+    if (Hit(ProbeDown) && ProbeDown->TouchedSprite != nullptr) {
+        auto* under = dynamic_cast<TGameSprite*>(ProbeDown->TouchedSprite);
+        if (under != nullptr && (under->IsEnemy() || under->IsHammer()) && under->CanTrample) return;
+    }
+    if (player.FStatus == 0) {
+        SetState(3);
+        CollideEnabled = false;
+        return;
+    }
+    player.FStatus = 0;
+    player.BulletType.clear();
+    PowerDown();
+    SetState(1);
+    InvincibleTime = 100;
+}
+
+void TTavioSprite::Leave(const std::string& targetLevel) {
+    SetState(4);
+    if (GameHost()) GameHost()->LevelExit(targetLevel);
+}
+
+void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
+    if (State != 0) return;
+    auto* c = dynamic_cast<TSpriteContact*>(Other);
+    const bool enemy = c != nullptr && c->IsEnemy();
+    if (enemy || (c != nullptr && c->IsHammer())) {
+        Damage(Other);
+        if (State != 0) return;
+    }
+    Done = false;
+    if (c != nullptr && c->IsStar()) {
+        Other->Kill();
+        HostPlaySound("pipe");
+        SetState(2);
+        InvincibleTime = 600;
+        return;
+    }
+    if (!enemy) {
+        TScrollBackground* bg = LevelBackground();
+        const int32_t tiles[] = {bg ? bg->HeroTile : -99, PointRight ? PointRight->Tile : -99,
+                                 ProbeRight ? ProbeRight->Tile : -99, ProbeDown ? ProbeDown->Tile : -99,
+                                 PointBelow ? PointBelow->Tile : -99};
+        bool bridge = false, pipe = false;
+        for (int32_t t : tiles) {
+            bridge = bridge || t == kBridgeTile;
+            pipe = pipe || IsPipeTile(t);
+        }
+        if (bridge) {
+            BridgeCut = true;
+            SetState(4);
+            if (GameHost()) GameHost()->PlayMusic("end.mid", false);
+            Leave("");
+            return;
+        }
+        if (pipe) {
+            HostPlaySound("pipe");
+            Leave("");
+            return;
+        }
+    }
+    if (auto* exit = dynamic_cast<TExit*>(Other); exit != nullptr && exit->CanEnter()) {
+        if (exit->NeedDown) HostPlaySound("pipe");
+        Leave(exit->TargetLevel());
+    }
+}
+
+void TTavioSprite::DoDraw() {
+    TSuperSprite::DoDraw();
+    if (State != 2 || Engine() == nullptr || Engine()->Surface == nullptr) return;
+    TPictureCollectionItem* glitter = FindPicture(1, "glitter", false);
+    if (glitter == nullptr) return;
+    for (const TGlitter& p : Glitter)
+        if (p.life > 0)
+            glitter->Draw(*Engine()->Surface, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), 0);
+}
