@@ -6,29 +6,30 @@
 
 constexpr bool JumpNeedsDown(int n) { return n == 4 || n == 5 || n == 8 || n == 9 || n == 13; }
 
-#define ZOG_JUMP_CLASS(N)                                   \
-    class TJump##N : public TExit {                         \
-    public:                                                 \
-        explicit TJump##N(TSprite* AParent) : TExit(AParent) { \
-            LevelIndex = N;                                 \
-            NeedDown = JumpNeedsDown(N);                    \
-        }                                                   \
-    };
+// The warp point to level N; the factory builds each from the engine alone.
+template <int N>
+class TJump : public TExit {
+    static_assert(N >= 0 && N <= 14, "warp points lead to levels 0..14");
 
-ZOG_JUMP_CLASS(0)
-ZOG_JUMP_CLASS(1)
-ZOG_JUMP_CLASS(2)
-ZOG_JUMP_CLASS(3)
-ZOG_JUMP_CLASS(4)
-ZOG_JUMP_CLASS(5)
-ZOG_JUMP_CLASS(6)
-ZOG_JUMP_CLASS(7)
-ZOG_JUMP_CLASS(8)
-ZOG_JUMP_CLASS(9)
-ZOG_JUMP_CLASS(10)
-ZOG_JUMP_CLASS(11)
-ZOG_JUMP_CLASS(12)
-ZOG_JUMP_CLASS(13)
-ZOG_JUMP_CLASS(14)
+public:
+    explicit TJump(TSprite* AParent) : TExit(AParent) {
+        LevelIndex = N;
+        NeedDown = JumpNeedsDown(N);
+    }
+};
 
-#undef ZOG_JUMP_CLASS
+using TJump0 = TJump<0>;
+using TJump1 = TJump<1>;
+using TJump2 = TJump<2>;
+using TJump3 = TJump<3>;
+using TJump4 = TJump<4>;
+using TJump5 = TJump<5>;
+using TJump6 = TJump<6>;
+using TJump7 = TJump<7>;
+using TJump8 = TJump<8>;
+using TJump9 = TJump<9>;
+using TJump10 = TJump<10>;
+using TJump11 = TJump<11>;
+using TJump12 = TJump<12>;
+using TJump13 = TJump<13>;
+using TJump14 = TJump<14>;
