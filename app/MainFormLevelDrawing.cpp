@@ -14,9 +14,8 @@
 #include "sprites/background/Sky.h"
 #include "sprites/engine/AlphaSprite.h"
 #include "sprites/engine/CheckDownSprite.h"
-#include "sprites/engine/CheckLeftSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
-#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
 #include "sprites/engine/SpriteEngine.h"
@@ -222,21 +221,23 @@ void TMainForm::DrawHeroCollision() {
         if (tiles && value >= 0) tiles->Draw(surface, x, y, value);
     };
     tile(BackGround->HeroTile, 80, 80);
-    tile(Tavio->ProbeUp->Tile, 80, 64);
-    tile(Tavio->ProbeDown->Tile, 80, 96);
-    tile(Tavio->ProbeLeft->Tile, 64, 80);
-    tile(Tavio->ProbeRight->Tile, 96, 80);
-    tile(Tavio->PointTop->Tile, 80, 48);
-    tile(Tavio->PointBelow->Tile, 80, 112);
-    tile(Tavio->PointLeft->Tile, 48, 80);
-    tile(Tavio->PointRight->Tile, 112, 80);
+    tile(Tavio->ProbeUp()->Tile, 80, 64);
+    tile(Tavio->ProbeDown()->Tile, 80, 96);
+    tile(Tavio->ProbeLeft()->Tile, 64, 80);
+    tile(Tavio->ProbeRight()->Tile, 96, 80);
+    tile(Tavio->PointTop()->Tile, 80, 48);
+    tile(Tavio->PointBelow()->Tile, 80, 112);
+    tile(Tavio->PointLeft()->Tile, 48, 80);
+    tile(Tavio->PointRight()->Tile, 112, 80);
     Canvas& c = surface.GetCanvas();
     c.TextOut(140, 80, "*");
     const std::pair<TCheckSprite*, std::pair<int, int>> marks[] = {
-        {Tavio->ProbeUp, {140, 75}},         {Tavio->ProbeDown, {140, 85}},       {Tavio->ProbeLeft, {135, 80}},
-        {Tavio->ProbeRight, {145, 80}},      {Tavio->PointTopLeft, {135, 75}},    {Tavio->PointBottomLeft, {135, 85}},
-        {Tavio->PointTopRight, {145, 75}},   {Tavio->PointBottomRight, {145, 85}}, {Tavio->PointTop, {140, 70}},
-        {Tavio->PointBelow, {140, 90}},      {Tavio->PointLeft, {130, 80}},       {Tavio->PointRight, {150, 80}},
+        {Tavio->ProbeUp(), {140, 75}},        {Tavio->ProbeDown(), {140, 85}},
+        {Tavio->ProbeLeft(), {135, 80}},      {Tavio->ProbeRight(), {145, 80}},
+        {Tavio->PointTopLeft(), {135, 75}},   {Tavio->PointBottomLeft(), {135, 85}},
+        {Tavio->PointTopRight(), {145, 75}},  {Tavio->PointBottomRight(), {145, 85}},
+        {Tavio->PointTop(), {140, 70}},       {Tavio->PointBelow(), {140, 90}},
+        {Tavio->PointLeft(), {130, 80}},      {Tavio->PointRight(), {150, 80}},
     };
     for (const auto& [probe, at] : marks)
         if (probe && probe->Touching) c.TextOut(at.first, at.second, "*");
@@ -244,6 +245,6 @@ void TMainForm::DrawHeroCollision() {
         c.TextOut(180, 80, "*");
     else
         c.TextOut(180, 80, std::to_string(BackGround->HeroTile));
-    c.TextOut(180, 64, std::to_string(Tavio->ProbeUp->Tile));
-    c.TextOut(180, 96, std::to_string(Tavio->ProbeDown->Tile));
+    c.TextOut(180, 64, std::to_string(Tavio->ProbeUp()->Tile));
+    c.TextOut(180, 96, std::to_string(Tavio->ProbeDown()->Tile));
 }

@@ -11,7 +11,7 @@
 #include "data/GameState.h"
 #include "data/ResPack.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/engine/CheckLeftSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/triggers/FlagPole.h"
 #include "sprites/objects/triggers/Jump.h"
@@ -81,7 +81,7 @@ TEST_F(HeroWithPack, BigHeroGrowsOntoTheFloorAndStandsStill) {
     hero_->BecomeBig();
     host_.Frames(40);
     EXPECT_EQ(hero_->Height, 32);
-    EXPECT_EQ(hero_->ProbeLeft->Height, 32);
+    EXPECT_EQ(hero_->ProbeLeft()->Height, 32);
     EXPECT_EQ(hero_->VState, 0);
     EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);
     const double ground = hero_->Y;

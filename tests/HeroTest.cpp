@@ -8,9 +8,8 @@
 #include "data/GameState.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/CheckDownSprite.h"
-#include "sprites/engine/CheckLeftSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
-#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/GameSprite.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/triggers/Exit.h"
@@ -72,7 +71,7 @@ TEST(Hero, StartsOnItsCellAndStandsOnTheFloor) {
     EXPECT_EQ(int(l.hero->Y), 176);
     EXPECT_EQ(l.hero->Width, 16);
     EXPECT_EQ(l.hero->Height, 16);
-    EXPECT_TRUE(l.hero->ProbeDown->TrampleOn());
+    EXPECT_TRUE(l.hero->ProbeDown()->TrampleOn());
 }
 
 TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
@@ -226,7 +225,7 @@ TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     EXPECT_FALSE(l.hero->Growing);
     EXPECT_EQ(l.hero->Height, 32);
     EXPECT_EQ(int(l.hero->Y), 160);
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 32);
+    EXPECT_EQ(l.hero->ProbeLeft()->Height, 32);
 
     auto* walker = new TTestThing(&l.host.engine_);
     walker->enemy = true;
@@ -334,12 +333,12 @@ TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     l.host.options_["OptionZogPortraitStyle_zog"] = false;
     l.hero->BecomeBig();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 2), &lists[4].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 26);  // "CheckLeftRight_26" in the second style
+    EXPECT_EQ(l.hero->ProbeRight()->Height, 26);  // "CheckLeftRight_26" in the second style
     l.hero->BecomeFire();
     EXPECT_EQ(player.BulletType, "FireBall");
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 32);
+    EXPECT_EQ(l.hero->ProbeRight()->Height, 32);
     l.host.level_.LevelName = "fly";
     l.hero->LoadPictureSet();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
@@ -358,7 +357,7 @@ TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
     l.host.Hold(Bit(isDown));
     l.host.Frame();
     EXPECT_EQ(l.hero->Image, &l.host.lists_[3].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 16);
+    EXPECT_EQ(l.hero->ProbeLeft()->Height, 16);
 }
 
 TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {

@@ -2,43 +2,42 @@
 #include "sprites/engine/SuperSprite.h"
 
 #include "sprites/engine/CheckDownSprite.h"
-#include "sprites/engine/CheckLeftSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
-#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {
 
-template <class P>
-P* MakeProbe(TSprite* parent, TSuperSprite* owner) {
-    P* p = new P(parent);
-    p->Owner = owner;
-    return p;
+using P = TProbeSlot;
+
+template <class T>
+T* As(TCheckSprite* p) {
+    return static_cast<T*>(p);
+}
+
+TCheckSprite* NewProbe(TProbeSlot slot, TSprite* parent) {
+    switch (slot) {
+        case P::Left: return new TCheckSideSprite(parent, TProbeSide::Left);
+        case P::Right: return new TCheckSideSprite(parent, TProbeSide::Right);
+        case P::Up: return new TCheckUpSprite(parent);
+        case P::Down: return new TCheckDownSprite(parent);
+        default: return new TCheckPointSprite(parent);
+    }
 }
 
 }  // namespace
 
 TSuperSprite::TSuperSprite(TSprite* AParent) : TImageSprite(AParent), TSpriteContact(this) {
     TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : AParent;
-    ProbeLeft = MakeProbe<TCheckLeftSprite>(parent, this);
-    ProbeRight = MakeProbe<TCheckRightSprite>(parent, this);
-    ProbeUp = MakeProbe<TCheckUpSprite>(parent, this);
-    ProbeDown = MakeProbe<TCheckDownSprite>(parent, this);
-    PointLeft = MakeProbe<TCheckPointSprite>(parent, this);
-    PointRight = MakeProbe<TCheckPointSprite>(parent, this);
-    PointTop = MakeProbe<TCheckPointSprite>(parent, this);
-    PointBelow = MakeProbe<TCheckPointSprite>(parent, this);
-    PointTopLeft = MakeProbe<TCheckPointSprite>(parent, this);
-    PointBottomLeft = MakeProbe<TCheckPointSprite>(parent, this);
-    PointTopRight = MakeProbe<TCheckPointSprite>(parent, this);
-    PointBottomRight = MakeProbe<TCheckPointSprite>(parent, this);
+    for (std::size_t i = 0; i < kProbeSlotCount; ++i) {
+        Probes[i] = NewProbe(static_cast<TProbeSlot>(i), parent);
+        Probes[i]->Owner = this;
+    }
 }
 
 TSuperSprite::~TSuperSprite() {
-    TCheckSprite* probes[] = {ProbeLeft,   ProbeRight, ProbeUp,      ProbeDown,       PointLeft,     PointRight,
-                              PointTop,    PointBelow, PointTopLeft, PointBottomLeft, PointTopRight, PointBottomRight};
-    for (TCheckSprite* p : probes)
+    for (TCheckSprite* p : Probes)
         if (p != nullptr) {
             p->Owner = nullptr;
             // A probe without an engine was built without a parent: nothing frees it but us.
@@ -50,69 +49,73 @@ TSuperSprite::~TSuperSprite() {
 }
 
 void TSuperSprite::ProbeGone(TCheckSprite* probe) {
-    auto forget = [probe](auto*& slot) {
-        if (static_cast<TCheckSprite*>(slot) == probe) slot = nullptr;
-    };
-    forget(ProbeLeft);
-    forget(ProbeRight);
-    forget(ProbeUp);
-    forget(ProbeDown);
-    forget(PointLeft);
-    forget(PointRight);
-    forget(PointTop);
-    forget(PointBelow);
-    forget(PointTopLeft);
-    forget(PointBottomLeft);
-    forget(PointTopRight);
-    forget(PointBottomRight);
+    for (TCheckSprite*& slot : Probes)
+        if (slot == probe) slot = nullptr;
 }
 
-bool TSuperSprite::Hit(const TCheckSprite* p) { return p != nullptr && p->Touching; }
+// The slots' classes are fixed by NewProbe, so the typed views are plain casts.
+TCheckSideSprite* TSuperSprite::ProbeLeft() const { return As<TCheckSideSprite>(Probe(P::Left)); }
+TCheckSideSprite* TSuperSprite::ProbeRight() const { return As<TCheckSideSprite>(Probe(P::Right)); }
+TCheckUpSprite* TSuperSprite::ProbeUp() const { return As<TCheckUpSprite>(Probe(P::Up)); }
+TCheckDownSprite* TSuperSprite::ProbeDown() const { return As<TCheckDownSprite>(Probe(P::Down)); }
+TCheckPointSprite* TSuperSprite::PointLeft() const { return As<TCheckPointSprite>(Probe(P::PointLeft)); }
+TCheckPointSprite* TSuperSprite::PointRight() const { return As<TCheckPointSprite>(Probe(P::PointRight)); }
+TCheckPointSprite* TSuperSprite::PointTop() const { return As<TCheckPointSprite>(Probe(P::PointTop)); }
+TCheckPointSprite* TSuperSprite::PointBelow() const { return As<TCheckPointSprite>(Probe(P::PointBelow)); }
+TCheckPointSprite* TSuperSprite::PointTopLeft() const { return As<TCheckPointSprite>(Probe(P::PointTopLeft)); }
+TCheckPointSprite* TSuperSprite::PointBottomLeft() const { return As<TCheckPointSprite>(Probe(P::PointBottomLeft)); }
+TCheckPointSprite* TSuperSprite::PointTopRight() const { return As<TCheckPointSprite>(Probe(P::PointTopRight)); }
+TCheckPointSprite* TSuperSprite::PointBottomRight() const { return As<TCheckPointSprite>(Probe(P::PointBottomRight)); }
 
-void TSuperSprite::Place(TCheckSprite* p, double x, double y) {
+bool TSuperSprite::Hit(TProbeSlot slot) const {
+    const TCheckSprite* p = Probe(slot);
+    return p != nullptr && p->Touching;
+}
+
+void TSuperSprite::Place(TProbeSlot slot, double x, double y) {
+    TCheckSprite* p = Probe(slot);
     if (p == nullptr) return;
     p->X = x;
     p->Y = y;
 }
 
-void TSuperSprite::ClearHit(TCheckSprite* p) {
-    if (p != nullptr) p->Touching = false;
+void TSuperSprite::ClearHit(TProbeSlot slot) {
+    if (TCheckSprite* p = Probe(slot)) p->Touching = false;
 }
 
 void TSuperSprite::PlaceProbes() {
     const double x = X, y = Y;
     const int w = Width, h = Height;
-    Place(ProbeLeft, x, y);
-    Place(ProbeRight, x + w, y);
-    Place(ProbeUp, x, y);
-    Place(ProbeDown, x, y + h);
-    Place(PointLeft, x - 1, y + h / 2);
-    Place(PointRight, x + w + 1, y + h / 2);
-    Place(PointTop, x + w / 2, y - 1);
-    Place(PointBelow, x + w / 2, y + h + 2);
-    Place(PointTopLeft, x, y);
-    Place(PointBottomLeft, x, y + h);
-    Place(PointTopRight, x + w, y);
-    Place(PointBottomRight, x + w, y + h);
-    TCheckSprite* probes[] = {ProbeLeft,   ProbeRight, ProbeUp,      ProbeDown,       PointLeft,     PointRight,
-                              PointTop,    PointBelow, PointTopLeft, PointBottomLeft, PointTopRight, PointBottomRight};
-    for (TCheckSprite* p : probes) ClearHit(p);
+    Place(P::Left, x, y);
+    Place(P::Right, x + w, y);
+    Place(P::Up, x, y);
+    Place(P::Down, x, y + h);
+    Place(P::PointLeft, x - 1, y + h / 2);
+    Place(P::PointRight, x + w + 1, y + h / 2);
+    Place(P::PointTop, x + w / 2, y - 1);
+    Place(P::PointBelow, x + w / 2, y + h + 2);
+    Place(P::PointTopLeft, x, y);
+    Place(P::PointBottomLeft, x, y + h);
+    Place(P::PointTopRight, x + w, y);
+    Place(P::PointBottomRight, x + w, y + h);
+    for (TCheckSprite* p : Probes)
+        if (p != nullptr) p->Touching = false;
 }
 
 void TSuperSprite::Settle() {
-    const bool left = Hit(ProbeLeft), right = Hit(ProbeRight), up = Hit(ProbeUp), down = Hit(ProbeDown);
+    const bool left = Hit(P::Left), right = Hit(P::Right), up = Hit(P::Up), down = Hit(P::Down);
     if (down && left && right && !up) Y -= 1;
-    if (left && !right && !Hit(PointRight)) X += 1;
-    if (down && right && !left && !Hit(PointLeft)) X -= 1;
-    if (down && right && up && left && Hit(PointBelow)) {
-        const bool pl = Hit(PointLeft), pr = Hit(PointRight), pt = Hit(PointTop);
+    if (left && !right && !Hit(P::PointRight)) X += 1;
+    if (down && right && !left && !Hit(P::PointLeft)) X -= 1;
+    if (down && right && up && left && Hit(P::PointBelow)) {
+        const bool pl = Hit(P::PointLeft), pr = Hit(P::PointRight), pt = Hit(P::PointTop);
         if (pr && !pl && !pt) {
             X -= 1;
         } else if (pl && !pr && !pt) {
             X += 1;
         } else {
-            const bool tl = Hit(PointTopLeft), tr = Hit(PointTopRight);
-            const bool bl = Hit(PointBottomLeft), br = Hit(PointBottomRight);
+            const bool tl = Hit(P::PointTopLeft), tr = Hit(P::PointTopRight);
+            const bool bl = Hit(P::PointBottomLeft), br = Hit(P::PointBottomRight);
             if (tl && !tr) X += 1;
             if (tr && !tl) X -= 1;
             if (bl && !br) X += 1;
@@ -120,8 +123,8 @@ void TSuperSprite::Settle() {
         }
     }
     // Riding the shuttling platform.
-    if (Hit(PointBelow) && PointBelow->TouchedSprite != nullptr)
-        if (auto* c = dynamic_cast<TSpriteContact*>(PointBelow->TouchedSprite)) X += c->RiderShift();
+    if (Hit(P::PointBelow) && Probe(P::PointBelow)->TouchedSprite != nullptr)
+        if (auto* c = dynamic_cast<TSpriteContact*>(Probe(P::PointBelow)->TouchedSprite)) X += c->RiderShift();
 }
 
 void TSuperSprite::DoMove(int MoveCount) {

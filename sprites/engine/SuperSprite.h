@@ -2,17 +2,26 @@
 // of walls and floors; base of the hero and of the walking items.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "sprites/engine/ImageSprite.h"
 #include "sprites/engine/SpriteContact.h"
 
 class TCheckSprite;
-class TCheckLeftSprite;
-class TCheckRightSprite;
+class TCheckSideSprite;
 class TCheckUpSprite;
 class TCheckDownSprite;
 class TCheckPointSprite;
+
+// The probes of a physics sprite, in the order they are made and so move in each pass.
+enum class TProbeSlot : uint8_t {
+    Left, Right, Up, Down,                                           // lines on the four edges
+    PointLeft, PointRight, PointTop, PointBelow,                     // just outside the edges
+    PointTopLeft, PointBottomLeft, PointTopRight, PointBottomRight,  // on the corners
+};
+constexpr std::size_t kProbeSlotCount = 12;
 
 class TSuperSprite : public TImageSprite, public TSpriteContact {
 public:
@@ -34,23 +43,29 @@ public:
     // A probe is being freed: its slot is emptied.
     void ProbeGone(TCheckSprite* probe);
 
+    // The probe in a slot, null once it is gone.
+    TCheckSprite* Probe(TProbeSlot slot) const { return Probes[static_cast<std::size_t>(slot)]; }
+    TCheckSideSprite* ProbeLeft() const;
+    TCheckSideSprite* ProbeRight() const;
+    TCheckUpSprite* ProbeUp() const;
+    TCheckDownSprite* ProbeDown() const;
+    TCheckPointSprite* PointLeft() const;
+    TCheckPointSprite* PointRight() const;
+    TCheckPointSprite* PointTop() const;
+    TCheckPointSprite* PointBelow() const;
+    TCheckPointSprite* PointTopLeft() const;
+    TCheckPointSprite* PointBottomLeft() const;
+    TCheckPointSprite* PointTopRight() const;
+    TCheckPointSprite* PointBottomRight() const;
+
     bool PhysicsOn = true;
-    TCheckLeftSprite* ProbeLeft = nullptr;
-    TCheckRightSprite* ProbeRight = nullptr;
-    TCheckUpSprite* ProbeUp = nullptr;
-    TCheckDownSprite* ProbeDown = nullptr;
-    TCheckPointSprite* PointLeft = nullptr;
-    TCheckPointSprite* PointRight = nullptr;
-    TCheckPointSprite* PointTop = nullptr;
-    TCheckPointSprite* PointBelow = nullptr;
-    TCheckPointSprite* PointTopLeft = nullptr;
-    TCheckPointSprite* PointBottomLeft = nullptr;
-    TCheckPointSprite* PointTopRight = nullptr;
-    TCheckPointSprite* PointBottomRight = nullptr;
+    // Indexed by TProbeSlot. The engine's tree owns the probes; a slot is null once its
+    // probe is freed.
+    std::array<TCheckSprite*, kProbeSlotCount> Probes{};
 
 protected:
     // A probe's finding; false for a probe that is gone.
-    static bool Hit(const TCheckSprite* p);
-    static void Place(TCheckSprite* p, double x, double y);
-    static void ClearHit(TCheckSprite* p);
+    bool Hit(TProbeSlot slot) const;
+    void Place(TProbeSlot slot, double x, double y);
+    void ClearHit(TProbeSlot slot);
 };

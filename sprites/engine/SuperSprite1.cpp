@@ -4,9 +4,8 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/AirPhysics.h"
 #include "sprites/engine/CheckDownSprite.h"
-#include "sprites/engine/CheckLeftSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
-#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
 #include "sprites/hero/TavioSprite.h"
 
@@ -18,7 +17,7 @@ void TSuperSprite1::DoMove(int MoveCount) {
     Y -= LevelScrollDY();
     if (Tavio != nullptr && Tavio->State == 3) Kill();
 
-    if (Hit(PointBelow)) {
+    if (Hit(TProbeSlot::PointBelow)) {
         if (BounceOnGround) {
             VState = 1;
             VSpeed = JumpImpulse;
@@ -30,7 +29,7 @@ void TSuperSprite1::DoMove(int MoveCount) {
         AirStep(VState, VSpeed);
     }
 
-    const bool left = Hit(ProbeLeft), right = Hit(ProbeRight);
+    const bool left = Hit(TProbeSlot::Left), right = Hit(TProbeSlot::Right);
     if (Direction == 1 && left && !right)
         Direction = 2;
     else if (Direction == 2 && right && !left)
@@ -50,26 +49,26 @@ void TSuperSprite1::DoMove(int MoveCount) {
 }
 
 void TSuperSprite1::PlaceProbes() {
+    using P = TProbeSlot;
     const double x = X, y = Y;
     const int w = Width, h = Height;
-    Place(ProbeLeft, x, y);
-    Place(ProbeRight, x + w, y);
-    Place(ProbeUp, x, y);
-    Place(ProbeDown, x, y + h);
-    Place(PointLeft, x - 1, y + h / 2);
-    Place(PointRight, x + w + 1, y + h / 2);
-    Place(PointTop, x + w / 2, y - 1);
-    Place(PointBelow, x, y + h + 2);
+    Place(P::Left, x, y);
+    Place(P::Right, x + w, y);
+    Place(P::Up, x, y);
+    Place(P::Down, x, y + h);
+    Place(P::PointLeft, x - 1, y + h / 2);
+    Place(P::PointRight, x + w + 1, y + h / 2);
+    Place(P::PointTop, x + w / 2, y - 1);
+    Place(P::PointBelow, x, y + h + 2);
     if (VSpeed > 0 && (VState == 1 || VState == 2)) {
         const double d = (VState == 1 ? -1.0 : 1.0) * VSpeed / 4.0;
-        TCheckSprite* shifted[] = {ProbeUp, ProbeDown, PointBelow, ProbeLeft, ProbeRight};
-        for (TCheckSprite* p : shifted)
-            if (p != nullptr) p->Y += d;
-        if (PointTop && ProbeUp) PointTop->Y = ProbeUp->Y - 1;
-        if (PointBelow && ProbeDown) PointBelow->Y = ProbeDown->Y + 1;
-        Place(PointLeft, x - 1, y + h / 2);
-        Place(PointRight, x + w + 1, y + h / 2);
+        for (P s : {P::Up, P::Down, P::PointBelow, P::Left, P::Right})
+            if (TCheckSprite* p = Probe(s)) p->Y += d;
+        if (PointTop() && ProbeUp()) PointTop()->Y = ProbeUp()->Y - 1;
+        if (PointBelow() && ProbeDown()) PointBelow()->Y = ProbeDown()->Y + 1;
+        Place(P::PointLeft, x - 1, y + h / 2);
+        Place(P::PointRight, x + w + 1, y + h / 2);
     }
-    TCheckSprite* used[] = {ProbeLeft, ProbeRight, ProbeUp, ProbeDown, PointLeft, PointRight, PointTop, PointBelow};
-    for (TCheckSprite* p : used) ClearHit(p);
+    for (P s : {P::Left, P::Right, P::Up, P::Down, P::PointLeft, P::PointRight, P::PointTop, P::PointBelow})
+        ClearHit(s);
 }

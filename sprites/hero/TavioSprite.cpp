@@ -15,9 +15,8 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/CheckDownSprite.h"
-#include "sprites/engine/CheckLeftSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
-#include "sprites/engine/CheckRightSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
 #include "sprites/engine/GameSprite.h"
 #include "sprites/engine/SpriteEngine.h"
@@ -44,7 +43,7 @@ TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
         Y = GameHost()->Level()->StartRow * 16.0;
     }
     SetZ(2);
-    if (ProbeDown) ProbeDown->TrampleOn() = true;
+    if (ProbeDown()) ProbeDown()->TrampleOn() = true;
 }
 
 TTavioSprite::~TTavioSprite() {
@@ -76,8 +75,8 @@ TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) cons
 }
 
 void TTavioSprite::SetSideProbePicture(const std::string& name) {
-    if (ProbeLeft) ProbeLeft->SetPicture(name);
-    if (ProbeRight) ProbeRight->SetPicture(name);
+    if (ProbeLeft()) ProbeLeft()->SetPicture(name);
+    if (ProbeRight()) ProbeRight()->SetPicture(name);
 }
 
 void TTavioSprite::LoadPictureSet() {
@@ -164,7 +163,7 @@ void TTavioSprite::SetState(uint8_t s) {
 }
 
 bool TTavioSprite::JumpPossible() const {
-    return !Hit(ProbeUp) && (Hit(ProbeDown) || GroundTimer > 0 || LevelKind() == TLevelKind::Water);
+    return !Hit(TProbeSlot::Up) && (Hit(TProbeSlot::Down) || GroundTimer > 0 || LevelKind() == TLevelKind::Water);
 }
 
 void TTavioSprite::GroundControls() {
@@ -187,9 +186,9 @@ void TTavioSprite::GroundControls() {
     if (input.Has(isUp) && canJump) {
         GroundTimer = 0;
         HostPlaySound("Jump");
-        ClearHit(ProbeDown);
-        ClearHit(ProbeLeft);
-        ClearHit(ProbeRight);
+        ClearHit(TProbeSlot::Down);
+        ClearHit(TProbeSlot::Left);
+        ClearHit(TProbeSlot::Right);
         VSpeed = JumpImpulse;
         VState = 1;
         input.SetStates(input.States() & ~Bit(isUp));
@@ -198,13 +197,13 @@ void TTavioSprite::GroundControls() {
     // Left and Right choose the facing; the motion step that follows in the same frame
     // shows the picture (the move, swim or jump picture), so the walk's animation runs on.
     if (!ControlOn) return;
-    if (input.Has(isLeft) && !Hit(ProbeLeft)) {
-        ClearHit(ProbeRight);
+    if (input.Has(isLeft) && !Hit(TProbeSlot::Left)) {
+        ClearHit(TProbeSlot::Right);
         HSpeed = RunSpeed;
         Facing = 1;
     }
-    if (input.Has(isRight) && !Hit(ProbeRight)) {
-        ClearHit(ProbeLeft);
+    if (input.Has(isRight) && !Hit(TProbeSlot::Right)) {
+        ClearHit(TProbeSlot::Left);
         HSpeed = RunSpeed;
         Facing = 2;
     }
@@ -235,13 +234,13 @@ void TTavioSprite::FlyingControls() {
 }
 
 void TTavioSprite::VerticalPhysics() {
-    if (VState == 1 && Hit(ProbeUp)) {
+    if (VState == 1 && Hit(TProbeSlot::Up)) {
         VState = 2;
         VSpeed = 4;
-        if (auto* c = dynamic_cast<TSpriteContact*>(ProbeUp->TouchedSprite)) c->OnHeadBump();
+        if (auto* c = dynamic_cast<TSpriteContact*>(ProbeUp()->TouchedSprite)) c->OnHeadBump();
     }
     if (GroundTimer > 0) --GroundTimer;
-    const bool ground = Hit(ProbeDown);
+    const bool ground = Hit(TProbeSlot::Down);
     if (!ground) {
         if (VState == 0)
             VState = 2;
@@ -256,13 +255,13 @@ void TTavioSprite::VerticalPhysics() {
     if (ground && PhysicsOn && VState == 2) {
         VState = 0;
         VSpeed = 0;
-        auto* under = dynamic_cast<TSpriteContact*>(ProbeDown->TouchedSprite);
+        auto* under = dynamic_cast<TSpriteContact*>(ProbeDown()->TouchedSprite);
         const int32_t spring = under != nullptr ? under->OnHeroLanded() : 0;
         if (spring > 0) {
             HostPlaySound("Jump");
-            ClearHit(ProbeDown);
-            ClearHit(ProbeLeft);
-            ClearHit(ProbeRight);
+            ClearHit(TProbeSlot::Down);
+            ClearHit(TProbeSlot::Left);
+            ClearHit(TProbeSlot::Right);
             JumpImpulse = spring;
             VSpeed = JumpImpulse;
             VState = 1;
@@ -273,7 +272,7 @@ void TTavioSprite::VerticalPhysics() {
         // ground (walking off a ledge).
         GroundTimer = 5;
     }
-    if (HSpeed > 0 && Hit(ProbeDown)) --HSpeed;
+    if (HSpeed > 0 && Hit(TProbeSlot::Down)) --HSpeed;
 }
 
 void TTavioSprite::GroundMotion() {
@@ -482,8 +481,8 @@ void TTavioSprite::Damage(TSprite* Other) {
     if (c != nullptr && c->IsEnemy() && c->HarmlessToHero()) return;
     if (State == 1 || State == 2 || State == 3) return;
     // Stomping: the feet stand on a foe that can be trampled.
-    if (Hit(ProbeDown) && ProbeDown->TouchedSprite != nullptr) {
-        auto* under = dynamic_cast<TGameSprite*>(ProbeDown->TouchedSprite);
+    if (Hit(TProbeSlot::Down) && ProbeDown()->TouchedSprite != nullptr) {
+        auto* under = dynamic_cast<TGameSprite*>(ProbeDown()->TouchedSprite);
         if (under != nullptr && (under->IsEnemy() || under->IsHammer()) && under->CanTrample) return;
     }
     if (player.FStatus == 0) {
@@ -521,9 +520,9 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
     }
     if (!enemy) {
         TScrollBackground* bg = LevelBackground();
-        const int32_t tiles[] = {bg ? bg->HeroTile : -99, PointRight ? PointRight->Tile : -99,
-                                 ProbeRight ? ProbeRight->Tile : -99, ProbeDown ? ProbeDown->Tile : -99,
-                                 PointBelow ? PointBelow->Tile : -99};
+        const int32_t tiles[] = {bg ? bg->HeroTile : -99, PointRight() ? PointRight()->Tile : -99,
+                                 ProbeRight() ? ProbeRight()->Tile : -99, ProbeDown() ? ProbeDown()->Tile : -99,
+                                 PointBelow() ? PointBelow()->Tile : -99};
         bool bridge = false, pipe = false;
         for (int32_t t : tiles) {
             bridge = bridge || t == kBridgeTile;

@@ -48,7 +48,7 @@ void TFlagPole::DoMove(int MoveCount) {
     if (Flag != nullptr && Flag->Riding) {
         Tavio->X = Flag->X;
         Tavio->Y = Flag->Y - Tavio->Height;
-    } else if (Tavio->ProbeDown == nullptr || !Tavio->ProbeDown->Touching) {
+    } else if (Tavio->ProbeDown() == nullptr || !Tavio->ProbeDown()->Touching) {
         Tavio->Y += 1;
     }
 }
