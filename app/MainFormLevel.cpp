@@ -7,6 +7,7 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "data/GbkText.h"
+#include "data/PowerStatus.h"
 #include "media/Clock.h"
 #include "media/Platform.h"
 #include "media/Window.h"
@@ -157,7 +158,7 @@ void TMainForm::SceneMainFrame() {
     std::string name = CurrentLevel() ? CurrentLevel()->LevelName : std::string();
     InputEnabled = name != "ani01";
     if (!InputEnabled && Tavio) {
-        Tavio->Facing = 2;
+        Tavio->Facing = TFacing::Right;
         Tavio->HSpeed = 4;
     }
     ScrollLock = name == "3-1-4";
@@ -208,9 +209,9 @@ void TMainForm::CreateMapObject(LevelSprite& entry) {
     TSprite* sprite = nullptr;
     if (entry.Id == 73) {
         switch (player.FStatus) {
-            case 0: sprite = CreateSpriteByName(SpriteEngine.get(), "TMushroom"); break;
-            case 1:
-            case 2: sprite = CreateSpriteByName(SpriteEngine.get(), "TFlower"); break;
+            case fsSmall: sprite = CreateSpriteByName(SpriteEngine.get(), "TMushroom"); break;
+            case fsBig:
+            case fsFire: sprite = CreateSpriteByName(SpriteEngine.get(), "TFlower"); break;
             default: companion::ErrorLog("player.FStatus出错"); break;
         }
     } else {
@@ -266,10 +267,11 @@ void TMainForm::Camera() {
 // The end of a level
 
 void TMainForm::LevelEndCheck() {
-    if (!Tavio || (Tavio->State != 3 && Tavio->State != 4) || !Tavio->StateDone) return;
-    const int state = Tavio->State;
+    if (!Tavio || (Tavio->State != THeroState::Dying && Tavio->State != THeroState::Leaving) || !Tavio->StateDone)
+        return;
+    const THeroState state = Tavio->State;
     // 1. The tally of the remaining time, after fireworks on a fast finish.
-    if (state == 4 && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
+    if (state == THeroState::Leaving && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
         FNextLevel != 9 && player.level != 11) {
         const int l = player.level;
         if (player.time > 2800 && FireworkCount <= 50 && (l == 0 || l == 2 || l == 4 || l == 6 || l == 7))
@@ -283,9 +285,9 @@ void TMainForm::LevelEndCheck() {
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
     // 3, 4.
-    if (state == 3) {
+    if (state == THeroState::Dying) {
         --player.life;
-        player.FStatus = 0;
+        player.FStatus = fsSmall;
     } else {
         if (FNextLevel < 0 || FNextLevel > LevelCount() - 1) {
             Report("FNextLevel参数有误");
@@ -296,8 +298,8 @@ void TMainForm::LevelEndCheck() {
     }
     // 5.
     NextScene = SceneGameOver;
-    if (state == 4 && finished == "2-1") NextScene = SceneWater;
-    if (state == 4 && finished == "2-4") NextScene = SceneEnd;
+    if (state == THeroState::Leaving && finished == "2-1") NextScene = SceneWater;
+    if (state == THeroState::Leaving && finished == "2-4") NextScene = SceneEnd;
 }
 
 void TMainForm::TimeBonusStep() {
@@ -344,20 +346,20 @@ void TMainForm::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
 void TMainForm::HeroCheat(const std::string& item) {
     TTavioSprite* hero = Hero();
     if (item == "Menu_SetTavioStatus2") {
-        if (!hero || player.FStatus == 2) return;
-        if (player.FStatus == 0) hero->BecomeBig();
+        if (!hero || player.FStatus == fsFire) return;
+        if (player.FStatus == fsSmall) hero->BecomeBig();
         hero->BecomeFire();
     } else if (item == "MenuSuicide") {
-        if (hero) hero->SetState(3);
+        if (hero) hero->SetState(THeroState::Dying);
     } else if (item == "OptionGod") {
         if (!hero) return;
         if (Menu.Checked("OptionGod")) {
-            hero->SetState(2);
+            hero->SetState(THeroState::Star);
             hero->InvincibleTime = 1800;
-            player.FStatus = 2;
+            player.FStatus = fsFire;
             player.BulletType = "FireBall";
         } else {
-            hero->SetState(1);
+            hero->SetState(THeroState::Hurt);
         }
         hero->LoadPictureSet();
     } else if (item == "OptionZogPortraitStyle_zog" || item == "OptionZogPortraitStyle_zog3") {

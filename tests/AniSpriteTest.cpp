@@ -145,9 +145,9 @@ TEST(AniSprite, BallisticFlyerRisesThenFallsInWholePixels) {
     SpriteTestHost host;
     JumpImpulse = 20;
     auto* chip = new TSuperSprite2(&host.engine_);
-    chip->VState = 1;
+    chip->VState = TVState::Rising;
     chip->VSpeed = 3;
-    chip->Direction = 1;
+    chip->Direction = TFacing::Left;
     chip->HSpeed = 6;
     chip->Y = 100;
     chip->X = 100;

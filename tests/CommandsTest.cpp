@@ -7,6 +7,7 @@
 
 #include "app/MainMenu.h"
 #include "data/GameState.h"
+#include "data/PowerStatus.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
     EXPECT_EQ(player.time, 6000);
     EXPECT_EQ(QuizRight, 0);
     EXPECT_EQ(player.name, "ANN");
-    EXPECT_EQ(player.FStatus, 2);
+    EXPECT_EQ(player.FStatus, fsFire);
     EXPECT_EQ(player.BulletType, "Laser");
 }
 

@@ -3,7 +3,9 @@
 // fireworks, and where the game goes next.
 #include <gtest/gtest.h>
 
+#include "app/StateDump.h"
 #include "data/GameState.h"
+#include "data/PowerStatus.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"
@@ -21,10 +23,10 @@ CommandLine AtLevel(int level) {
 
 int IndexOf(TMainForm& f, const std::string& name) { return FindLevelIndex(*f.MapLib.MapLib, name); }
 
-// Ends the level as the hero would: leaving (4) or dying (3), with the sequence over.
-void EndLevel(int state) {
+// Ends the level as the hero would, leaving or dying, with the sequence over.
+void EndLevel(THeroState state) {
     ASSERT_NE(Tavio, nullptr);
-    Tavio->SetState(static_cast<uint8_t>(state));
+    Tavio->SetState(state);
     Tavio->StateDone = true;
     Tavio->MoveEnabled = false;  // keep the hero from resetting StateDone
 }
@@ -108,7 +110,7 @@ TEST(LevelFlow, AFastFinishShowsFireworksThenTalliesTheTime) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.FNextLevel = IndexOf(f, "ani01");
-    EndLevel(4);
+    EndLevel(THeroState::Leaving);
     int scoreBefore = player.score;
     int countBefore = f.SpriteEngine->SpriteCount;
     game.Frames(30);  // fireworks at 10, 20 and 30
@@ -156,7 +158,7 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
         game.Frames(1);
         TMainForm& f = game.Form();
         f.FNextLevel = IndexOf(f, c.next);
-        EndLevel(4);
+        EndLevel(THeroState::Leaving);
         int score = player.score;
         game.Frames(1);
         EXPECT_EQ(f.FireworkCount > 0, c.fireworks) << c.level;
@@ -175,12 +177,12 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
 TEST(LevelFlow, ADeathCostsALifeAndShowsTheCardOfTheSameLevel) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
-    player.FStatus = 1;
-    EndLevel(3);
+    player.FStatus = fsBig;
+    EndLevel(THeroState::Dying);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
     EXPECT_EQ(player.life, 2);
-    EXPECT_EQ(player.FStatus, 0);
+    EXPECT_EQ(player.FStatus, fsSmall);
     EXPECT_EQ(player.level, 0);
 }
 
@@ -189,7 +191,7 @@ TEST(LevelFlow, ADeathWithTheLastLifeGoesToTheGameOverCard) {
     game.Frames(1);
     player.life = 1;
     player.score = 0;
-    EndLevel(3);
+    EndLevel(THeroState::Dying);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
     EXPECT_EQ(player.life, 0);
@@ -205,7 +207,7 @@ TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.FNextLevel = 999;
-    EndLevel(4);
+    EndLevel(THeroState::Leaving);
     player.time = 0;  // nothing to tally
     game.Frames(20);
     EXPECT_EQ(f.Scene, SceneMain);
@@ -237,7 +239,7 @@ TEST(LevelFlow, TheWalkAfterTheFirstLevelPlaysItself) {
     double x = Tavio->X;
     game.Frames(20);
     EXPECT_GT(double(Tavio->X), x);
-    EXPECT_EQ(Tavio->Facing, 2);
+    EXPECT_EQ(Tavio->Facing, TFacing::Right);
 }
 
 TEST(LevelFlow, CheatsActOnTheHero) {
@@ -245,17 +247,17 @@ TEST(LevelFlow, CheatsActOnTheHero) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.Menu.SetEnabled("MenuDebug", true);
-    player.FStatus = 0;
+    player.FStatus = fsSmall;
     ASSERT_TRUE(f.MenuClick("Menu_SetTavioStatus2"));
-    EXPECT_EQ(player.FStatus, 2);
+    EXPECT_EQ(player.FStatus, fsFire);
     EXPECT_EQ(player.BulletType, "FireBall");
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(Tavio->State, 2);
+    EXPECT_EQ(Tavio->State, THeroState::Star);
     EXPECT_EQ(Tavio->InvincibleTime, 1800);
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(Tavio->State, 1);
+    EXPECT_EQ(Tavio->State, THeroState::Hurt);
     ASSERT_TRUE(f.MenuClick("MenuSuicide"));
-    EXPECT_EQ(Tavio->State, 3);
+    EXPECT_EQ(Tavio->State, THeroState::Dying);
     ASSERT_TRUE(f.MenuClick("Menu_playerlife99"));
     EXPECT_EQ(player.life, 99);
 }
@@ -326,3 +328,20 @@ TEST(LevelFlow, ALevelOfFifteenColumnsOrFewerNeverScrolls) {
 }
 
 }  // namespace
+
+TEST(LevelFlow, TracesShowTheHeroStatesAsTheirNumbers) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    ASSERT_NE(Tavio, nullptr);
+    player.FStatus = fsFire;
+    Tavio->SetState(THeroState::Dying);
+    Tavio->VState = TVState::Falling;
+    Tavio->Facing = TFacing::Left;
+    const nlohmann::json t = TraceRecord(game.Form(), 2);
+    const std::pair<nlohmann::json, unsigned> want[] = {
+        {t["hero"]["state"], 3}, {t["hero"]["vstate"], 2}, {t["hero"]["facing"], 1}, {t["player"]["FStatus"], 2}};
+    for (const auto& [value, number] : want) {
+        EXPECT_TRUE(value.is_number_unsigned()) << value;
+        EXPECT_EQ(value, number);
+    }
+}

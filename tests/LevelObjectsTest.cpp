@@ -77,11 +77,11 @@ TEST(LevelObjects, HeroTakesAnExitAtOnceButAPipeOnlyWithDown) {
         exit->X = 88;
         exit->Y = 168;
         host.Frames(5);
-        EXPECT_EQ(hero->State, pipe ? 0 : 4);
+        EXPECT_EQ(hero->State, pipe ? THeroState::Normal : THeroState::Leaving);
         if (pipe) {
             host.Hold(Bit(isDown));
             host.Frames(2);
-            EXPECT_EQ(hero->State, 4);
+            EXPECT_EQ(hero->State, THeroState::Leaving);
             EXPECT_EQ(host.Count(host.sounds_, "pipe"), 1);
         }
         EXPECT_EQ(host.exits_, std::vector<std::string>{pipe ? "2-1" : "ani01"});
@@ -114,7 +114,7 @@ TEST(LevelObjects, PoleUpperHalfGives800LowerHalf400AndOnlyOnce) {
         l.host.Frame();
         EXPECT_TRUE(FlagReached);
         EXPECT_EQ(player.score, c.points);
-        EXPECT_EQ(l.hero->State, 4);
+        EXPECT_EQ(l.hero->State, THeroState::Leaving);
         EXPECT_EQ(l.host.exits_, std::vector<std::string>{""});
         EXPECT_EQ(l.host.music_, std::vector<std::string>{"flag.mid"});
         l.host.Frames(10);

@@ -145,7 +145,7 @@ TEST(Probe, FootProbeTramplesTwiceAFrameAndBouncesItsOwner) {
     hero->ProbeDown()->Y = 96;
     hero->ProbeDown()->Move(16);
     EXPECT_EQ(thing->trampled, 2);  // line probes test twice a frame
-    EXPECT_EQ(hero->VState, 1);
+    EXPECT_EQ(hero->VState, TVState::Rising);
     EXPECT_EQ(hero->VSpeed, 10);  // JumpImpulse div 2
 
     // Not the hero's foot: no trample.
@@ -302,7 +302,7 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     host.bg_->SetSolid(8, 11, true);  // a wall at x 128..143
     JumpImpulse = 20;
     host.Frames(40);
-    EXPECT_EQ(item->Direction, 1);  // turned at the wall
+    EXPECT_EQ(item->Direction, TFacing::Left);  // turned at the wall
     EXPECT_LT(item->X, 110);
 
     // Walls on both sides: x 80..95 and 112..127, the item 17 wide from x 95 reaching both.
@@ -339,7 +339,7 @@ TEST(Probe, WalkingItemsDieWithTheHero) {
     auto* item = new TSuperSprite1(&host.engine_);
     host.Frame();
     EXPECT_FALSE(item->IsDead());
-    hero->SetState(3);
+    hero->SetState(THeroState::Dying);
     host.engine_.Move(16);
     EXPECT_TRUE(item->IsDead());
 }

@@ -5,18 +5,19 @@
 #include <cstdint>
 
 #include "sprites/LevelGlobals.h"
+#include "sprites/engine/MotionStates.h"
 
-// VState: 0 none, 1 rising, 2 falling; VSpeed >= 0. The fall is bounded by the current
+// VSpeed >= 0; Ground (no vertical motion yet) starts a fall. The fall is bounded by the current
 // jump power (JumpImpulse - 10).
-inline void AirStep(uint8_t& VState, int32_t& VSpeed) {
-    if (VState == 0) {
-        VState = 2;
-    } else if (VState == 1) {
+inline void AirStep(TVState& VState, int32_t& VSpeed) {
+    if (VState == TVState::Ground) {
+        VState = TVState::Falling;
+    } else if (VState == TVState::Rising) {
         if (VSpeed == 0)
-            VState = 2;
+            VState = TVState::Falling;
         else if (VSpeed > 0)
             --VSpeed;
-    } else if (VState == 2 && VSpeed < JumpImpulse - 10) {
+    } else if (VState == TVState::Falling && VSpeed < JumpImpulse - 10) {
         ++VSpeed;
     }
 }

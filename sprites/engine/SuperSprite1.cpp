@@ -15,14 +15,14 @@ void TSuperSprite1::DoMove(int MoveCount) {
     TSuperSprite::DoMove(MoveCount);
     X -= LevelScrollDX();
     Y -= LevelScrollDY();
-    if (Tavio != nullptr && Tavio->State == 3) Kill();
+    if (Tavio != nullptr && Tavio->State == THeroState::Dying) Kill();
 
     if (Hit(TProbeSlot::PointBelow)) {
         if (BounceOnGround) {
-            VState = 1;
+            VState = TVState::Rising;
             VSpeed = JumpImpulse;
         } else {
-            VState = 0;
+            VState = TVState::Ground;
             VSpeed = 0;
         }
     } else {
@@ -30,19 +30,19 @@ void TSuperSprite1::DoMove(int MoveCount) {
     }
 
     const bool left = Hit(TProbeSlot::Left), right = Hit(TProbeSlot::Right);
-    if (Direction == 1 && left && !right)
-        Direction = 2;
-    else if (Direction == 2 && right && !left)
-        Direction = 1;
+    if (Direction == TFacing::Left && left && !right)
+        Direction = TFacing::Right;
+    else if (Direction == TFacing::Right && right && !left)
+        Direction = TFacing::Left;
     HSpeed = left && right ? 0 : 3;
 
-    if (VState == 1)
+    if (VState == TVState::Rising)
         Y -= VSpeed / 4.0;
-    else if (VState == 2)
+    else if (VState == TVState::Falling)
         Y += VSpeed / 4.0;
-    if (Direction == 1)
+    if (Direction == TFacing::Left)
         X -= HSpeed / 3.0;
-    else if (Direction == 2)
+    else if (Direction == TFacing::Right)
         X += HSpeed / 3.0;
 
     PlaceProbes();
@@ -60,8 +60,8 @@ void TSuperSprite1::PlaceProbes() {
     Place(P::PointRight, x + w + 1, y + h / 2);
     Place(P::PointTop, x + w / 2, y - 1);
     Place(P::PointBelow, x, y + h + 2);
-    if (VSpeed > 0 && (VState == 1 || VState == 2)) {
-        const double d = (VState == 1 ? -1.0 : 1.0) * VSpeed / 4.0;
+    if (VSpeed > 0 && (VState == TVState::Rising || VState == TVState::Falling)) {
+        const double d = (VState == TVState::Rising ? -1.0 : 1.0) * VSpeed / 4.0;
         for (P s : {P::Up, P::Down, P::PointBelow, P::Left, P::Right})
             if (TCheckSprite* p = Probe(s)) p->Y += d;
         if (PointTop() && ProbeUp()) PointTop()->Y = ProbeUp()->Y - 1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "sprites/engine/MotionStates.h"
 #include "sprites/engine/SuperSprite.h"
 
 class TSuperSprite1 : public TSuperSprite {
@@ -14,13 +15,13 @@ public:
     // The eight probes it uses, shifted by the coming vertical step; no corner points.
     void PlaceProbes() override;
     void StartRising(int32_t speed) override {
-        VState = 1;
+        VState = TVState::Rising;
         VSpeed = speed;
     }
 
     int32_t VSpeed = 0;   // quarters of a pixel per frame
     int32_t HSpeed = 3;   // thirds of a pixel per frame
     bool BounceOnGround = false;
-    uint8_t VState = 0;   // 0 none, 1 rising, 2 falling
-    uint8_t Direction = 2;  // 1 left, 2 right
+    TVState VState = TVState::Ground;    // Ground: neither rising nor falling
+    TFacing Direction = TFacing::Right;  // Left or Right
 };

@@ -7,12 +7,12 @@
 void TSuperSprite2::DoMove(int MoveCount) {
     TGameSprite::DoMove(MoveCount);
     AirStep(VState, VSpeed);  // it never stands
-    if (VState == 1)
+    if (VState == TVState::Rising)
         Y -= VSpeed;
-    else if (VState == 2)
+    else if (VState == TVState::Falling)
         Y += VSpeed;
-    if (Direction == 1)
+    if (Direction == TFacing::Left)
         X -= HSpeed / 3.0;
-    else if (Direction == 2)
+    else if (Direction == TFacing::Right)
         X += HSpeed / 3.0;
 }

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "sprites/engine/GameSprite.h"
+#include "sprites/engine/MotionStates.h"
 
 class TSuperSprite2 : public TGameSprite {
 public:
     explicit TSuperSprite2(TSprite* AParent) : TGameSprite(AParent) {}
     void DoMove(int MoveCount) override;
 
-    uint8_t VState = 0;     // 0 none, 1 rising, 2 falling
-    uint8_t Direction = 0;  // 1 left, 2 right
+    TVState VState = TVState::Ground;   // Ground: not thrown yet
+    TFacing Direction = TFacing::None;  // None: no horizontal motion
     int32_t VSpeed = 0;     // whole pixels per frame
     int32_t HSpeed = 0;     // thirds of a pixel per frame
 };

@@ -8,6 +8,7 @@
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
+#include "data/PowerStatus.h"
 #include "media/InputStates.h"
 #include "media/Random.h"
 #include "media/Surface.h"
@@ -36,7 +37,7 @@ TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
     TileRole = TTileRole::Hero;
     Tavio = this;
     LoadPictureSet();
-    Show(Picture(psRest, 2), true, 0, true);
+    Show(Picture(psRest, TFacing::Right), true, 0, true);
     PixelTest = true;
     if (GameHost() && GameHost()->Level()) {
         X = GameHost()->Level()->StartCol * 16.0;
@@ -62,8 +63,8 @@ bool TTavioSprite::Held(int state) const {
     return GameHost() != nullptr && GameHost()->Input().Has(static_cast<InputState>(state));
 }
 
-TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, uint8_t facing) const {
-    return pictures_[facing == 1 ? 1 : 0][slot];
+TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, TFacing facing) const {
+    return pictures_[facing == TFacing::Left ? 1 : 0][slot];
 }
 
 TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) const {
@@ -89,7 +90,7 @@ void TTavioSprite::LoadPictureSet() {
     if (LevelKind() == TLevelKind::Flying) {
         right.fill(StylePicture("flying"));
         left.fill(StylePicture("flying_b"));
-    } else if (player.FStatus == 2) {
+    } else if (player.FStatus == fsFire) {
         // The fire set exists in the first list only.
         for (int s = 0; s < psSlots; ++s) {
             right[s] = FindPicture(4, std::string("big2_") + kSlotNames[s]);
@@ -97,7 +98,7 @@ void TTavioSprite::LoadPictureSet() {
         }
         left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
         sidePicture = "CheckLeftRight_big";
-    } else if (player.FStatus == 1) {
+    } else if (player.FStatus == fsBig) {
         for (int s = 0; s < psSlots; ++s) {
             right[s] = StylePicture(std::string("big_") + kSlotNames[s]);
             left[s] = StylePicture(std::string("big_") + kSlotNames[s] + "_b");
@@ -135,17 +136,17 @@ void TTavioSprite::PowerUp() {
     HostPlaySound("PowerUp");
     Y -= 16;
     Growing = true;
-    Show(StylePicture(Facing == 1 ? "growUp_b" : "growUp"), false, 0.03);
+    Show(StylePicture(Facing == TFacing::Left ? "growUp_b" : "growUp"), false, 0.03);
     LoadPictureSet();
 }
 
 void TTavioSprite::BecomeBig() {
-    player.FStatus = 1;
+    player.FStatus = fsBig;
     PowerUp();
 }
 
 void TTavioSprite::BecomeFire() {
-    player.FStatus = 2;
+    player.FStatus = fsFire;
     player.BulletType = "FireBall";
     LoadPictureSet();
 }
@@ -153,11 +154,11 @@ void TTavioSprite::BecomeFire() {
 void TTavioSprite::PowerDown() {
     HostPlaySound("PowerDown");
     Shrinking = true;
-    Show(StylePicture(Facing == 1 ? "Shrink_b" : "Shrink"), false, 0.03);
+    Show(StylePicture(Facing == TFacing::Left ? "Shrink_b" : "Shrink"), false, 0.03);
     LoadPictureSet();
 }
 
-void TTavioSprite::SetState(uint8_t s) {
+void TTavioSprite::SetState(THeroState s) {
     State = s;
     StateTime = 0;
 }
@@ -190,7 +191,7 @@ void TTavioSprite::GroundControls() {
         ClearHit(TProbeSlot::Left);
         ClearHit(TProbeSlot::Right);
         VSpeed = JumpImpulse;
-        VState = 1;
+        VState = TVState::Rising;
         input.SetStates(input.States() & ~Bit(isUp));
         upLatched_ = true;
     }
@@ -200,12 +201,12 @@ void TTavioSprite::GroundControls() {
     if (input.Has(isLeft) && !Hit(TProbeSlot::Left)) {
         ClearHit(TProbeSlot::Right);
         HSpeed = RunSpeed;
-        Facing = 1;
+        Facing = TFacing::Left;
     }
     if (input.Has(isRight) && !Hit(TProbeSlot::Right)) {
         ClearHit(TProbeSlot::Left);
         HSpeed = RunSpeed;
-        Facing = 2;
+        Facing = TFacing::Right;
     }
 }
 
@@ -216,44 +217,44 @@ void TTavioSprite::FlyingControls() {
     RunSpeed = fast ? 12 : 6;
     if (input.Has(isDown) && !Growing && !Shrinking) {
         VSpeed = JumpImpulse;
-        VState = 2;
+        VState = TVState::Falling;
     }
     if (input.Has(isUp)) {
         VSpeed = JumpImpulse;
-        VState = 1;
+        VState = TVState::Rising;
     }
     if (!ControlOn) return;
     if (input.Has(isLeft)) {
         HSpeed = RunSpeed;
-        Facing = 1;
+        Facing = TFacing::Left;
     }
     if (input.Has(isRight)) {
         HSpeed = RunSpeed;
-        Facing = 2;
+        Facing = TFacing::Right;
     }
 }
 
 void TTavioSprite::VerticalPhysics() {
-    if (VState == 1 && Hit(TProbeSlot::Up)) {
-        VState = 2;
+    if (VState == TVState::Rising && Hit(TProbeSlot::Up)) {
+        VState = TVState::Falling;
         VSpeed = 4;
         if (auto* c = dynamic_cast<TSpriteContact*>(ProbeUp()->TouchedSprite)) c->OnHeadBump();
     }
     if (GroundTimer > 0) --GroundTimer;
     const bool ground = Hit(TProbeSlot::Down);
     if (!ground) {
-        if (VState == 0)
-            VState = 2;
-        else if (VState == 1) {
+        if (VState == TVState::Ground)
+            VState = TVState::Falling;
+        else if (VState == TVState::Rising) {
             if (VSpeed == 0)
-                VState = 2;
+                VState = TVState::Falling;
             else
                 --VSpeed;
-        } else if (VState == 2 && VSpeed < JumpImpulse - 6)
+        } else if (VState == TVState::Falling && VSpeed < JumpImpulse - 6)
             ++VSpeed;
     }
-    if (ground && PhysicsOn && VState == 2) {
-        VState = 0;
+    if (ground && PhysicsOn && VState == TVState::Falling) {
+        VState = TVState::Ground;
         VSpeed = 0;
         auto* under = dynamic_cast<TSpriteContact*>(ProbeDown()->TouchedSprite);
         const int32_t spring = under != nullptr ? under->OnHeroLanded() : 0;
@@ -264,10 +265,10 @@ void TTavioSprite::VerticalPhysics() {
             ClearHit(TProbeSlot::Right);
             JumpImpulse = spring;
             VSpeed = JumpImpulse;
-            VState = 1;
+            VState = TVState::Rising;
         }
         GroundTimer = 5;
-    } else if (ground && PhysicsOn && VState == 0) {
+    } else if (ground && PhysicsOn && VState == TVState::Ground) {
         // Standing keeps the grace full, so it counts from the frame the feet leave the
         // ground (walking off a ledge).
         GroundTimer = 5;
@@ -277,52 +278,52 @@ void TTavioSprite::VerticalPhysics() {
 
 void TTavioSprite::GroundMotion() {
     if (VSpeed > 0) {
-        if (VState == 1)
+        if (VState == TVState::Rising)
             Y -= VSpeed / 5.0;
-        else if (VState == 2)
+        else if (VState == TVState::Falling)
             Y += VSpeed / 5.0;
     }
     const bool animate = !Growing && !Shrinking;
     if (HSpeed > 0) {
-        if (animate && VState == 0) Show(Picture(psMove, Facing), true, 0.03);
-        if (Facing == 1)
+        if (animate && VState == TVState::Ground) Show(Picture(psMove, Facing), true, 0.03);
+        if (Facing == TFacing::Left)
             X -= HSpeed / 3.0;
         else
             X += HSpeed / 3.0;
     } else if (animate && !squatting_) {
         Show(Picture(psRest, Facing), true, 0);
     }
-    if (animate && VState != 0) Show(Picture(psJump, Facing), true, 0, true);
+    if (animate && VState != TVState::Ground) Show(Picture(psJump, Facing), true, 0, true);
 }
 
 void TTavioSprite::WaterMotion() {
     if (VSpeed > 0) {
-        if (VState == 1)
+        if (VState == TVState::Rising)
             Y -= 1;
-        else if (VState == 2)
+        else if (VState == TVState::Falling)
             Y += 1;
     }
-    if (HSpeed > 0) X += Facing == 1 ? -1 : 1;
+    if (HSpeed > 0) X += Facing == TFacing::Left ? -1 : 1;
     if (Growing || Shrinking) return;
     if (HSpeed == 0)
         Show(Picture(psRest, Facing), true, 0);
     else
-        Show(Picture(VState == 0 ? psMove : psSwim, Facing), true, 0.015);
+        Show(Picture(VState == TVState::Ground ? psMove : psSwim, Facing), true, 0.015);
 }
 
 void TTavioSprite::FlyingMotion() {
     if (VSpeed > 0) {
-        if (VState == 1)
+        if (VState == TVState::Rising)
             Y -= VSpeed / 6.0;
-        else if (VState == 2)
+        else if (VState == TVState::Falling)
             Y += VSpeed / 6.0;
     }
-    if (HSpeed > 0) X += (Facing == 1 ? -1 : 1) * HSpeed / 3.0;
+    if (HSpeed > 0) X += (Facing == TFacing::Left ? -1 : 1) * HSpeed / 3.0;
     if (Growing || Shrinking) return;
     if (HSpeed == 0)
         Show(Picture(psRest, Facing), true, 0);
     else
-        Show(Picture(VState == 0 ? psMove : psSwim, Facing), true, 0.015);
+        Show(Picture(VState == TVState::Ground ? psMove : psSwim, Facing), true, 0.015);
 }
 
 void TTavioSprite::KeepInside(bool vertically) {
@@ -336,7 +337,7 @@ void TTavioSprite::KeepInside(bool vertically) {
 void TTavioSprite::Fire(bool flying) {
     if (!Held(Button(1)) || BulletCount >= 2) return;
     if (StateTime - LastFireTime < (flying ? 8 : 7)) return;
-    if (!flying && player.FStatus != 2) return;
+    if (!flying && player.FStatus != fsFire) return;
     if (BulletLauncher != nullptr) BulletLauncher(*this, player.BulletType);
     LastFireTime = StateTime;
 }
@@ -365,14 +366,14 @@ void TTavioSprite::Bubbles() {
 
 void TTavioSprite::StatusStep() {
     switch (State) {
-        case 0:
+        case THeroState::Normal:
             StateDone = false;
             break;
-        case 1:
-        case 2: {
+        case THeroState::Hurt:
+        case THeroState::Star: {
             const int32_t before = InvincibleTime--;
             if (before % 2 == 0) Visible = !Visible;
-            if (State == 2) {
+            if (State == THeroState::Star) {
                 TGlitter& g = Glitter[static_cast<size_t>(Rng().Random(static_cast<int>(Glitter.size())))];
                 g.x = X + Rng().Random(20) - 10;
                 g.y = Y + Rng().Random(20) - 10;
@@ -389,28 +390,26 @@ void TTavioSprite::StatusStep() {
                 }
             }
             if (InvincibleTime < 1) {
-                SetState(0);
+                SetState(THeroState::Normal);
                 // The blink may end on an off frame; the hero never stays hidden.
                 Visible = true;
                 for (TGlitter& p : Glitter) p.life = 0;
             }
             break;
         }
-        case 3:
+        case THeroState::Dying:
             if (StateTime == 0) {
                 PhysicsOn = false;
                 HostPlaySound("TavioDie");
                 VSpeed = JumpImpulse;
-                VState = 1;
+                VState = TVState::Rising;
             }
             VerticalPhysics();
             GroundMotion();
             if (StateTime > 200) StateDone = true;
             break;
-        case 4:
+        case THeroState::Leaving:
             if (StateTime > 200) StateDone = true;
-            break;
-        default:
             break;
     }
 }
@@ -432,7 +431,7 @@ void TTavioSprite::DoMove(int MoveCount) {
         }
     }
 
-    if (State != 3 && State != 4) {
+    if (State != THeroState::Dying && State != THeroState::Leaving) {
         try {
             const bool controls = GameHost() != nullptr && GameHost()->InputEnabled();
             if (!controls) squatting_ = false;
@@ -464,7 +463,7 @@ void TTavioSprite::DoMove(int MoveCount) {
         } catch (const std::exception&) {
             companion::ErrorLog("程序在调用tavio.DoMove ??? 时发生异常");
         }
-        if (Y > 240 || player.time <= 0) SetState(3);
+        if (Y > 240 || player.time <= 0) SetState(THeroState::Dying);
     }
 
     try {
@@ -479,42 +478,42 @@ void TTavioSprite::DoMove(int MoveCount) {
 void TTavioSprite::Damage(TSprite* Other) {
     auto* c = dynamic_cast<TSpriteContact*>(Other);
     if (c != nullptr && c->IsEnemy() && c->HarmlessToHero()) return;
-    if (State == 1 || State == 2 || State == 3) return;
+    if (State == THeroState::Hurt || State == THeroState::Star || State == THeroState::Dying) return;
     // Stomping: the feet stand on a foe that can be trampled.
     if (Hit(TProbeSlot::Down) && ProbeDown()->TouchedSprite != nullptr) {
         auto* under = dynamic_cast<TGameSprite*>(ProbeDown()->TouchedSprite);
         if (under != nullptr && (under->IsEnemy() || under->IsHammer()) && under->CanTrample) return;
     }
-    if (player.FStatus == 0) {
-        SetState(3);
+    if (player.FStatus == fsSmall) {
+        SetState(THeroState::Dying);
         CollideEnabled = false;
         return;
     }
-    player.FStatus = 0;
+    player.FStatus = fsSmall;
     player.BulletType.clear();
     PowerDown();
-    SetState(1);
+    SetState(THeroState::Hurt);
     InvincibleTime = 100;
 }
 
 void TTavioSprite::Leave(const std::string& targetLevel) {
-    SetState(4);
+    SetState(THeroState::Leaving);
     if (GameHost()) GameHost()->LevelExit(targetLevel);
 }
 
 void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
-    if (State != 0) return;
+    if (State != THeroState::Normal) return;
     auto* c = dynamic_cast<TSpriteContact*>(Other);
     const bool enemy = c != nullptr && c->IsEnemy();
     if (enemy || (c != nullptr && c->IsHammer())) {
         Damage(Other);
-        if (State != 0) return;
+        if (State != THeroState::Normal) return;
     }
     Done = false;
     if (c != nullptr && c->IsStar()) {
         Other->Kill();
         HostPlaySound("pipe");
-        SetState(2);
+        SetState(THeroState::Star);
         InvincibleTime = 600;
         return;
     }
@@ -530,7 +529,7 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
         }
         if (bridge) {
             BridgeCut = true;
-            SetState(4);
+            SetState(THeroState::Leaving);
             if (GameHost()) GameHost()->PlayMusic("end.mid", false);
             Leave("");
             return;
@@ -549,7 +548,7 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
 
 void TTavioSprite::DoDraw() {
     TSuperSprite::DoDraw();
-    if (State != 2 || Engine() == nullptr || Engine()->Surface == nullptr) return;
+    if (State != THeroState::Star || Engine() == nullptr || Engine()->Surface == nullptr) return;
     TPictureCollectionItem* glitter = FindPicture(1, "glitter", false);
     if (glitter == nullptr) return;
     for (const TGlitter& p : Glitter)

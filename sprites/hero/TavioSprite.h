@@ -6,10 +6,26 @@
 #include <cstdint>
 #include <string>
 
+#include "sprites/engine/MotionStates.h"
 #include "sprites/engine/SuperSprite.h"
 
 class TPictureCollectionItem;
 class TTavioSprite;
+
+// The hero's State; the numbers are those the state file and the traces show.
+enum class THeroState : uint8_t {
+    Normal = 0,
+    Hurt = 1,     // blinking and harmless for InvincibleTime frames
+    Star = 2,     // star power: blinking with glitter for InvincibleTime frames
+    Dying = 3,    // the death jump; StateDone once it is over
+    Leaving = 4,  // the level is left; StateDone once the sequence is over
+};
+
+// Written to JSON as its unsigned number, like TVState and TFacing.
+template <class TJson>
+void to_json(TJson& j, THeroState v) {
+    j = static_cast<unsigned>(v);
+}
 
 // Makes one shot of the named kind ("FireBall", "Laser", "Arrow") from the hero and
 // returns it (null for an unknown kind). Set by the weapons code; while it is unset the
@@ -25,12 +41,12 @@ public:
     ~TTavioSprite() override;
 
     void DoMove(int MoveCount) override;
-    // Contacts while State is 0: enemies hurt, the star, pipe and bridge tiles, exits.
+    // Contacts while State is Normal: enemies hurt, the star, pipe and bridge tiles, exits.
     void DoCollide(TSprite* Other, bool& Done) override;
     // Its own picture, then the star glitter.
     void DoDraw() override;
     void StartRising(int32_t speed) override {
-        VState = 1;
+        VState = TVState::Rising;
         VSpeed = speed;
     }
 
@@ -41,7 +57,7 @@ public:
     void BecomeBig();
     void BecomeFire();
     void PowerDown();
-    void SetState(uint8_t s);
+    void SetState(THeroState s);
 
     int32_t BubbleCount = 0;
     int32_t BubbleTimer = 0;  // frames
@@ -50,15 +66,15 @@ public:
     bool Growing = false;
     bool Shrinking = false;
     int32_t GroundTimer = 0;  // frames in which a jump is still allowed off the ground
-    uint8_t State = 0;        // 0 normal, 1 hurt, 2 star, 3 dying, 4 leaving
+    THeroState State = THeroState::Normal;
     int32_t StateTime = 0;    // frames since State was set
     int32_t VSpeed = 0;       // fifths of a pixel per frame (sixths when flying), >= 0
     int32_t HSpeed = 0;       // thirds of a pixel per frame, >= 0
     bool ControlOn = true;
-    uint8_t VState = 0;       // 0 ground, 1 rising, 2 falling
-    uint8_t Facing = 2;       // 1 left, 2 right
+    TVState VState = TVState::Ground;
+    TFacing Facing = TFacing::Right;  // Left or Right
     int32_t BulletCount = 0;  // own shots alive; the shots count themselves
-    int32_t InvincibleTime = 0;  // frames of State 1 or 2 left
+    int32_t InvincibleTime = 0;  // frames of Hurt or Star left
     bool StateDone = false;   // the dying or leaving sequence is over
 
     // One spark of the star's glitter (screen pixels, pixels per frame, frames).
@@ -69,8 +85,8 @@ public:
     std::array<TGlitter, 50> Glitter{};
 
     enum TPictureSlot { psRest, psMove, psJump, psSwim, psSquat, psSlots };
-    // The picture of a slot for a facing (1 left, 2 right); null when missing.
-    TPictureCollectionItem* Picture(TPictureSlot slot, uint8_t facing) const;
+    // The picture of a slot for a facing; null when missing.
+    TPictureCollectionItem* Picture(TPictureSlot slot, TFacing facing) const;
 
 private:
     enum class TLevelKind { Normal, Water, Flying };

@@ -28,7 +28,7 @@ void TFlag::DoCollide(TSprite* Other, bool&) {
     if (Tavio == nullptr || Other != Tavio || FlagReached) return;
     FlagReached = true;
     Riding = true;
-    Tavio->SetState(4);
+    Tavio->SetState(THeroState::Leaving);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);

@@ -56,7 +56,7 @@ void TFlagPole::DoMove(int MoveCount) {
 void TFlagPole::DoCollide(TSprite* Other, bool&) {
     if (Tavio == nullptr || Other != Tavio || FlagReached) return;
     FlagReached = true;
-    Tavio->SetState(4);
+    Tavio->SetState(THeroState::Leaving);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
