@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/GameState.h"
 #include "app/StateDump.h"
 #include "companion/Companion.h"
-#include "data/GameState.h"
 #include "media/Png.h"
 #include "media/Random.h"
-#include "media/WholeFile.h"
 #include "media/Window.h"
+#include "media/WholeFile.h"
 
 namespace {
 

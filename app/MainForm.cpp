@@ -7,19 +7,19 @@
 #include <numbers>
 
 #include "app/GradientFill.h"
-#include "app/LevelHost.h"
 #include "app/MainMenu.h"
-#include "companion/Companion.h"
-#include "data/Abort.h"
 #include "data/GameState.h"
-#include "data/GbkText.h"
-#include "data/SplashProgress.h"
+#include "companion/Companion.h"
 #include "media/BmpWriter.h"
 #include "media/Clock.h"
 #include "media/Dialogs.h"
 #include "media/Platform.h"
 #include "media/Random.h"
 #include "media/Window.h"
+#include "app/LevelHost.h"
+#include "data/Abort.h"
+#include "data/GbkText.h"
+#include "data/SplashProgress.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {

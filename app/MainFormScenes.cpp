@@ -5,10 +5,10 @@
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
 #include "app/SceneTexts.h"
-#include "companion/Companion.h"
-#include "data/GameState.h"
-#include "media/Platform.h"
 #include "media/Random.h"
+#include "data/GameState.h"
+#include "companion/Companion.h"
+#include "media/Platform.h"
 #include "media/Window.h"
 
 void TMainForm::RunScene() {

@@ -2,9 +2,9 @@
 #include "app/StateDump.h"
 
 #include "app/MainForm.h"
+#include "data/GameState.h"
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
-#include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/PictureCollectionItem.h"
 #include "media/ByteReader.h"
+#include "data/PictureCollectionItem.h"
 #include "media/Color.h"
 
 // Raised by Find for a missing name: "Image '%s' not found".

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/WaveCollectionItem.h"
 #include "media/ByteReader.h"
+#include "data/WaveCollectionItem.h"
 
 class TDXWaveList {
 public:

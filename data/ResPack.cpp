@@ -9,9 +9,9 @@
 
 #include "companion/Companion.h"
 #include "data/Abort.h"
+#include "media/ByteReader.h"
 #include "data/Dib.h"
 #include "data/Wave.h"
-#include "media/ByteReader.h"
 #include "media/Dialogs.h"
 #include "media/SaveFileDialog.h"
 #include "media/Surface.h"

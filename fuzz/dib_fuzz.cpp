@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "media/ByteReader.h"
 #include "data/Dib.h"
 #include "fuzz/FuzzCheck.h"
-#include "media/ByteReader.h"
 
 namespace {
 

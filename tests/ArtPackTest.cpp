@@ -14,8 +14,8 @@
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
-#include "media/Surface.h"
 #include "media/headless/HeadlessPlatform.h"
+#include "media/Surface.h"
 #include "tools/MapTileSource.h"
 
 namespace fs = std::filesystem;

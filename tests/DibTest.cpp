@@ -1,8 +1,8 @@
 // Reading every DIB layout the pack may hold, and the writer's one normalised form.
 #include <gtest/gtest.h>
 
-#include "data/Dib.h"
 #include "media/ByteReader.h"
+#include "data/Dib.h"
 #include "tests/PackFixtures.h"
 
 using namespace packtest;

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <memory>
 
-#include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "data/ResPack.h"
+#include "data/GameState.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/hero/TavioSprite.h"

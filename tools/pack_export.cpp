@@ -8,10 +8,10 @@
 #include "data/ResPack.h"
 #include "media/Canvas.h"
 #include "media/Png.h"
-#include "media/Png.h"
 #include "media/Surface.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tools/Command.h"
+#include "media/Png.h"
 #include "tools/PackFiles.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../PackFixtures.h"
 #include "data/DXImageListEX.h"
 #include "data/GameState.h"
 #include "data/Map.h"
@@ -17,6 +16,7 @@
 #include "media/Surface.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
+#include "../PackFixtures.h"
 #include "sprites/background/LevelSkinSet.h"
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/SpriteEngine.h"
