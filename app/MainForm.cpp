@@ -27,7 +27,7 @@
 #include "app/scenes/TitleScene.h"
 #include "app/scenes/WaterScene.h"
 #include "sprites/GameHost.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/SpriteEngine.h"
 #include "data/Abort.h"
 #include "data/GbkText.h"
 #include "data/SplashProgress.h"

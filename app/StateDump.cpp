@@ -7,9 +7,9 @@
 #include "app/RunPlatform.h"
 #include "companion/Companion.h"
 #include "media/headless/HeadlessPlatform.h"
-#include "sprites/BackGround1.h"
-#include "sprites/SpriteEngine.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
 
 using nlohmann::json;
 

@@ -2,9 +2,9 @@
 // tile background and a scattering of level markers, the move pass and the sweep.
 #include <benchmark/benchmark.h>
 
-#include "sprites/Exit.h"
-#include "sprites/Obstacle.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/Exit.h"
+#include "sprites/objects/triggers/Obstacle.h"
 #include "tests/support/SpriteTestHost.h"
 
 static void BM_HeroFrame(benchmark::State& state) {

@@ -9,9 +9,9 @@
 #include "data/PictureCollectionItem.h"
 #include "media/Random.h"
 #include "media/Surface.h"
-#include "sprites/ImageSprite.h"
-#include "sprites/ScrollBackground.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ImageSprite.h"
+#include "sprites/engine/SpriteEngine.h"
 
 namespace {
 

@@ -5,12 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// The hero's power, as the player record keeps it between levels.
-enum TPowerStatus : uint8_t {
-    PowerSmall = 0,
-    PowerBig = 1,
-    PowerFire = 2,
-};
+#include "data/PowerStatus.h"
 
 struct TPlayer {
     std::string name;     // typed in the name entry, stored in the high-score table
@@ -19,7 +14,7 @@ struct TPlayer {
     int32_t life = 3;
     int32_t level = 0;    // index into the map library's level list
     int32_t time = 6000;  // level time in frames; shown divided by 20
-    uint8_t FStatus = PowerSmall;  // a TPowerStatus
+    uint8_t FStatus = fsSmall;  // a TPowerStatus
     std::string BulletType;  // "FireBall", "Laser", "Arrow" or empty
 };
 

@@ -6,7 +6,7 @@
 #include "companion/Companion.h"
 #include "data/DXImageListEX.h"
 #include "sprites/GameHost.h"
-#include "sprites/ScrollBackground.h"
+#include "sprites/background/ScrollBackground.h"
 
 TGame& HostGame() {
     if (TGameHost* host = GameHost()) return host->Game();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "companion/Companion.h"
-#include "sprites/Exit.h"
-#include "sprites/FlagPole.h"
-#include "sprites/Jump.h"
-#include "sprites/Obstacle.h"
-#include "sprites/Sprite.h"
+#include "sprites/engine/Sprite.h"
+#include "sprites/objects/triggers/Exit.h"
+#include "sprites/objects/triggers/FlagPole.h"
+#include "sprites/objects/triggers/Jump.h"
+#include "sprites/objects/triggers/Obstacle.h"
 
 // Level classes join here as they are built: include the class's header and replace its
 // Pending("TName") with SpriteClass<TName>("TName"). Until then the id creates nothing and

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/AlphaSprite.h"
-#include "sprites/AniSprite.h"
-#include "sprites/GameSprite.h"
-#include "sprites/SuperSprite2.h"
+#include "sprites/engine/AlphaSprite.h"
+#include "sprites/engine/AniSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SuperSprite2.h"
 #include "support/SpriteTestHost.h"
 
 TEST(AniSprite, NumberedPicturesPlayAsASequenceEveryFourFrames) {
@@ -145,9 +145,9 @@ TEST(AniSprite, BallisticFlyerRisesThenFallsInWholePixels) {
     SpriteTestHost host;
     HostLevel().JumpImpulse = 20;
     auto* chip = new TSuperSprite2(&host.engine_);
-    chip->VState = 1;
+    chip->VState = TVState::Rising;
     chip->VSpeed = 3;
-    chip->Direction = 1;
+    chip->Direction = TFacing::Left;
     chip->HSpeed = 6;
     chip->Y = 100;
     chip->X = 100;

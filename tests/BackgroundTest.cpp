@@ -9,9 +9,9 @@
 #include "data/PictureCollectionItem.h"
 #include "data/TileSet.h"
 #include "media/Surface.h"
-#include "sprites/BackGround1.h"
-#include "sprites/Sky.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/background/Sky.h"
+#include "sprites/engine/SpriteEngine.h"
 #include "tests/PackFixtures.h"
 
 using namespace packtest;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "media/Random.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/SpriteEngine.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "app/MainMenu.h"
 #include "data/GameState.h"
+#include "data/PowerStatus.h"
 #include "support/HeadlessGame.h"
-#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
 
 namespace {
@@ -194,7 +194,7 @@ TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
     EXPECT_EQ(HostGame().player.time, 6000);
     EXPECT_EQ(HostGame().QuizRight, 0);
     EXPECT_EQ(HostGame().player.name, "ANN");
-    EXPECT_EQ(HostGame().player.FStatus, 2);
+    EXPECT_EQ(HostGame().player.FStatus, fsFire);
     EXPECT_EQ(HostGame().player.BulletType, "Laser");
 }
 

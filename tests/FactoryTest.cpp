@@ -6,8 +6,8 @@
 #include <string>
 
 #include "companion/Companion.h"
-#include "sprites/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/engine/SpriteEngine.h"
 
 namespace {
 

@@ -8,13 +8,15 @@
 #include <iterator>
 #include <memory>
 
+#include "data/PowerStatus.h"
 #include "data/ResPack.h"
 #include "data/GameState.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/FlagPole.h"
-#include "sprites/Jump.h"
+#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/FlagPole.h"
+#include "sprites/objects/triggers/Jump.h"
 #include "support/SpriteTestHost.h"
 
 namespace {
@@ -62,7 +64,7 @@ protected:
 
 TEST_F(HeroWithPack, SmallHeroStandsStillOnTheFloorAndJumps38) {
     EXPECT_EQ(hero_->Height, 16);
-    EXPECT_EQ(hero_->VState, 0);
+    EXPECT_EQ(hero_->VState, TVState::Ground);
     const double ground = hero_->Y;
     EXPECT_EQ(int(ground) + hero_->Height, 192);
     auto [lo, hi] = YRange(50);
@@ -73,7 +75,7 @@ TEST_F(HeroWithPack, SmallHeroStandsStillOnTheFloorAndJumps38) {
     EXPECT_NEAR(ground - lo, 38, 1e-9);
     host_.Hold(0);
     host_.Frames(10);
-    EXPECT_EQ(hero_->VState, 0);
+    EXPECT_EQ(hero_->VState, TVState::Ground);
     EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);  // landed on the floor, pushed out of it
 }
 
@@ -81,8 +83,8 @@ TEST_F(HeroWithPack, BigHeroGrowsOntoTheFloorAndStandsStill) {
     hero_->BecomeBig();
     host_.Frames(40);
     EXPECT_EQ(hero_->Height, 32);
-    EXPECT_EQ(hero_->ProbeLeft->Height, 32);
-    EXPECT_EQ(hero_->VState, 0);
+    EXPECT_EQ(hero_->ProbeLeft()->Height, 32);
+    EXPECT_EQ(hero_->VState, TVState::Ground);
     EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);
     const double ground = hero_->Y;
     auto [lo, hi] = YRange(30);
@@ -112,10 +114,10 @@ TEST_F(HeroWithPack, TakesAWarpPointAndTheFlagPoleOfThePack) {
     exit->X = hero_->X + 8;
     exit->Y = hero_->Y - 8;
     host_.Frames(3);
-    EXPECT_EQ(hero_->State, 0);
+    EXPECT_EQ(hero_->State, THeroState::Normal);
     host_.Hold(Bit(isDown));
     host_.Frames(2);
-    EXPECT_EQ(hero_->State, 4);
+    EXPECT_EQ(hero_->State, THeroState::Leaving);
     EXPECT_EQ(host_.exits_, std::vector<std::string>{"2-1"});
 }
 
@@ -125,8 +127,8 @@ TEST_F(HeroWithPack, ReachesTheFlagPole) {
     pole->X = 160;
     pole->Y = 192 - pole->Height;
     host_.Hold(Bit(isRight));
-    for (int i = 0; i < 200 && hero_->State == 0; ++i) host_.Frame();
-    EXPECT_EQ(hero_->State, 4);
+    for (int i = 0; i < 200 && hero_->State == THeroState::Normal; ++i) host_.Frame();
+    EXPECT_EQ(hero_->State, THeroState::Leaving);
     EXPECT_TRUE(HostLevel().FlagReached);
     EXPECT_EQ(host_.exits_, std::vector<std::string>{""});
     EXPECT_EQ(HostGame().player.score, 400);  // walked in at the foot of the pole
@@ -135,12 +137,12 @@ TEST_F(HeroWithPack, ReachesTheFlagPole) {
 TEST_F(HeroWithPack, ShrinksBackOntoTheFloor) {
     hero_->BecomeBig();
     host_.Frames(40);
-    HostGame().player.FStatus = 0;
+    HostGame().player.FStatus = fsSmall;
     hero_->PowerDown();
     host_.Frames(40);
     EXPECT_EQ(hero_->Height, 16);
     EXPECT_EQ(int(hero_->Y) + hero_->Height, 192);
-    EXPECT_EQ(hero_->VState, 0);
+    EXPECT_EQ(hero_->VState, TVState::Ground);
 }
 
 TEST_F(HeroWithPack, EveryPictureTheHeroAndTheLevelEndLookUpIsInThePack) {

@@ -6,14 +6,15 @@
 #include <set>
 
 #include "data/GameState.h"
-#include "sprites/CheckDownSprite.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/CheckPointSprite.h"
-#include "sprites/CheckRightSprite.h"
-#include "sprites/Exit.h"
-#include "sprites/GameSprite.h"
+#include "data/PowerStatus.h"
+#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/Exit.h"
 #include "support/SpriteTestHost.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct HeroLevel {
         for (int i = 0; i < n; ++i) {
             host.Frame();
             top = std::min(top, double(hero->Y));
-            if (i > 2 && hero->VState == 0) break;
+            if (i > 2 && hero->VState == TVState::Ground) break;
         }
         return top;
     }
@@ -68,11 +69,11 @@ TEST(Hero, StartsOnItsCellAndStandsOnTheFloor) {
     HeroLevel l;
     EXPECT_EQ(HostLevel().Tavio, l.hero);
     EXPECT_EQ(l.hero->X, 80);
-    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.hero->VState, TVState::Ground);
     EXPECT_EQ(int(l.hero->Y), 176);
     EXPECT_EQ(l.hero->Width, 16);
     EXPECT_EQ(l.hero->Height, 16);
-    EXPECT_TRUE(l.hero->ProbeDown->TrampleOn());
+    EXPECT_TRUE(l.hero->ProbeDown()->TrampleOn());
 }
 
 TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
@@ -86,12 +87,12 @@ TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
         const double start = l.hero->Y;
         l.host.Hold(c.held);
         l.host.Frame();
-        EXPECT_EQ(l.hero->VState, 1);
+        EXPECT_EQ(l.hero->VState, TVState::Rising);
         EXPECT_EQ(l.hero->VSpeed, c.impulse - 1);  // 20 (26) is 19 (25) by the first move
         EXPECT_EQ(HostLevel().JumpImpulse, c.impulse);
         const double top = std::min(double(l.hero->Y), l.JumpTop());
         EXPECT_NEAR(start - top, c.rise, 1e-9);
-        EXPECT_EQ(l.hero->VState, 0);
+        EXPECT_EQ(l.hero->VState, TVState::Ground);
     }
 }
 
@@ -99,7 +100,7 @@ TEST(Hero, UpMustBeReleasedToJumpAgain) {
     HeroLevel l;
     l.host.Hold(Bit(isUp));
     l.host.Frames(150);  // up, down, landed, standing with Up still held
-    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.hero->VState, TVState::Ground);
     EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), 1);
     EXPECT_FALSE(l.host.input_.Has(isUp));  // the frame's Up stays consumed
     l.host.Hold(0);
@@ -107,7 +108,7 @@ TEST(Hero, UpMustBeReleasedToJumpAgain) {
     l.host.Hold(Bit(isUp));
     l.host.Frame();
     EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), 2);
-    EXPECT_EQ(l.hero->VState, 1);
+    EXPECT_EQ(l.hero->VState, TVState::Rising);
 }
 
 TEST(Hero, LedgeGraceAllowsAJumpForFiveFrames) {
@@ -119,7 +120,7 @@ TEST(Hero, LedgeGraceAllowsAJumpForFiveFrames) {
         l.host.Hold(Bit(isUp));
         l.host.Frame();
         EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), wait < 5 ? 1 : 0) << "after " << wait << " frames in the air";
-        EXPECT_EQ(l.hero->VState, wait < 5 ? 1 : 2);
+        EXPECT_EQ(l.hero->VState, wait < 5 ? TVState::Rising : TVState::Falling);
     }
 }
 
@@ -134,7 +135,7 @@ TEST(Hero, RunsFiveThirdsOnTheGroundAndTwoInTheAir) {
 
     l.host.Hold(Bit(isRight) | Bit(isUp));
     l.host.Frames(2);
-    ASSERT_NE(l.hero->VState, 0);
+    ASSERT_NE(l.hero->VState, TVState::Ground);
     x = l.hero->X;
     l.host.Frame();
     EXPECT_NEAR(l.hero->X - x, 2.0, 1e-9);
@@ -146,7 +147,7 @@ TEST(Hero, RunsFiveThirdsOnTheGroundAndTwoInTheAir) {
     x = m.hero->X;
     m.host.Frame();
     EXPECT_NEAR(m.hero->X - x, -5.0 / 3.0, 1e-9);
-    EXPECT_EQ(m.hero->Facing, 1);
+    EXPECT_EQ(m.hero->Facing, TFacing::Left);
 }
 
 TEST(Hero, StaysInsideTheScreenSideways) {
@@ -176,7 +177,7 @@ TEST(Hero, SpringBlocksThrowItUpAt31And46) {
         int32_t seen = 0;
         for (int i = 0; i < 200 && seen == 0; ++i) {
             host.Frame();
-            if (hero->VState == 1) seen = HostLevel().JumpImpulse;
+            if (hero->VState == TVState::Rising) seen = HostLevel().JumpImpulse;
         }
         EXPECT_EQ(seen, spring);
         EXPECT_EQ(hero->VSpeed, spring);
@@ -197,7 +198,7 @@ TEST(Hero, PipeTilesAndTheBridgeTileEndTheLevel) {
         HeroLevel l;
         l.host.Floor(12, 4, 7, c.tile);
         l.host.Frames(3);
-        EXPECT_EQ(l.hero->State, c.leaves ? 4 : 0) << c.tile;
+        EXPECT_EQ(l.hero->State, c.leaves ? THeroState::Leaving : THeroState::Normal) << c.tile;
         EXPECT_EQ(l.host.exits_, c.leaves ? std::vector<std::string>{""} : std::vector<std::string>{}) << c.tile;
         EXPECT_EQ(HostLevel().BridgeCut, c.bridge) << c.tile;
         EXPECT_EQ(l.host.Count(l.host.sounds_, "pipe"), c.leaves && !c.bridge ? 1 : 0) << c.tile;
@@ -207,7 +208,7 @@ TEST(Hero, PipeTilesAndTheBridgeTileEndTheLevel) {
 
 TEST(Hero, LeavingEndsAfter200Frames) {
     HeroLevel l;
-    l.hero->SetState(4);
+    l.hero->SetState(THeroState::Leaving);
     const double x = l.hero->X;
     l.host.Hold(Bit(isRight));
     l.host.Frames(201);
@@ -220,21 +221,21 @@ TEST(Hero, LeavingEndsAfter200Frames) {
 TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     HeroLevel l;
     l.hero->BecomeBig();
-    EXPECT_EQ(HostGame().player.FStatus, 1);
+    EXPECT_EQ(HostGame().player.FStatus, fsBig);
     EXPECT_TRUE(l.hero->Growing);
     l.host.Frames(20);
     EXPECT_FALSE(l.hero->Growing);
     EXPECT_EQ(l.hero->Height, 32);
     EXPECT_EQ(int(l.hero->Y), 160);
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 32);
+    EXPECT_EQ(l.hero->ProbeLeft()->Height, 32);
 
     auto* walker = new TTestThing(&l.host.engine_);
     walker->enemy = true;
     walker->X = l.hero->X + 4;
     walker->Y = l.hero->Y + 16;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 1);
-    EXPECT_EQ(HostGame().player.FStatus, 0);
+    EXPECT_EQ(l.hero->State, THeroState::Hurt);
+    EXPECT_EQ(HostGame().player.FStatus, fsSmall);
     EXPECT_EQ(l.host.Count(l.host.sounds_, "PowerDown"), 1);
     walker->Kill();
 
@@ -249,13 +250,13 @@ TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
         flips += l.hero->Visible != visible;
         visible = l.hero->Visible;
     }
-    EXPECT_EQ(l.hero->State, 1);
+    EXPECT_EQ(l.hero->State, THeroState::Hurt);
     EXPECT_TRUE(l.host.exits_.empty());
     EXPECT_GE(flips, 45);
     l.host.Frames(2);
     EXPECT_TRUE(l.hero->Visible);
     l.host.Frames(2);
-    EXPECT_EQ(l.hero->State, 4);
+    EXPECT_EQ(l.hero->State, THeroState::Leaving);
     EXPECT_EQ(l.host.exits_, std::vector<std::string>{"1-3"});
 }
 
@@ -266,7 +267,7 @@ TEST(Hero, SmallHeroTouchedDiesFallsThroughTheFloorAndIsDone) {
     walker->X = l.hero->X + 4;
     walker->Y = l.hero->Y;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 3);
+    EXPECT_EQ(l.hero->State, THeroState::Dying);
     EXPECT_FALSE(l.hero->CollideEnabled);
     l.host.Frames(120);
     EXPECT_FALSE(l.hero->PhysicsOn);
@@ -290,18 +291,18 @@ TEST(Hero, HarmlessAndStompedFoesDoNotHurt) {
     l.host.Frames(3);
     walker->Y = 191;  // overlaps the feet by a pixel
     l.host.Frames(2);
-    EXPECT_EQ(l.hero->State, 0);
+    EXPECT_EQ(l.hero->State, THeroState::Normal);
 }
 
 TEST(Hero, FallingOffTheScreenOrRunningOutOfTimeKills) {
     HeroLevel l;
     HostGame().player.time = 0;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 3);
+    EXPECT_EQ(l.hero->State, THeroState::Dying);
     HeroLevel m;
     m.hero->Y = 241;
     m.host.Frame();
-    EXPECT_EQ(m.hero->State, 3);
+    EXPECT_EQ(m.hero->State, THeroState::Dying);
 }
 
 TEST(Hero, StarMakesItInvincibleFor600Frames) {
@@ -314,7 +315,7 @@ TEST(Hero, StarMakesItInvincibleFor600Frames) {
     star->X = l.hero->X;
     star->Y = l.hero->Y;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 2);
+    EXPECT_EQ(l.hero->State, THeroState::Star);
     EXPECT_EQ(l.hero->InvincibleTime, 599);
     EXPECT_TRUE(star->IsDead());
     l.host.Frames(100);
@@ -322,33 +323,33 @@ TEST(Hero, StarMakesItInvincibleFor600Frames) {
     for (const auto& g : l.hero->Glitter) live += g.life > 0;
     EXPECT_GT(live, 0);
     l.host.Frames(500);
-    EXPECT_EQ(l.hero->State, 0);
+    EXPECT_EQ(l.hero->State, THeroState::Normal);
     EXPECT_TRUE(l.hero->Visible);
 }
 
 TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     HeroLevel l;
     auto& lists = l.host.lists_;
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, 2), &lists[3].Find("small_rest"));
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("small_rest_b"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, TFacing::Right), &lists[3].Find("small_rest"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, TFacing::Left), &lists[3].Find("small_rest_b"));
     l.host.options_.PortraitZog.SetChecked(false);
     l.hero->BecomeBig();
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 2), &lists[4].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 26);  // "CheckLeftRight_26" in the second style
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, TFacing::Right), &lists[4].Find("big_squat"));
+    EXPECT_EQ(l.hero->ProbeRight()->Height, 26);  // "CheckLeftRight_26" in the second style
     l.hero->BecomeFire();
     EXPECT_EQ(HostGame().player.BulletType, "FireBall");
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, 1), &lists[3].Find("big2_move_b"));
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, 1), &lists[3].Find("big2_squat"));
-    EXPECT_EQ(l.hero->ProbeRight->Height, 32);
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psMove, TFacing::Left), &lists[3].Find("big2_move_b"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psSquat, TFacing::Left), &lists[3].Find("big2_squat"));
+    EXPECT_EQ(l.hero->ProbeRight()->Height, 32);
     l.host.level_.LevelName = "fly";
     l.hero->LoadPictureSet();
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, 1), &lists[4].Find("flying_b"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, TFacing::Right), &lists[4].Find("flying"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, TFacing::Left), &lists[4].Find("flying_b"));
     // Outside the play scene the set is left alone.
     l.host.scene_ = 5;
     l.host.level_.LevelName = "1-1";
     l.hero->LoadPictureSet();
-    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, 2), &lists[4].Find("flying"));
+    EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, TFacing::Right), &lists[4].Find("flying"));
 }
 
 TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
@@ -358,7 +359,7 @@ TEST(Hero, SquatGivesTheSideProbesTheSmallPicture) {
     l.host.Hold(Bit(isDown));
     l.host.Frame();
     EXPECT_EQ(l.hero->Image, &l.host.lists_[3].Find("big_squat"));
-    EXPECT_EQ(l.hero->ProbeLeft->Height, 16);
+    EXPECT_EQ(l.hero->ProbeLeft()->Height, 16);
 }
 
 TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {
@@ -368,9 +369,9 @@ TEST(Hero, InputIsIgnoredWhileTheLevelPlaysItself) {
     l.host.Hold(Bit(isRight) | Bit(isUp));
     l.host.Frames(5);
     EXPECT_EQ(l.hero->X, x);
-    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.hero->VState, TVState::Ground);
     l.hero->HSpeed = 4;  // the walk of "ani01" set by the level flow
-    l.hero->Facing = 2;
+    l.hero->Facing = TFacing::Right;
     l.host.Frame();
     EXPECT_NEAR(l.hero->X - x, 1.0, 1e-9);
 }
@@ -383,7 +384,7 @@ TEST(Hero, WaterLevelSwimsUpAnywhereOnePixelAFrame) {
     l.host.Frames(3);
     l.host.Hold(Bit(isUp));
     l.host.Frame();
-    EXPECT_EQ(l.hero->VState, 1);  // no floor needed in water
+    EXPECT_EQ(l.hero->VState, TVState::Rising);  // no floor needed in water
     const double y = l.hero->Y;
     l.host.Frame();
     EXPECT_NEAR(y - l.hero->Y, 1.0, 1e-9);
@@ -437,7 +438,7 @@ TEST(Hero, HeadBumpTurnsTheJumpAndCallsTheBlockOnce) {
     block->Y = 144;  // its bottom 16 pixels above the hero's head
     l.host.Hold(Bit(isUp));
     int frames = 0;
-    while (l.hero->VState != 2 && frames < 40) {
+    while (l.hero->VState != TVState::Falling && frames < 40) {
         l.host.Frame();
         ++frames;
     }
@@ -446,7 +447,7 @@ TEST(Hero, HeadBumpTurnsTheJumpAndCallsTheBlockOnce) {
     EXPECT_LT(frames, 10);  // well below the free jump's 20 frames up
     l.host.Frames(40);
     EXPECT_EQ(block->bumps, 1);
-    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.hero->VState, TVState::Ground);
 }
 
 TEST(Hero, ThrownHammersHurtAndHarmlessEnemiesDoNot) {
@@ -464,13 +465,13 @@ TEST(Hero, ThrownHammersHurtAndHarmlessEnemiesDoNot) {
     shell->X = l.hero->X + 4;
     shell->Y = l.hero->Y;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 0);
+    EXPECT_EQ(l.hero->State, THeroState::Normal);
     shell->Kill();
     auto* hammer = new THammer(&l.host.engine_);
     hammer->X = l.hero->X + 4;
     hammer->Y = l.hero->Y;
     l.host.Frame();
-    EXPECT_EQ(l.hero->State, 3);
+    EXPECT_EQ(l.hero->State, THeroState::Dying);
 }
 
 TEST(Hero, WalkingPlaysTheMovePatternsAndStandingShowsTheRestPicture) {
@@ -506,11 +507,11 @@ TEST(Hero, AfterShrinkingItStandsAtItsSmallSizeOnTheSameFloor) {
     ASSERT_EQ(l.hero->Height, 32);
     ASSERT_EQ(int(l.hero->Y) + 32, 192);
     l.hero->PowerDown();
-    HostGame().player.FStatus = 0;
+    HostGame().player.FStatus = fsSmall;
     l.hero->LoadPictureSet();
     l.host.Frames(30);
     EXPECT_FALSE(l.hero->Shrinking);
     EXPECT_EQ(l.hero->Height, 16);
     EXPECT_EQ(int(l.hero->Y) + 16, 192);
-    EXPECT_EQ(l.hero->VState, 0);
+    EXPECT_EQ(l.hero->VState, TVState::Ground);
 }

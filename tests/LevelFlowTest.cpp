@@ -3,12 +3,14 @@
 // fireworks, and where the game goes next.
 #include <gtest/gtest.h>
 
+#include "app/StateDump.h"
 #include "data/GameState.h"
-#include "sprites/BackGround1.h"
+#include "data/PowerStatus.h"
 #include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/SpriteEngine.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -22,10 +24,10 @@ CommandLine AtLevel(int level) {
 
 int IndexOf(TMainForm& f, const std::string& name) { return FindLevelIndex(*f.MapLib.MapLib, name); }
 
-// Ends the level as the hero would: leaving (4) or dying (3), with the sequence over.
-void EndLevel(int state) {
+// Ends the level as the hero would, leaving or dying, with the sequence over.
+void EndLevel(THeroState state) {
     ASSERT_NE(HostLevel().Tavio, nullptr);
-    HostLevel().Tavio->SetState(static_cast<uint8_t>(state));
+    HostLevel().Tavio->SetState(state);
     HostLevel().Tavio->StateDone = true;
     HostLevel().Tavio->MoveEnabled = false;  // keep the hero from resetting StateDone
 }
@@ -109,7 +111,7 @@ TEST(LevelFlow, AFastFinishShowsFireworksThenTalliesTheTime) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.Level().FNextLevel = IndexOf(f, "ani01");
-    EndLevel(4);
+    EndLevel(THeroState::Leaving);
     int scoreBefore = HostGame().player.score;
     int countBefore = f.SpriteEngine->SpriteCount;
     game.Frames(30);  // fireworks at 10, 20 and 30
@@ -157,7 +159,7 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
         game.Frames(1);
         TMainForm& f = game.Form();
         f.Level().FNextLevel = IndexOf(f, c.next);
-        EndLevel(4);
+        EndLevel(THeroState::Leaving);
         int score = HostGame().player.score;
         game.Frames(1);
         EXPECT_EQ(f.Level().FireworkCount > 0, c.fireworks) << c.level;
@@ -176,12 +178,12 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
 TEST(LevelFlow, ADeathCostsALifeAndShowsTheCardOfTheSameLevel) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
-    HostGame().player.FStatus = 1;
-    EndLevel(3);
+    HostGame().player.FStatus = fsBig;
+    EndLevel(THeroState::Dying);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
     EXPECT_EQ(HostGame().player.life, 2);
-    EXPECT_EQ(HostGame().player.FStatus, 0);
+    EXPECT_EQ(HostGame().player.FStatus, fsSmall);
     EXPECT_EQ(HostGame().player.level, 0);
 }
 
@@ -190,7 +192,7 @@ TEST(LevelFlow, ADeathWithTheLastLifeGoesToTheGameOverCard) {
     game.Frames(1);
     HostGame().player.life = 1;
     HostGame().player.score = 0;
-    EndLevel(3);
+    EndLevel(THeroState::Dying);
     game.Frames(16);
     EXPECT_EQ(game.Form().Scene, SceneGameOver);
     EXPECT_EQ(HostGame().player.life, 0);
@@ -206,7 +208,7 @@ TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.Level().FNextLevel = 999;
-    EndLevel(4);
+    EndLevel(THeroState::Leaving);
     HostGame().player.time = 0;  // nothing to tally
     game.Frames(20);
     EXPECT_EQ(f.Scene, SceneMain);
@@ -238,7 +240,7 @@ TEST(LevelFlow, TheWalkAfterTheFirstLevelPlaysItself) {
     double x = HostLevel().Tavio->X;
     game.Frames(20);
     EXPECT_GT(double(HostLevel().Tavio->X), x);
-    EXPECT_EQ(HostLevel().Tavio->Facing, 2);
+    EXPECT_EQ(HostLevel().Tavio->Facing, TFacing::Right);
 }
 
 TEST(LevelFlow, CheatsActOnTheHero) {
@@ -246,17 +248,17 @@ TEST(LevelFlow, CheatsActOnTheHero) {
     game.Frames(1);
     TMainForm& f = game.Form();
     f.Menu.SetEnabled("MenuDebug", true);
-    HostGame().player.FStatus = 0;
+    HostGame().player.FStatus = fsSmall;
     ASSERT_TRUE(f.MenuClick("Menu_SetTavioStatus2"));
-    EXPECT_EQ(HostGame().player.FStatus, 2);
+    EXPECT_EQ(HostGame().player.FStatus, fsFire);
     EXPECT_EQ(HostGame().player.BulletType, "FireBall");
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(HostLevel().Tavio->State, 2);
+    EXPECT_EQ(HostLevel().Tavio->State, THeroState::Star);
     EXPECT_EQ(HostLevel().Tavio->InvincibleTime, 1800);
     ASSERT_TRUE(f.MenuClick("OptionGod"));
-    EXPECT_EQ(HostLevel().Tavio->State, 1);
+    EXPECT_EQ(HostLevel().Tavio->State, THeroState::Hurt);
     ASSERT_TRUE(f.MenuClick("MenuSuicide"));
-    EXPECT_EQ(HostLevel().Tavio->State, 3);
+    EXPECT_EQ(HostLevel().Tavio->State, THeroState::Dying);
     ASSERT_TRUE(f.MenuClick("Menu_playerlife99"));
     EXPECT_EQ(HostGame().player.life, 99);
 }
@@ -327,3 +329,20 @@ TEST(LevelFlow, ALevelOfFifteenColumnsOrFewerNeverScrolls) {
 }
 
 }  // namespace
+
+TEST(LevelFlow, TracesShowTheHeroStatesAsTheirNumbers) {
+    HeadlessGame game(AtLevel(0));
+    game.Frames(2);
+    ASSERT_NE(HostLevel().Tavio, nullptr);
+    HostGame().player.FStatus = fsFire;
+    HostLevel().Tavio->SetState(THeroState::Dying);
+    HostLevel().Tavio->VState = TVState::Falling;
+    HostLevel().Tavio->Facing = TFacing::Left;
+    const nlohmann::json t = TraceRecord(game.Form(), 2);
+    const std::pair<nlohmann::json, unsigned> want[] = {
+        {t["hero"]["state"], 3}, {t["hero"]["vstate"], 2}, {t["hero"]["facing"], 1}, {t["player"]["FStatus"], 2}};
+    for (const auto& [value, number] : want) {
+        EXPECT_TRUE(value.is_number_unsigned()) << value;
+        EXPECT_EQ(value, number);
+    }
+}

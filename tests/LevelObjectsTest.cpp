@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/Bubble.h"
-#include "sprites/Exit.h"
-#include "sprites/Firework.h"
-#include "sprites/Flag.h"
-#include "sprites/FlagPole.h"
-#include "sprites/Jump.h"
+#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/Obstacle.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/effects/Bubble.h"
+#include "sprites/objects/effects/Firework.h"
+#include "sprites/objects/triggers/Exit.h"
+#include "sprites/objects/triggers/Flag.h"
+#include "sprites/objects/triggers/FlagPole.h"
+#include "sprites/objects/triggers/Jump.h"
+#include "sprites/objects/triggers/Obstacle.h"
 #include "support/SpriteTestHost.h"
 
 namespace {
@@ -77,11 +78,11 @@ TEST(LevelObjects, HeroTakesAnExitAtOnceButAPipeOnlyWithDown) {
         exit->X = 88;
         exit->Y = 168;
         host.Frames(5);
-        EXPECT_EQ(hero->State, pipe ? 0 : 4);
+        EXPECT_EQ(hero->State, pipe ? THeroState::Normal : THeroState::Leaving);
         if (pipe) {
             host.Hold(Bit(isDown));
             host.Frames(2);
-            EXPECT_EQ(hero->State, 4);
+            EXPECT_EQ(hero->State, THeroState::Leaving);
             EXPECT_EQ(host.Count(host.sounds_, "pipe"), 1);
         }
         EXPECT_EQ(host.exits_, std::vector<std::string>{pipe ? "2-1" : "ani01"});
@@ -114,7 +115,7 @@ TEST(LevelObjects, PoleUpperHalfGives800LowerHalf400AndOnlyOnce) {
         l.host.Frame();
         EXPECT_TRUE(HostLevel().FlagReached);
         EXPECT_EQ(HostGame().player.score, c.points);
-        EXPECT_EQ(l.hero->State, 4);
+        EXPECT_EQ(l.hero->State, THeroState::Leaving);
         EXPECT_EQ(l.host.exits_, std::vector<std::string>{""});
         EXPECT_EQ(l.host.music_, std::vector<std::string>{"flag.mid"});
         l.host.Frames(10);

@@ -8,7 +8,7 @@
 
 #include "media/Clock.h"
 #include "media/Random.h"
-#include "sprites/LevelSkinSet.h"
+#include "sprites/background/LevelSkinSet.h"
 
 namespace {
 

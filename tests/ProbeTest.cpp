@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
-#include "sprites/CheckDownSprite.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/CheckPointSprite.h"
-#include "sprites/CheckRightSprite.h"
-#include "sprites/CheckUpSprite.h"
-#include "sprites/GameSprite.h"
+#include "app/level/LevelSession.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/Obstacle.h"
-#include "sprites/SuperSprite1.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
+#include "sprites/engine/CheckUpSprite.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SuperSprite1.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/Obstacle.h"
 #include "support/SpriteTestHost.h"
 
 namespace {
@@ -142,11 +142,11 @@ TEST(Probe, FootProbeTramplesTwiceAFrameAndBouncesItsOwner) {
     thing->CanTrample = true;
     thing->BounceHero = true;
     HostLevel().JumpImpulse = 20;
-    hero->ProbeDown->X = 96;
-    hero->ProbeDown->Y = 96;
-    hero->ProbeDown->Move(16);
+    hero->ProbeDown()->X = 96;
+    hero->ProbeDown()->Y = 96;
+    hero->ProbeDown()->Move(16);
     EXPECT_EQ(thing->trampled, 2);  // line probes test twice a frame
-    EXPECT_EQ(hero->VState, 1);
+    EXPECT_EQ(hero->VState, TVState::Rising);
     EXPECT_EQ(hero->VSpeed, 10);  // JumpImpulse div 2
 
     // Not the hero's foot: no trample.
@@ -192,8 +192,8 @@ TEST(Probe, VisibleOnlyWhenBoxesWereShownAtCreation) {
     // A hero made with boxes shown carries twelve visible probes.
     host.options_.ShowBox.SetChecked(true);
     auto* hero = new TTavioSprite(&host.engine_);
-    EXPECT_TRUE(hero->PointBottomRight->Visible);
-    EXPECT_TRUE(hero->ProbeLeft->Visible);
+    EXPECT_TRUE(hero->PointBottomRight()->Visible);
+    EXPECT_TRUE(hero->ProbeLeft()->Visible);
     EXPECT_EQ(host.engine_.SpriteCount, 2 + 13);
 }
 
@@ -208,6 +208,24 @@ TEST(Probe, MissingPictureLeavesAProbeOfZeroSize) {
     EXPECT_FALSE(p->Touching);
 }
 
+TEST(Probe, EachSlotHoldsItsKindOfProbe) {
+    SpriteTestHost host;
+    auto* s = new TSuperSprite(&host.engine_);
+    EXPECT_EQ(s->ProbeLeft()->Side, TProbeSide::Left);
+    EXPECT_EQ(s->ProbeRight()->Side, TProbeSide::Right);
+    EXPECT_NE(dynamic_cast<TCheckSideSprite*>(s->Probe(TProbeSlot::Left)), nullptr);
+    EXPECT_NE(dynamic_cast<TCheckSideSprite*>(s->Probe(TProbeSlot::Right)), nullptr);
+    EXPECT_NE(dynamic_cast<TCheckUpSprite*>(s->Probe(TProbeSlot::Up)), nullptr);
+    EXPECT_NE(dynamic_cast<TCheckDownSprite*>(s->Probe(TProbeSlot::Down)), nullptr);
+    for (size_t i = static_cast<size_t>(TProbeSlot::PointLeft); i < kProbeSlotCount; ++i) {
+        EXPECT_NE(dynamic_cast<TCheckPointSprite*>(s->Probes[i]), nullptr) << i;
+        EXPECT_EQ(s->Probes[i]->Owner, s) << i;
+    }
+    // The side probes made by their own names know their side.
+    EXPECT_EQ(ProbeAt<TCheckLeftSprite>(host, 0, 0)->Side, TProbeSide::Left);
+    EXPECT_EQ(ProbeAt<TCheckRightSprite>(host, 0, 0)->Side, TProbeSide::Right);
+}
+
 TEST(Probe, PlaceProbesPutsTwelveAroundTheOwner) {
     SpriteTestHost host;
     auto* s = new TSuperSprite(&host.engine_);
@@ -215,19 +233,19 @@ TEST(Probe, PlaceProbesPutsTwelveAroundTheOwner) {
     s->Y = 50;
     s->Width = 16;
     s->Height = 31;
-    s->ProbeDown->Touching = true;
+    s->ProbeDown()->Touching = true;
     s->PlaceProbes();
     const std::vector<std::pair<TCheckSprite*, std::pair<double, double>>> want = {
-        {s->ProbeLeft, {100, 50}},        {s->ProbeRight, {116, 50}},      {s->ProbeUp, {100, 50}},
-        {s->ProbeDown, {100, 81}},        {s->PointLeft, {99, 65}},        {s->PointRight, {117, 65}},
-        {s->PointTop, {108, 49}},         {s->PointBelow, {108, 83}},      {s->PointTopLeft, {100, 50}},
-        {s->PointBottomLeft, {100, 81}},  {s->PointTopRight, {116, 50}},   {s->PointBottomRight, {116, 81}},
+        {s->ProbeLeft(), {100, 50}},       {s->ProbeRight(), {116, 50}},     {s->ProbeUp(), {100, 50}},
+        {s->ProbeDown(), {100, 81}},       {s->PointLeft(), {99, 65}},       {s->PointRight(), {117, 65}},
+        {s->PointTop(), {108, 49}},        {s->PointBelow(), {108, 83}},     {s->PointTopLeft(), {100, 50}},
+        {s->PointBottomLeft(), {100, 81}}, {s->PointTopRight(), {116, 50}},  {s->PointBottomRight(), {116, 81}},
     };
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(want[i].first->X, want[i].second.first) << i;
         EXPECT_EQ(want[i].first->Y, want[i].second.second) << i;
     }
-    EXPECT_FALSE(s->ProbeDown->Touching);
+    EXPECT_FALSE(s->ProbeDown()->Touching);
 }
 
 TEST(Probe, SettlePushesOutOnePixelPerRule) {
@@ -236,12 +254,12 @@ TEST(Probe, SettlePushesOutOnePixelPerRule) {
     auto set = [&](bool l, bool r, bool u, bool d, bool pl, bool pr) {
         s->X = 50;
         s->Y = 50;
-        s->ProbeLeft->Touching = l;
-        s->ProbeRight->Touching = r;
-        s->ProbeUp->Touching = u;
-        s->ProbeDown->Touching = d;
-        s->PointLeft->Touching = pl;
-        s->PointRight->Touching = pr;
+        s->ProbeLeft()->Touching = l;
+        s->ProbeRight()->Touching = r;
+        s->ProbeUp()->Touching = u;
+        s->ProbeDown()->Touching = d;
+        s->PointLeft()->Touching = pl;
+        s->PointRight()->Touching = pr;
         s->Settle();
     };
     set(true, true, false, true, false, false);  // sunk into the floor: rise and stay
@@ -254,7 +272,7 @@ TEST(Probe, SettlePushesOutOnePixelPerRule) {
     set(false, true, false, false, false, false);  // the right rule needs the floor
     EXPECT_EQ(s->X, 50);
     set(true, true, true, true, false, true);  // buried, the point right hit too
-    s->PointBelow->Touching = true;
+    s->PointBelow()->Touching = true;
     s->X = 50;
     s->Settle();
     EXPECT_EQ(s->X, 49);
@@ -266,8 +284,8 @@ TEST(Probe, RidersMoveWithAShuttlingPlatform) {
     auto* platform = new TThing(&host.engine_);
     platform->shift = -1;
     s->X = 30;
-    s->PointBelow->Touching = true;
-    s->PointBelow->TouchedSprite = platform;
+    s->PointBelow()->Touching = true;
+    s->PointBelow()->TouchedSprite = platform;
     s->Settle();
     EXPECT_EQ(s->X, 29);
 }
@@ -285,7 +303,7 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     host.bg_->SetSolid(8, 11, true);  // a wall at x 128..143
     HostLevel().JumpImpulse = 20;
     host.Frames(40);
-    EXPECT_EQ(item->Direction, 1);  // turned at the wall
+    EXPECT_EQ(item->Direction, TFacing::Left);  // turned at the wall
     EXPECT_LT(item->X, 110);
 
     // Walls on both sides: x 80..95 and 112..127, the item 17 wide from x 95 reaching both.
@@ -309,9 +327,9 @@ TEST(Probe, ProbesLeaveWithTheirOwner) {
     EXPECT_EQ(host.engine_.SpriteCount, 0);
     // A probe freed first empties its owner's slot.
     auto* other = new TSuperSprite(&host.engine_);
-    other->PointTop->Kill();
+    other->PointTop()->Kill();
     host.engine_.Sweep();
-    EXPECT_EQ(other->PointTop, nullptr);
+    EXPECT_EQ(other->PointTop(), nullptr);
     other->PlaceProbes();
     other->Settle();
 }
@@ -322,7 +340,7 @@ TEST(Probe, WalkingItemsDieWithTheHero) {
     auto* item = new TSuperSprite1(&host.engine_);
     host.Frame();
     EXPECT_FALSE(item->IsDead());
-    hero->SetState(3);
+    hero->SetState(THeroState::Dying);
     host.engine_.Move(16);
     EXPECT_TRUE(item->IsDead());
 }

@@ -9,9 +9,9 @@
 
 #include "data/PictureCollectionItem.h"
 #include "media/Surface.h"
-#include "sprites/ImagePixelTest.h"
-#include "sprites/ImageSprite.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/ImagePixelTest.h"
+#include "sprites/engine/ImageSprite.h"
+#include "sprites/engine/SpriteEngine.h"
 #include "tests/PackFixtures.h"
 
 using namespace packtest;

@@ -11,7 +11,6 @@
 #include "media/Surface.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tools/Command.h"
-#include "media/Png.h"
 #include "tools/PackFiles.h"
 
 namespace {

@@ -8,18 +8,17 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "media/Random.h"
-#include "sprites/AlphaSprite.h"
-#include "sprites/BackGround1.h"
-#include "sprites/CheckDownSprite.h"
-#include "sprites/CheckLeftSprite.h"
-#include "sprites/CheckPointSprite.h"
-#include "sprites/CheckRightSprite.h"
-#include "sprites/CheckSprite.h"
-#include "sprites/CheckUpSprite.h"
-#include "sprites/Sky.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/AlphaSprite.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/CheckSideSprite.h"
+#include "sprites/engine/CheckPointSprite.h"
+#include "sprites/engine/CheckSprite.h"
+#include "sprites/engine/CheckUpSprite.h"
+#include "sprites/background/Sky.h"
+#include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/hero/TavioSprite.h"
 
 namespace {
 
@@ -221,21 +220,21 @@ void TLevelSession::DrawHeroCollision() {
         if (tiles && value >= 0) tiles->Draw(form_.surface, x, y, value);
     };
     tile(BackGround->HeroTile, 80, 80);
-    tile(State.Tavio->ProbeUp->Tile, 80, 64);
-    tile(State.Tavio->ProbeDown->Tile, 80, 96);
-    tile(State.Tavio->ProbeLeft->Tile, 64, 80);
-    tile(State.Tavio->ProbeRight->Tile, 96, 80);
-    tile(State.Tavio->PointTop->Tile, 80, 48);
-    tile(State.Tavio->PointBelow->Tile, 80, 112);
-    tile(State.Tavio->PointLeft->Tile, 48, 80);
-    tile(State.Tavio->PointRight->Tile, 112, 80);
+    tile(State.Tavio->ProbeUp()->Tile, 80, 64);
+    tile(State.Tavio->ProbeDown()->Tile, 80, 96);
+    tile(State.Tavio->ProbeLeft()->Tile, 64, 80);
+    tile(State.Tavio->ProbeRight()->Tile, 96, 80);
+    tile(State.Tavio->PointTop()->Tile, 80, 48);
+    tile(State.Tavio->PointBelow()->Tile, 80, 112);
+    tile(State.Tavio->PointLeft()->Tile, 48, 80);
+    tile(State.Tavio->PointRight()->Tile, 112, 80);
     Canvas& c = form_.surface.GetCanvas();
     c.TextOut(140, 80, "*");
     const std::pair<TCheckSprite*, std::pair<int, int>> marks[] = {
-        {State.Tavio->ProbeUp, {140, 75}},         {State.Tavio->ProbeDown, {140, 85}},       {State.Tavio->ProbeLeft, {135, 80}},
-        {State.Tavio->ProbeRight, {145, 80}},      {State.Tavio->PointTopLeft, {135, 75}},    {State.Tavio->PointBottomLeft, {135, 85}},
-        {State.Tavio->PointTopRight, {145, 75}},   {State.Tavio->PointBottomRight, {145, 85}}, {State.Tavio->PointTop, {140, 70}},
-        {State.Tavio->PointBelow, {140, 90}},      {State.Tavio->PointLeft, {130, 80}},       {State.Tavio->PointRight, {150, 80}},
+        {State.Tavio->ProbeUp(), {140, 75}},         {State.Tavio->ProbeDown(), {140, 85}},       {State.Tavio->ProbeLeft(), {135, 80}},
+        {State.Tavio->ProbeRight(), {145, 80}},      {State.Tavio->PointTopLeft(), {135, 75}},    {State.Tavio->PointBottomLeft(), {135, 85}},
+        {State.Tavio->PointTopRight(), {145, 75}},   {State.Tavio->PointBottomRight(), {145, 85}}, {State.Tavio->PointTop(), {140, 70}},
+        {State.Tavio->PointBelow(), {140, 90}},      {State.Tavio->PointLeft(), {130, 80}},       {State.Tavio->PointRight(), {150, 80}},
     };
     for (const auto& [probe, at] : marks)
         if (probe && probe->Touching) c.TextOut(at.first, at.second, "*");
@@ -243,6 +242,6 @@ void TLevelSession::DrawHeroCollision() {
         c.TextOut(180, 80, "*");
     else
         c.TextOut(180, 80, std::to_string(BackGround->HeroTile));
-    c.TextOut(180, 64, std::to_string(State.Tavio->ProbeUp->Tile));
-    c.TextOut(180, 96, std::to_string(State.Tavio->ProbeDown->Tile));
+    c.TextOut(180, 64, std::to_string(State.Tavio->ProbeUp()->Tile));
+    c.TextOut(180, 96, std::to_string(State.Tavio->ProbeDown()->Tile));
 }

@@ -14,12 +14,12 @@
 #include "media/Dialogs.h"
 #include "media/Platform.h"
 #include "media/Window.h"
-#include "sprites/BackGround1.h"
-#include "sprites/Firework.h"
-#include "sprites/Sky.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/background/BackGround1.h"
+#include "sprites/objects/effects/Firework.h"
+#include "sprites/background/Sky.h"
+#include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
-#include "sprites/TavioSprite.h"
+#include "sprites/hero/TavioSprite.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ void TLevelSession::Frame() {
     std::string name = CurrentLevel() ? CurrentLevel()->LevelName : std::string();
     inputEnabled_ = name != "ani01";
     if (!inputEnabled_ && State.Tavio) {
-        State.Tavio->Facing = 2;
+        State.Tavio->Facing = TFacing::Right;
         State.Tavio->HSpeed = 4;
     }
     ScrollLock = name == "3-1-4";
@@ -273,10 +273,11 @@ void TLevelSession::Camera() {
 // The end of a level
 
 void TLevelSession::LevelEndCheck() {
-    if (!State.Tavio || (State.Tavio->State != 3 && State.Tavio->State != 4) || !State.Tavio->StateDone) return;
-    const int state = State.Tavio->State;
+    const TTavioSprite* hero = State.Tavio;
+    if (!hero || (hero->State != THeroState::Dying && hero->State != THeroState::Leaving) || !hero->StateDone) return;
+    const THeroState state = hero->State;
     // The tally of the remaining time, after fireworks on a fast finish.
-    if (state == 4 && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
+    if (state == THeroState::Leaving && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
         FNextLevel != 9 && player.level != 11) {
         const int l = player.level;
         if (player.time > 2800 && FireworkCount <= 50 && (l == 0 || l == 2 || l == 4 || l == 6 || l == 7))
@@ -290,9 +291,9 @@ void TLevelSession::LevelEndCheck() {
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
     // A death costs a life and the power; an exit enters the next level with 400 points.
-    if (state == 3) {
+    if (state == THeroState::Dying) {
         --player.life;
-        player.FStatus = PowerSmall;
+        player.FStatus = fsSmall;
     } else {
         if (FNextLevel < 0 || FNextLevel > form_.LevelCount() - 1) {
             form_.Report("FNextLevel参数有误");
@@ -303,8 +304,8 @@ void TLevelSession::LevelEndCheck() {
     }
     // The card, or the passage under water after "2-1", or the ending after "2-4".
     form_.NextScene = SceneGameOver;
-    if (state == 4 && finished == "2-1") form_.NextScene = SceneWater;
-    if (state == 4 && finished == "2-4") form_.NextScene = SceneEnd;
+    if (state == THeroState::Leaving && finished == "2-1") form_.NextScene = SceneWater;
+    if (state == THeroState::Leaving && finished == "2-4") form_.NextScene = SceneEnd;
 }
 
 void TLevelSession::TimeBonusStep() {
@@ -350,25 +351,25 @@ void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) 
 
 void TLevelSession::GrowUpAndFire() {
     TTavioSprite* hero = Hero();
-    if (!hero || player.FStatus == PowerFire) return;
-    if (player.FStatus == PowerSmall) hero->BecomeBig();
+    if (!hero || player.FStatus == fsFire) return;
+    if (player.FStatus == fsSmall) hero->BecomeBig();
     hero->BecomeFire();
 }
 
 void TLevelSession::Suicide() {
-    if (TTavioSprite* hero = Hero()) hero->SetState(3);
+    if (TTavioSprite* hero = Hero()) hero->SetState(THeroState::Dying);
 }
 
 void TLevelSession::GodModeChanged() {
     TTavioSprite* hero = Hero();
     if (!hero) return;
     if (form_.Options.God) {
-        hero->SetState(2);
+        hero->SetState(THeroState::Star);
         hero->InvincibleTime = 1800;
-        player.FStatus = PowerFire;
+        player.FStatus = fsFire;
         player.BulletType = "FireBall";
     } else {
-        hero->SetState(1);
+        hero->SetState(THeroState::Hurt);
     }
     hero->LoadPictureSet();
 }

@@ -12,7 +12,7 @@
 #include "data/GameState.h"
 #include "data/LevelSprites.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelSkinSet.h"
+#include "sprites/background/LevelSkinSet.h"
 #include "sprites/LevelState.h"
 
 class TBackGround1;

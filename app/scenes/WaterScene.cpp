@@ -9,7 +9,7 @@
 #include "app/level/LevelSession.h"
 #include "companion/Companion.h"
 #include "media/Random.h"
-#include "sprites/SpriteEngine.h"
+#include "sprites/engine/SpriteEngine.h"
 
 namespace {
 

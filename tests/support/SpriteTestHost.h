@@ -17,10 +17,10 @@
 #include "media/Surface.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
-#include "sprites/LevelSkinSet.h"
-#include "sprites/ScrollBackground.h"
-#include "sprites/SpriteEngine.h"
 #include "../PackFixtures.h"
+#include "sprites/background/LevelSkinSet.h"
+#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/SpriteEngine.h"
 
 class SpriteTestHost : public TGameHost {
 public:

@@ -1,4 +1,0 @@
-// Point probes.
-#include "sprites/CheckPointSprite.h"
-
-TCheckPointSprite::TCheckPointSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckPoint") {}

@@ -1,9 +1,0 @@
-// The point probe ("CheckPoint") just outside an edge or on a corner.
-#pragma once
-
-#include "sprites/CheckSprite.h"
-
-class TCheckPointSprite : public TCheckSprite {
-public:
-    explicit TCheckPointSprite(TSprite* AParent);
-};

@@ -1,8 +1,0 @@
-// The half-speed sky layer.
-#include "sprites/Sky.h"
-
-TSky::TSky(TSprite* AParent) : TScrollBackground(AParent) {
-    SetZ(-3);
-    AnimateTiles = false;
-    HalfSpeed = true;
-}

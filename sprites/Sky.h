@@ -1,9 +1,0 @@
-// The sky layer: a non-solid background that scrolls at half speed behind everything.
-#pragma once
-
-#include "sprites/ScrollBackground.h"
-
-class TSky : public TScrollBackground {
-public:
-    explicit TSky(TSprite* AParent);
-};

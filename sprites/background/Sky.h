@@ -1,0 +1,9 @@
+// The sky layer: a non-solid background that scrolls at half speed behind everything.
+#pragma once
+
+#include "sprites/background/ScrollBackground.h"
+
+class TSky : public TScrollBackground {
+public:
+    explicit TSky(TSprite* AParent);
+};

@@ -1,0 +1,23 @@
+// The vertical step of a sprite in the air that the walking items and the ballistic
+// flyers share: rising slows down to a fall, falling speeds up to a limit.
+#pragma once
+
+#include <cstdint>
+
+#include "sprites/LevelGlobals.h"
+#include "sprites/engine/MotionStates.h"
+
+// VSpeed >= 0; Ground (no vertical motion yet) starts a fall. The fall is bounded by the current
+// jump power (JumpImpulse - 10).
+inline void AirStep(TVState& VState, int32_t& VSpeed) {
+    if (VState == TVState::Ground) {
+        VState = TVState::Falling;
+    } else if (VState == TVState::Rising) {
+        if (VSpeed == 0)
+            VState = TVState::Falling;
+        else if (VSpeed > 0)
+            --VSpeed;
+    } else if (VState == TVState::Falling && VSpeed < HostLevel().JumpImpulse - 10) {
+        ++VSpeed;
+    }
+}

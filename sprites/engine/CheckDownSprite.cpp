@@ -1,0 +1,36 @@
+// Foot probes: what is floor, and the trample of what the hero lands on.
+#include "sprites/engine/CheckDownSprite.h"
+
+#include <exception>
+
+#include "companion/Companion.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/GameSprite.h"
+#include "sprites/engine/SuperSprite.h"
+
+TCheckDownSprite::TCheckDownSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckUpDown") {}
+
+void TCheckDownSprite::DoMove(int MoveCount) {
+    TImageSprite::DoMove(MoveCount);
+    // Twice, like every line probe: a trample can run twice in one frame.
+    Collide();
+    Collide();
+}
+
+void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
+    if (dynamic_cast<TScrollBackground*>(Other) != nullptr) {
+        Touch(Other);
+    } else if (auto* c = dynamic_cast<TSpriteContact*>(Other); c != nullptr && c->SolidUnderfoot()) {
+        Touch(Other);
+    }
+    if (!Special) return;
+    auto* g = dynamic_cast<TGameSprite*>(Other);
+    if (g == nullptr) return;
+    try {
+        if (g->BounceHero && Owner != nullptr) Owner->StartRising(HostLevel().JumpImpulse / 2);
+        if (g->CanTrample) g->OnTrample();
+    } catch (const std::exception&) {
+        companion::ErrorLog("程序在调用OnTrample时发生未知错误");
+    }
+}

@@ -1,0 +1,149 @@
+// The collision index: wrap-around grid cells of slots, refreshed from the dirty list.
+#include "sprites/engine/CollideIndex.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "sprites/engine/SpriteEngine.h"
+
+namespace {
+
+// Cell span of [lo, hi) along one axis, clamped to the grid's side (wrapping covers the rest).
+void Span(int lo, int hi, int side, int& c0, int& c1) {
+    c0 = lo >> TCollideIndex::kCellShift;
+    c1 = (hi - 1) >> TCollideIndex::kCellShift;
+    if (c1 - c0 >= side) {
+        c0 = 0;
+        c1 = side - 1;
+    }
+}
+
+
+}  // namespace
+
+void TCollideIndex::MarkDirty(TSprite* s) {
+    if (queryActive_ && s->indexSlot_ >= 0) late_.insert(s->indexSlot_);
+    if (!valid_ || s->indexDirty_) return;
+    s->indexDirty_ = true;
+    dirty_.push_back(s);
+}
+
+void TCollideIndex::Rebuild() {
+    for (auto& c : cells_) c.clear();
+    always_.clear();
+    dirty_.clear();
+    const int n = engine_.Count();
+    rects_.assign(static_cast<size_t>(n), TRect{});
+    for (int i = 0; i < n; ++i) {
+        TSprite* s = (*engine_.Children())[static_cast<size_t>(i)];
+        s->indexSlot_ = i;
+        s->indexDirty_ = false;
+        s->indexMode_ = 0;
+        Place(s);
+    }
+    valid_ = true;
+}
+
+void TCollideIndex::Place(TSprite* s) {
+    if (s->children_ || !s->fieldBounds_) {
+        s->indexMode_ = 2;
+        always_.insert(std::lower_bound(always_.begin(), always_.end(), s->indexSlot_), s->indexSlot_);
+        return;
+    }
+    const TRect r = s->GetBounds();
+    if (r.Empty()) {
+        s->indexMode_ = 0;  // overlaps nothing and has no children to descend into
+        return;
+    }
+    if (rects_.size() <= static_cast<size_t>(s->indexSlot_)) rects_.resize(static_cast<size_t>(s->indexSlot_) + 1);
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
+    Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
+    Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
+    for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back(s->indexSlot_);
+    s->indexMode_ = 1;
+}
+
+bool TCollideIndex::Restate(TSprite* s) {
+    // A listed sprite that moved within its cells only needs its rectangle updated.
+    if (s->indexMode_ != 1 || s->children_ || !s->fieldBounds_) return false;
+    const TRect r = s->GetBounds();
+    if (r.Empty()) return false;
+    int x0, x1, y0, y1;
+    Span(r.Left, r.Right, kGridColumns, x0, x1);
+    Span(r.Top, r.Bottom, kGridRows, y0, y1);
+    if (x0 != s->cellX0_ || x1 != s->cellX1_ || y0 != s->cellY0_ || y1 != s->cellY1_) return false;
+    rects_[static_cast<size_t>(s->indexSlot_)] = r;
+    return true;
+}
+
+void TCollideIndex::Unplace(TSprite* s) {
+    if (s->indexMode_ == 1) {
+        for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
+            for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
+                auto& c = Cell(cx, cy);
+                auto it = std::find(c.begin(), c.end(), s->indexSlot_);
+                if (it != c.end()) {
+                    *it = c.back();
+                    c.pop_back();
+                }
+            }
+    } else if (s->indexMode_ == 2) {
+        auto it = std::lower_bound(always_.begin(), always_.end(), s->indexSlot_);
+        if (it != always_.end() && *it == s->indexSlot_) always_.erase(it);
+    }
+    s->indexMode_ = 0;
+}
+
+void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
+    if (!valid_) {
+        Rebuild();
+    } else {
+        for (TSprite* s : dirty_) {
+            s->indexDirty_ = false;
+            if (!Restate(s)) {
+                Unplace(s);
+                Place(s);
+            }
+        }
+        dirty_.clear();
+    }
+    late_.clear();
+    queryActive_ = true;
+    broken_ = false;
+    slots.clear();
+    if (engine_.Children() == nullptr) return;
+    if (!rect.Empty()) {
+        int x0, x1, y0, y1;
+        Span(rect.Left, rect.Right, kGridColumns, x0, x1);
+        Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
+        // Branch-free: whether an entry overlaps is a coin toss for the predictor, so every
+        // slot is written and the count advances only for overlapping ones.
+        size_t n = 0;
+        const TRect* rects = rects_.data();
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx) {
+                const auto& cell = Cell(cx, cy);
+                if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
+                int* out = scratch_.data();
+                for (int slot : cell) {
+                    const TRect& r = rects[slot];
+                    out[n] = slot;
+                    n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
+                }
+            }
+        slots.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    slots.insert(slots.end(), always_.begin(), always_.end());
+    // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites
+    // listed in several cells.
+    if (slots.size() > 32) std::sort(slots.begin(), slots.end());
+    for (size_t i = 1; i < slots.size(); ++i) {
+        const int v = slots[i];
+        size_t j = i;
+        for (; j > 0 && slots[j - 1] > v; --j) slots[j] = slots[j - 1];
+        slots[j] = v;
+    }
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+}

@@ -1,0 +1,17 @@
+// Game sprites: animation plus the level's scroll.
+#include "sprites/engine/GameSprite.h"
+
+#include "sprites/LevelGlobals.h"
+#include "sprites/background/ScrollBackground.h"
+
+TGameSprite::TGameSprite(TSprite* AParent) : TAniSprite(AParent), TSpriteContact(this) {
+    Background = LevelBackground();
+}
+
+void TGameSprite::DoMove(int MoveCount) {
+    TAniSprite::DoMove(MoveCount);
+    if (FollowScroll && Background != nullptr) {
+        X -= Background->ScrollDX;
+        Y -= Background->ScrollDY;
+    }
+}

@@ -1,0 +1,116 @@
+// The hero: reads the input, jumps, runs, swims and flies, grows and shrinks, takes
+// damage, dies, and starts the level exits (pipe tiles, the bridge tile, exit sprites).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "sprites/engine/MotionStates.h"
+#include "sprites/engine/SuperSprite.h"
+
+class TPictureCollectionItem;
+class TTavioSprite;
+
+// The hero's State; the numbers are those the state file and the traces show.
+enum class THeroState : uint8_t {
+    Normal = 0,
+    Hurt = 1,     // blinking and harmless for InvincibleTime frames
+    Star = 2,     // star power: blinking with glitter for InvincibleTime frames
+    Dying = 3,    // the death jump; StateDone once it is over
+    Leaving = 4,  // the level is left; StateDone once the sequence is over
+};
+
+// Written to JSON as its unsigned number, like TVState and TFacing.
+template <class TJson>
+void to_json(TJson& j, THeroState v) {
+    j = static_cast<unsigned>(v);
+}
+
+// Makes one shot of the named kind ("FireBall", "Laser", "Arrow") from the hero and
+// returns it (null for an unknown kind). Set by the weapons code; while it is unset the
+// hero's fire step makes nothing.
+using TBulletLauncher = TSprite* (*)(TTavioSprite& hero, const std::string& bulletType);
+extern TBulletLauncher BulletLauncher;
+
+class TTavioSprite : public TSuperSprite {
+public:
+    // Loads the picture set, starts on the level's start cell facing right; the hero
+    // becomes the global Tavio.
+    explicit TTavioSprite(TSprite* AParent);
+    ~TTavioSprite() override;
+
+    void DoMove(int MoveCount) override;
+    // Contacts while State is Normal: enemies hurt, the star, pipe and bridge tiles, exits.
+    void DoCollide(TSprite* Other, bool& Done) override;
+    // Its own picture, then the star glitter.
+    void DoDraw() override;
+    void StartRising(int32_t speed) override {
+        VState = TVState::Rising;
+        VSpeed = speed;
+    }
+
+    // The picture set of player.FStatus (and of the level "fly"), side probes included.
+    // Only in the play scene.
+    void LoadPictureSet();
+    void PowerUp();
+    void BecomeBig();
+    void BecomeFire();
+    void PowerDown();
+    void SetState(THeroState s);
+
+    int32_t BubbleCount = 0;
+    int32_t BubbleTimer = 0;  // frames
+    bool BubbleBurst = false;
+    int32_t LastFireTime = 0;  // StateTime of the last shot
+    bool Growing = false;
+    bool Shrinking = false;
+    int32_t GroundTimer = 0;  // frames in which a jump is still allowed off the ground
+    THeroState State = THeroState::Normal;
+    int32_t StateTime = 0;    // frames since State was set
+    int32_t VSpeed = 0;       // fifths of a pixel per frame (sixths when flying), >= 0
+    int32_t HSpeed = 0;       // thirds of a pixel per frame, >= 0
+    bool ControlOn = true;
+    TVState VState = TVState::Ground;
+    TFacing Facing = TFacing::Right;  // Left or Right
+    int32_t BulletCount = 0;  // own shots alive; the shots count themselves
+    int32_t InvincibleTime = 0;  // frames of Hurt or Star left
+    bool StateDone = false;   // the dying or leaving sequence is over
+
+    // One spark of the star's glitter (screen pixels, pixels per frame, frames).
+    struct TGlitter {
+        double x = 0, y = 0, sx = 0, sy = 0;
+        int32_t life = 0;
+    };
+    std::array<TGlitter, 50> Glitter{};
+
+    enum TPictureSlot { psRest, psMove, psJump, psSwim, psSquat, psSlots };
+    // The picture of a slot for a facing; null when missing.
+    TPictureCollectionItem* Picture(TPictureSlot slot, TFacing facing) const;
+
+private:
+    enum class TLevelKind { Normal, Water, Flying };
+    TLevelKind LevelKind() const;
+    bool Held(int state) const;
+    bool JumpPossible() const;
+    void GroundControls();
+    void FlyingControls();
+    void VerticalPhysics();
+    void GroundMotion();
+    void WaterMotion();
+    void FlyingMotion();
+    void KeepInside(bool vertically);
+    void Fire(bool flying);
+    void Bubbles();
+    void StatusStep();
+    void Damage(TSprite* Other);
+    void Leave(const std::string& targetLevel);
+    // Shows a picture: a new one starts at its first pattern; the speed is set each call.
+    void Show(TPictureCollectionItem* pic, bool looped, double speed, bool takeSize = false);
+    void SetSideProbePicture(const std::string& name);
+    TPictureCollectionItem* StylePicture(const std::string& name) const;
+
+    std::array<std::array<TPictureCollectionItem*, psSlots>, 2> pictures_{};  // [0] right, [1] left
+    bool squatting_ = false;  // Down held where a jump is possible
+    bool upLatched_ = false;  // Up jumped once; it counts again after it is released
+};

@@ -1,0 +1,18 @@
+// Bubbles.
+#include "sprites/objects/effects/Bubble.h"
+
+#include "data/PictureCollectionItem.h"
+#include "sprites/LevelGlobals.h"
+
+TBubble::TBubble(TSprite* AParent) : TImageSprite(AParent) {
+    Image = FindPicture(1, "Bubble");
+    Width = Image ? Image->Width() : 0;
+    Height = Image ? Image->Height() : 0;
+}
+
+void TBubble::DoMove(int MoveCount) {
+    TImageSprite::DoMove(MoveCount);
+    X -= LevelScrollDX();
+    Y -= 1;
+    if (X >= 320 || X <= 0 || Y >= 240 || Y <= 48) Kill();
+}

@@ -1,0 +1,11 @@
+// Fireworks.
+#include "sprites/objects/effects/Firework.h"
+
+#include "sprites/LevelGlobals.h"
+
+TFirework::TFirework(TSprite* AParent) : TGameSprite(AParent) {
+    HostPlaySound("cannon");
+    if (TDXImageListEX* list = HostImageList(1)) SetImage(list, "fireworks1");
+    SetLooped(false);
+    KillWhenDone = true;
+}

@@ -1,0 +1,38 @@
+// The flag: the top reward and the ride.
+#include "sprites/objects/triggers/Flag.h"
+
+#include "data/GameState.h"
+#include "data/PictureCollectionItem.h"
+#include "sprites/GameHost.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/triggers/FlagPole.h"
+
+TFlag::TFlag(TSprite* AParent) : TImageSprite(AParent) {
+    Image = FindPicture(2, "flag");
+    Width = Image ? Image->Width() : 0;
+    Height = Image ? Image->Height() : 0;
+    HostLevel().FlagReached = false;
+}
+
+TFlag::~TFlag() {
+    if (Pole != nullptr) Pole->Flag = nullptr;
+}
+
+void TFlag::DoMove(int MoveCount) {
+    TImageSprite::DoMove(MoveCount);
+    Collide();
+}
+
+void TFlag::DoCollide(TSprite* Other, bool&) {
+    if (HostLevel().Tavio == nullptr || Other != HostLevel().Tavio || HostLevel().FlagReached) return;
+    HostLevel().FlagReached = true;
+    Riding = true;
+    HostLevel().Tavio->SetState(THeroState::Leaving);
+    if (GameHost()) {
+        GameHost()->LevelExit("");
+        GameHost()->PlayMusic("flag.mid", false);
+    }
+    if (ScorePopUpMaker != nullptr && Pole != nullptr) ScorePopUpMaker(2000, Pole->X + 10, Pole->Y + Pole->Height);
+    HostGame().player.score += 2000;
+}

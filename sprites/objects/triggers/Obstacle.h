@@ -1,0 +1,11 @@
+// The invisible marker ("Obstacle", map id 7) that side probes report and walkers turn at.
+#pragma once
+
+#include "sprites/engine/ImageSprite.h"
+
+class TObstacle : public TImageSprite {
+public:
+    explicit TObstacle(TSprite* AParent);
+    // Animation, then it stays on its map cell: X -= ScrollDX, Y -= ScrollDY.
+    void DoMove(int MoveCount) override;
+};
