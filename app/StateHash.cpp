@@ -1,0 +1,242 @@
+// The per-frame state hash: the field list and what each field reads.
+//
+// Each field below is one named entry; each line inside an entry feeds one value from
+// where it lives today. When a value moves (a global into a game record, a form member
+// into a scene object), its one line is re-pointed and the hashes stay the same.
+#include "app/StateHash.h"
+
+#include <cxxabi.h>
+
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "app/MainForm.h"
+#include "data/GameState.h"
+#include "media/Random.h"
+#include "media/Surface.h"
+#include "sprites/BackGround1.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/SpriteEngine.h"
+#include "sprites/TavioSprite.h"
+
+void StateHasher::Double(double v) { U64(std::bit_cast<uint64_t>(v)); }
+
+void StateHasher::Str(std::string_view s) {
+    U64(s.size());
+    for (char c : s) Byte(static_cast<uint8_t>(c));
+}
+
+namespace {
+
+struct StateField {
+    const char* name;
+    void (*feed)(StateHasher& h, const TMainForm& f);
+};
+
+const StateField kFields[] = {
+    {"player",
+     [](StateHasher& h, const TMainForm&) {
+         h.Str(player.name);
+         h.I32(player.score);
+         h.I32(player.coin);
+         h.I32(player.life);
+         h.I32(player.level);
+         h.I32(player.time);
+         h.Byte(player.FStatus);
+         h.Str(player.BulletType);
+     }},
+    {"game",
+     [](StateHasher& h, const TMainForm&) {
+         h.Bool(ShowLetter);
+         h.I32(QuizID);
+         h.I32(QuizRight);
+         h.I32(QuizWrong);
+         h.I32(FrameCounter);
+     }},
+    {"scene",
+     [](StateHasher& h, const TMainForm& f) {
+         h.Byte(f.Scene);
+         h.Byte(f.NextScene);
+         h.I32(f.SubScene);
+     }},
+    {"scene_timing",
+     [](StateHasher& h, const TMainForm& f) {
+         h.I32(f.SceneTime);
+         h.U32(f.LastTick);
+         h.I32(f.IdleFrames);
+         h.Bool(f.FadeActive);
+         h.I32(f.FadeLevel);
+         h.I32(f.ErrorTextAge);
+         h.Str(f.ErrorText);
+         h.I32(f.ScrollCounter);
+         h.I32(f.LogoCounter);
+     }},
+    {"level",
+     [](StateHasher& h, const TMainForm& f) {
+         h.I32(f.FNextLevel);
+         h.I32(f.FireworkCount);
+         h.Bool(f.InputEnabled);
+         h.Bool(f.ScrollLock);
+         h.I32(JumpImpulse);
+         h.I32(RunSpeed);
+         h.Bool(FlagReached);
+         h.Bool(BridgeCut);
+     }},
+    {"hero",
+     [](StateHasher& h, const TMainForm& f) {
+         const TTavioSprite* hero = f.Hero();
+         h.Bool(hero != nullptr);
+         if (!hero) return;
+         h.Double(hero->X);
+         h.Double(hero->Y);
+         h.I32(hero->Width);
+         h.I32(hero->Height);
+         h.Byte(hero->State);
+         h.Byte(hero->VState);
+         h.Byte(hero->Facing);
+         h.I32(hero->HSpeed);
+         h.I32(hero->VSpeed);
+         h.I32(hero->StateTime);
+         h.Bool(hero->StateDone);
+         h.Bool(hero->ControlOn);
+         h.I32(hero->InvincibleTime);
+         h.I32(hero->GroundTimer);
+         h.Bool(hero->Growing);
+         h.Bool(hero->Shrinking);
+         h.I32(hero->BulletCount);
+         h.I32(hero->LastFireTime);
+         h.I32(hero->BubbleCount);
+         h.I32(hero->BubbleTimer);
+         h.Bool(hero->BubbleBurst);
+     }},
+    {"background",
+     [](StateHasher& h, const TMainForm& f) {
+         const TBackGround1* bg = f.BackGround;
+         h.Bool(bg != nullptr);
+         if (!bg) return;
+         h.Double(bg->X);
+         h.Double(bg->Y);
+         h.Double(bg->ScrollDX);
+         h.Double(bg->ScrollDY);
+         h.I32(bg->AnimCounter);
+         h.I32(bg->MapWidth);
+         h.I32(bg->MapHeight);
+         for (int32_t cell : bg->Cells) h.I32(cell);
+         for (uint8_t solid : bg->SolidMap) h.Byte(solid);
+     }},
+    {"sprites",
+     [](StateHasher& h, const TMainForm& f) {
+         h.Bool(f.SpriteEngine != nullptr);
+         if (!f.SpriteEngine) return;
+         std::vector<const TSprite*> live = LiveSprites(*f.SpriteEngine);
+         h.U64(live.size());
+         for (const TSprite* s : live) {
+             h.Str(SpriteClassName(*s));
+             h.Double(s->X);
+             h.Double(s->Y);
+             h.I32(s->Z());
+             h.I32(s->Width);
+             h.I32(s->Height);
+             h.Bool(s->Visible);
+             h.Bool(s->CollideEnabled);
+             std::optional<int32_t> mode = s->TracedMode();
+             h.Bool(mode.has_value());
+             if (mode) h.I32(*mode);
+             std::optional<int32_t> life = s->TracedLife();
+             h.Bool(life.has_value());
+             if (life) h.I32(*life);
+         }
+     }},
+    {"random",
+     [](StateHasher& h, const TMainForm&) {
+         h.U64(Rng().StateWord());
+         h.U64(Rng().IncrementWord());
+     }},
+    {"pixels",
+     [](StateHasher& h, const TMainForm& f) {
+         const Surface& s = f.surface;
+         h.I32(s.Width());
+         h.I32(s.Height());
+         // The CPU-time overlay prints real time measurements: a frame that shows it
+         // cannot be repeated, so its picture is left out.
+         h.Bool(f.Option("Option_CPU"));
+         if (f.Option("Option_CPU")) return;
+         const uint16_t* p = s.Pixels();
+         const size_t n = static_cast<size_t>(s.Width()) * static_cast<size_t>(s.Height());
+         for (size_t i = 0; i < n; ++i) h.U16(p[i]);
+     }},
+};
+
+void Collect(const TSprite& s, std::vector<const TSprite*>& out) {
+    const std::vector<TSprite*>* children = s.Children();
+    if (!children) return;
+    for (const TSprite* child : *children) {
+        if (child->IsDead()) continue;
+        out.push_back(child);
+        Collect(*child, out);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& StateHashFieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const StateField& f : kFields) n.emplace_back(f.name);
+        return n;
+    }();
+    return names;
+}
+
+uint64_t CombineFieldHashes(const std::vector<uint64_t>& fields) {
+    StateHasher h;
+    for (uint64_t v : fields) h.U64(v);
+    return h.Value();
+}
+
+StateHash HashState(const TMainForm& form) {
+    StateHash out;
+    out.fields.reserve(std::size(kFields));
+    for (const StateField& f : kFields) {
+        StateHasher h;
+        f.feed(h, form);
+        out.fields.push_back(h.Value());
+    }
+    out.total = CombineFieldHashes(out.fields);
+    return out;
+}
+
+std::string HashHex(uint64_t value) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(value));
+    return buf;
+}
+
+std::string ShortHashHex(uint32_t value) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(value));
+    return buf;
+}
+
+std::string SpriteClassName(const TSprite& sprite) {
+    // Demangled once per class; the classes are a fixed few.
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(sprite);
+    auto found = names.find(type);
+    if (found != names.end()) return found->second;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+    std::string name = status == 0 && plain ? std::string(plain.get()) : std::string(type.name());
+    return names.emplace(type, std::move(name)).first->second;
+}
+
+std::vector<const TSprite*> LiveSprites(const TSprite& engine) {
+    std::vector<const TSprite*> out;
+    Collect(engine, out);
+    return out;
+}
