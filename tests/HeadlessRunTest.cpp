@@ -150,6 +150,16 @@ TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
 
     ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
     EXPECT_NE(Read(dir / "v.txt").find("all 90 recorded frames match"), std::string::npos) << Read(dir / "v.txt");
+
+    // The same replay without its hash lines, as recordings were before them, still plays
+    // the same frames.
+    std::istringstream lines(replay);
+    std::string line, plain;
+    while (std::getline(lines, line))
+        if (line.find(" hash:") == std::string::npos) plain += line + "\n";
+    Write(dir / "plain.txt", plain);
+    ASSERT_EQ(Zog("--replay '" + dir / "plain.txt" + "' --headless --screenshot '" + dir / "c.png" + "'"), 0);
+    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "c.png"));
 }
 
 // A change in one frame's input or in one recorded hash fails the check at that frame,
