@@ -65,7 +65,7 @@ Application::Application(Platform& machine, const CommandLine& options)
             problem_ = options_.replayFile + " carries no state hashes to verify (record it again with --record)";
             return;
         }
-        check_ = std::make_unique<HashCheck>(script_->Script().hashes);
+        check_ = std::make_unique<HashCheck>(script_->Script().hashes, script_->Script().hashesEnd);
     }
     if (!options_.recordFile.empty()) {
         recorder_ = std::make_unique<ReplayRecorder>(seed, options_.level, options_.scene);
@@ -131,7 +131,8 @@ int Application::Run() {
         std::fprintf(stderr, "zog: %s: %s\n", options_.replayFile.c_str(), verifyFailure_.c_str());
         return 1;
     }
-    std::printf("zog: %s: all %ld recorded frames match\n", options_.replayFile.c_str(), check_->FramesChecked());
+    std::printf("zog: %s: all %ld recorded frames match%s\n", options_.replayFile.c_str(), check_->FramesChecked(),
+                script_->Script().hashesEnd ? " (the recording kept no hashes after that)" : "");
     return 0;
 }
 

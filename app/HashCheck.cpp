@@ -1,9 +1,11 @@
 // Frame-by-frame comparison of a run with a replay's recorded state hashes.
 #include "app/HashCheck.h"
 
-HashCheck::HashCheck(std::vector<RecordedHash> recorded) : recorded_(std::move(recorded)) {}
+HashCheck::HashCheck(std::vector<RecordedHash> recorded, std::optional<long> end)
+    : recorded_(std::move(recorded)), end_(end) {}
 
 std::optional<std::string> HashCheck::Check(long frame, const StateHash& now) {
+    if (end_ && frame >= *end_ && next_ >= recorded_.size()) return std::nullopt;
     const std::string at = "frame " + std::to_string(frame) + ": ";
     if (next_ < recorded_.size() && recorded_[next_].frame < frame)
         return "frame " + std::to_string(recorded_[next_].frame) + ": it ran when recorded but not now";

@@ -13,7 +13,8 @@
 
 class HashCheck {
 public:
-    explicit HashCheck(std::vector<RecordedHash> recorded);
+    // end: the frame from which on the recording kept no hashes (those frames pass).
+    explicit HashCheck(std::vector<RecordedHash> recorded, std::optional<long> end = std::nullopt);
 
     // After frame `frame` ran (frames in increasing order): nothing when it matches the
     // recording, else what differs ("frame N: field F differs: ...").
@@ -24,6 +25,7 @@ public:
 
 private:
     std::vector<RecordedHash> recorded_;
+    std::optional<long> end_;
     size_t next_ = 0;                           // the next recorded hash to meet
     std::map<std::string, uint32_t> fields_;    // recorded short field hashes so far
     long checked_ = 0;

@@ -163,6 +163,11 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         lastFrame = sl.frame;
         std::string_view rest = line.substr(sp == std::string_view::npos ? line.size() : sp);
         while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        if (StartsWith(rest, "hash:") && script.hashesEnd) return fail("no hash may follow hash:end");
+        if (Trim(rest) == "hash:end") {
+            script.hashesEnd = sl.frame;
+            continue;
+        }
         if (StartsWith(rest, "hash:")) {
             std::optional<RecordedHash> h = ParseHash(rest.substr(5), sl.frame, error);
             if (!h) return fail(error);
@@ -304,6 +309,13 @@ void ReplayRecorder::Held(long frame, InputSet held) {
 }
 
 void ReplayRecorder::Hash(long frame, const StateHash& hash) {
+    if (hashesEnded_) return;
+    // An hours-long recording in a window keeps its input but no longer its hashes.
+    if (text_.size() >= kMaxHashedBytes) {
+        hashesEnded_ = true;
+        text_ += std::to_string(frame) + " hash:end\n";
+        return;
+    }
     std::string line = std::to_string(frame) + " hash:" + HashHex(hash.total);
     const std::vector<std::string>& names = StateHashFieldNames();
     lastFields_.resize(hash.fields.size(), 0);

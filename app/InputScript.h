@@ -12,7 +12,8 @@
 // A recording also carries, after each frame that ran, "FRAME hash:TOTAL NAME=SHORT..."
 // on a line of its own: the frame's state hash (16 hex digits) and the short hashes
 // (8 hex digits) of the state fields that changed since the previous hash line (all of
-// them on the first). Scripts without hash lines are plain input.
+// them on the first); "FRAME hash:end" where a very long recording stopped keeping
+// them. Scripts without hash lines are plain input.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,7 @@ struct InputScript {
     std::optional<int> scene;
     std::vector<ScriptLine> lines;
     std::vector<RecordedHash> hashes;  // by frame, ascending
+    std::optional<long> hashesEnd;     // the frame from which on none were kept
 
     // The number of frames the script spans (last frame + 1; 0 when empty).
     long FrameSpan() const {
@@ -90,7 +92,9 @@ public:
     void Answer(long frame, const std::string& answer);
     void Tick(long frame, uint32_t tick);
     void Held(long frame, InputSet held);  // recorded only when it changes
+    // Written until the replay holds kMaxHashedBytes; then one "hash:end" line.
     void Hash(long frame, const StateHash& hash);
+    static constexpr size_t kMaxHashedBytes = 64u << 20;
     void End(long framesRun);              // closes the script with the run's length
     const std::string& Text() const { return text_; }
     bool Save(const std::string& path) const;
@@ -100,6 +104,7 @@ private:
     InputSet lastHeld_ = 0;
     std::vector<uint32_t> lastFields_;  // short field hashes of the last hash line
     bool firstHash_ = true;
+    bool hashesEnded_ = false;
     bool ended_ = false;
 };
 

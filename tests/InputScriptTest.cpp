@@ -58,6 +58,7 @@ TEST(InputScript, RejectsMalformedLines) {
         {"0 Up hash:0123456789abcdef\n", "hash: stands alone"},
         {"0 hash:0123456789abcdef\n0 hash:0123456789abcdef\n", "line 2: frame 0 has two hashes"},
         {"3 hash:0123456789abcdef\n2 Up\n", "line 2: frame numbers must not decrease"},
+        {"3 hash:end\n4 hash:0123456789abcdef\n", "line 2: no hash may follow hash:end"},
     };
     for (auto [text, message] : cases) {
         std::string error;
@@ -135,6 +136,27 @@ TEST(InputScript, HashLinesCarryTheChangedFieldsOnly) {
     EXPECT_EQ(s->hashes[2].frame, 3);
     EXPECT_TRUE(s->hashes[2].changed.empty());
     EXPECT_NE(r.Text().find("\n1 hash:fedcba9876543210 " + names[2] + "=33333333\n"), std::string::npos) << r.Text();
+    EXPECT_FALSE(s->hashesEnd);
+}
+
+TEST(InputScript, AVeryLongRecordingStopsKeepingHashes) {
+    ReplayRecorder r(1);
+    StateHash h{1, std::vector<uint64_t>(StateHashFieldNames().size(), 2)};
+    r.Hash(0, h);
+    // Input alone takes the replay past the bound.
+    std::string item(1000, 'M');
+    long frame = 1;
+    while (r.Text().size() < ReplayRecorder::kMaxHashedBytes) r.Menu(frame++, item);
+    r.Hash(frame, h);
+    r.Hash(frame + 1, h);
+    r.End(frame + 2);
+    EXPECT_NE(r.Text().find("\n" + std::to_string(frame) + " hash:end\n"), std::string::npos);
+    EXPECT_EQ(r.Text().find("\n" + std::to_string(frame + 1) + " hash:"), std::string::npos);
+    std::string error;
+    auto s = ParseInputScript(r.Text(), error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->hashes.size(), 1u);
+    EXPECT_EQ(s->hashesEnd, frame);
 }
 
 }  // namespace

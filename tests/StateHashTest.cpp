@@ -217,6 +217,15 @@ TEST(StateHash, CheckNamesTheFrameAndTheFirstDifferingField) {
             EXPECT_EQ(failure.rfind(c.failure, 0), 0u) << c.what << ": " << failure;
         }
     }
+
+    // A recording that stopped keeping hashes at frame 2: later frames pass unchecked,
+    // earlier ones are still checked.
+    HashCheck ended({Recorded(0, now.total, all), Recorded(1, now.total, {})}, 2);
+    for (long frame : {0, 1, 2, 3}) EXPECT_EQ(ended.Check(frame, now), std::nullopt) << frame;
+    EXPECT_EQ(ended.Unchecked(), std::nullopt);
+    EXPECT_EQ(ended.FramesChecked(), 2);
+    HashCheck endedEarly({Recorded(0, now.total ^ 1, all)}, 2);
+    EXPECT_NE(endedEarly.Check(0, now), std::nullopt);
 }
 
 }  // namespace
