@@ -9,7 +9,9 @@
 
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -31,6 +33,39 @@ void StateHasher::Str(std::string_view s) {
 }
 
 namespace {
+
+// The splitmix64 finaliser: every input bit reaches every output bit.
+uint64_t Avalanche(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+// The long arrays (the surface, the level's cells) are most of the hashed bytes: their
+// little-endian bytes go in as 64-bit words, round-robin into four FNV-style lanes (xor,
+// multiply by the FNV prime) that run side by side; each lane is mixed and fed to the
+// field's hasher, then the bytes after the last whole group of 32 one by one.
+template <typename T>
+void HashArray(StateHasher& h, const T* p, size_t n) {
+    static_assert(std::is_integral_v<T>, "plain integers only: no padding reaches the hash");
+    static_assert(std::endian::native == std::endian::little, "the words are the array's bytes as they lie");
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(p);
+    const size_t size = n * sizeof(T);
+    uint64_t lane[4];
+    for (uint64_t k = 0; k < 4; ++k) lane[k] = StateHasher::kOffset ^ k;
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        uint64_t w[4];
+        std::memcpy(w, bytes + i, sizeof w);
+        for (int k = 0; k < 4; ++k) lane[k] = (lane[k] ^ w[k]) * StateHasher::kPrime;
+    }
+    h.U64(n);
+    for (uint64_t v : lane) h.U64(Avalanche(v));
+    for (; i < size; ++i) h.Byte(bytes[i]);
+}
 
 struct StateField {
     const char* name;
@@ -125,8 +160,8 @@ const StateField kFields[] = {
          h.I32(bg->AnimCounter);
          h.I32(bg->MapWidth);
          h.I32(bg->MapHeight);
-         for (int32_t cell : bg->Cells) h.I32(cell);
-         for (uint8_t solid : bg->SolidMap) h.Byte(solid);
+         HashArray(h, bg->Cells.data(), bg->Cells.size());
+         HashArray(h, bg->SolidMap.data(), bg->SolidMap.size());
      }},
     {"sprites",
      [](StateHasher& h, const TMainForm& f) {
@@ -165,9 +200,7 @@ const StateField kFields[] = {
          // cannot be repeated, so its picture is left out.
          h.Bool(f.Option("Option_CPU"));
          if (f.Option("Option_CPU")) return;
-         const uint16_t* p = s.Pixels();
-         const size_t n = static_cast<size_t>(s.Width()) * static_cast<size_t>(s.Height());
-         for (size_t i = 0; i < n; ++i) h.U16(p[i]);
+         HashArray(h, s.Pixels(), static_cast<size_t>(s.Width()) * static_cast<size_t>(s.Height()));
      }},
 };
 
