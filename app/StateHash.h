@@ -1,6 +1,6 @@
-// The per-frame state hash: a 64-bit FNV-1a hash over a fixed list of named fields of
-// the game's deterministic state, with each field's own hash kept so that a mismatch
-// can name the field.
+// The per-frame state hash: a 64-bit hash over a fixed list of named fields of the
+// game's deterministic state (FNV-1a over each field's little-endian bytes, long arrays
+// in four word lanes), with each field's own hash kept so that a mismatch can name it.
 #pragma once
 
 #include <cstdint>

@@ -78,11 +78,15 @@ TEST(StateHash, HasherIsFnv1a64OverLittleEndianBytes) {
     EXPECT_EQ(ShortHashHex(0xabcu), "00000abc");
 }
 
-// The fields whose hash differs between two hashes of the same field list.
+// The fields whose hash differs between two hashes of the same field list; the short
+// hash a replay keeps must differ whenever the whole one does.
 std::vector<std::string> Changed(const StateHash& a, const StateHash& b) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < a.fields.size(); ++i)
-        if (a.fields[i] != b.fields[i]) out.push_back(StateHashFieldNames()[i]);
+    for (size_t i = 0; i < a.fields.size(); ++i) {
+        if (a.fields[i] == b.fields[i]) continue;
+        out.push_back(StateHashFieldNames()[i]);
+        EXPECT_NE(ShortFieldHash(a.fields[i]), ShortFieldHash(b.fields[i])) << out.back();
+    }
     return out;
 }
 
@@ -127,6 +131,11 @@ TEST(StateHash, EachChangeLandsInItsOwnField) {
          {"sprites"}},
         {"a random number drawn", [] { Rng().Next(); }, [&] { Rng() = oldRng; }, {"random"}},
         {"one pixel", [&] { *pixel ^= 1; }, [&] { *pixel = oldPixel; }, {"pixels"}},
+        {"one pixel's top bit", [&] { *pixel ^= 0x8000; }, [&] { *pixel = oldPixel; }, {"pixels"}},
+        {"the last pixel", [&] { game.Screen().Pixels()[320 * 240 - 1] ^= 0x8000; },
+         [&] { game.Screen().Pixels()[320 * 240 - 1] ^= 0x8000; }, {"pixels"}},
+        {"one cell", [&] { f.BackGround->Cells.back() += 1; }, [&] { f.BackGround->Cells.back() -= 1; },
+         {"background"}},
     };
     for (const Case& c : cases) {
         c.change();
