@@ -107,7 +107,11 @@ const StateField kFields[] = {
          h.I32(f.FadeLevel);
          h.I32(f.ErrorTextAge);
          h.Str(f.ErrorText);
-         h.I32(f.ScrollCounter);
+         // The scroll counter belongs to the scrolling scenes (story, help, credits) and is
+         // set afresh when one starts: it counts only while one of them runs.
+         const bool scrolling = f.Scene == SceneStory || f.Scene == SceneHelp || f.Scene == SceneEnd;
+         h.Bool(scrolling);
+         if (scrolling) h.I32(f.ScrollCounter);
          h.I32(f.LogoCounter);
      }},
     {"level",
