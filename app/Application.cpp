@@ -1,12 +1,14 @@
 // The run: start-up, the message loop, scripts, replays and the headless outputs.
 #include "app/Application.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "data/GameState.h"
 #include "app/StateDump.h"
+#include "app/StateHash.h"
 #include "companion/Companion.h"
 #include "media/Png.h"
 #include "media/Random.h"
@@ -58,7 +60,14 @@ Application::Application(Platform& machine, const CommandLine& options)
     else if (machine.Headless())
         frameLimit_ = script_ ? script_->Script().FrameSpan() : 1;
 
-    if (!options_.recordFile.empty() && !machine.Headless()) {
+    if (options_.verify) {
+        if (!script_ || script_->Script().hashes.empty()) {
+            problem_ = options_.replayFile + " carries no state hashes to verify (record it again with --record)";
+            return;
+        }
+        check_ = std::make_unique<HashCheck>(script_->Script().hashes, script_->Script().hashesEnd);
+    }
+    if (!options_.recordFile.empty()) {
         recorder_ = std::make_unique<ReplayRecorder>(seed, options_.level, options_.scene);
         platform_.StartRecording(*recorder_, frame_);
     }
@@ -115,12 +124,21 @@ int Application::Run() {
     while (Step()) {
     }
     Finish();
+    if (!check_) return 0;
+    if (verifyFailure_.empty())
+        if (std::optional<std::string> missing = check_->Unchecked()) verifyFailure_ = *missing;
+    if (!verifyFailure_.empty()) {
+        std::fprintf(stderr, "zog: %s: %s\n", options_.replayFile.c_str(), verifyFailure_.c_str());
+        return 1;
+    }
+    std::printf("zog: %s: all %ld recorded frames match%s\n", options_.replayFile.c_str(), check_->FramesChecked(),
+                script_->Script().hashesEnd ? " (the recording kept no hashes after that)" : "");
     return 0;
 }
 
 bool Application::Step() {
     if (!started_) Start();
-    if (finished_) return false;
+    if (finished_ || !verifyFailure_.empty()) return false;
     if (frameLimit_ >= 0 && frame_ >= frameLimit_) return false;
     platform_.PumpEvents(*this);
     if (form_->CloseRequested()) return false;
@@ -150,7 +168,7 @@ void Application::RunFrame() {
         return;
     }
     form_->DXTimer.Fired(clock.Ticks());
-    if (recorder_) recorder_->Tick(frame_, clock.Ticks());
+    if (recorder_ && RecordsTicks()) recorder_->Tick(frame_, clock.Ticks());
     form_->DXTimerTimer();
     AfterFrame();
     ++frame_;
@@ -158,19 +176,30 @@ void Application::RunFrame() {
 
 void Application::ApplyScript() {
     if (!script_) return;
-    for (const ScriptLine* line : script_->LinesFor(frame_)) {
+    std::vector<const ScriptLine*> lines = script_->LinesFor(frame_);
+    // The frame's answers queue up first: a box that an event of the same frame opens
+    // (a menu item asking for a number) finds its answer, as it did when recorded.
+    for (const ScriptLine* line : lines)
+        for (const ScriptEvent& e : line->events)
+            if (e.kind == ScriptEvent::Kind::Answer) platform_.ScriptAnswers()->PushAnswer(e.value);
+    for (const ScriptLine* line : lines) {
         if (line->tick) {
             platform_.Virtual()->Set(*line->tick);
             platform_.GameClock().Set(*line->tick);
+            if (recorder_) recorder_->Tick(frame_, *line->tick);
         }
         if (line->held) platform_.ScriptInput()->SetHeld(*line->held);
         for (const ScriptEvent& e : line->events) {
             switch (e.kind) {
-                case ScriptEvent::Kind::Answer: platform_.ScriptAnswers()->PushAnswer(e.value); break;
+                case ScriptEvent::Kind::Answer: break;  // queued above; recorded when a box takes it
                 case ScriptEvent::Kind::Key:
+                    if (recorder_) recorder_->Key(frame_, e.key);
                     if (!form_->ShortcutKey(e.key)) form_->FormKeyDown(e.key);
                     break;
-                case ScriptEvent::Kind::Menu: form_->MenuClick(e.value); break;
+                case ScriptEvent::Kind::Menu:
+                    if (recorder_) recorder_->Menu(frame_, e.value);
+                    form_->MenuClick(e.value);
+                    break;
                 case ScriptEvent::Kind::Text: {
                     // UTF-8 to characters.
                     const std::string& s = e.value;
@@ -182,6 +211,7 @@ void Application::ApplyScript() {
                         for (int k = 1; k <= extra && i + k < s.size(); ++k)
                             ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
                         i += 1 + extra;
+                        if (recorder_) recorder_->Text(frame_, ch);
                         form_->FormKeyPress(ch);
                     }
                     break;
@@ -192,8 +222,16 @@ void Application::ApplyScript() {
 }
 
 void Application::AfterFrame() {
-    if (trace_.is_open())
-        trace_ << TraceRecord(*form_, frame_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    if (trace_.is_open() || recorder_ || check_) {
+        StateHash hash = HashState(*form_);
+        if (recorder_) recorder_->Hash(frame_, hash);
+        if (check_ && verifyFailure_.empty())
+            if (std::optional<std::string> wrong = check_->Check(frame_, hash)) verifyFailure_ = *wrong;
+        if (trace_.is_open())
+            trace_ << TraceRecord(*form_, frame_, hash.total, options_.traceSprites)
+                          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                   << "\n";
+    }
     if (options_.shotsEvery > 0 && frame_ % options_.shotsEvery == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06ld.png", frame_);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/HashCheck.h"
 #include "app/InputScript.h"
 #include "app/MainForm.h"
 #include "app/RunPlatform.h"
@@ -23,8 +24,11 @@ public:
     bool Ready() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
 
-    // Runs until the window closes or the frame count is reached; returns the exit code.
+    // Runs until the window closes or the frame count is reached; returns the exit code
+    // (1 when --verify found a frame that differs from the recording).
     int Run();
+    // With --verify: the first difference found, or empty while every frame matched.
+    const std::string& VerifyFailure() const { return verifyFailure_; }
 
     // One pass of the message loop; returns false once the run is over. Tests drive
     // the run with this.
@@ -51,6 +55,9 @@ private:
     void RunFrame();
     void ApplyScript();
     void AfterFrame();
+    // Whether each frame's clock reading goes into the recording: only when the frames
+    // are timed by the machine's real clock (a script's virtual clock repeats by itself).
+    bool RecordsTicks() const { return !ScriptDriven() && !platform_.Headless(); }
     bool LoadAnswers(const std::string& path);
 
     CommandLine options_;
@@ -61,6 +68,8 @@ private:
     std::unique_ptr<TMainForm> form_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::ofstream trace_;
+    std::unique_ptr<HashCheck> check_;  // with --verify
+    std::string verifyFailure_;
     long frame_ = 0;      // frames run so far; the next frame's number
     long frameLimit_ = -1;
     bool started_ = false;

@@ -19,8 +19,9 @@ std::string CommandLineHelp() {
            "  zog [--scale N] [--fullscreen] [--record FILE] [--seed N] [--level INDEX] [--scene N]\n"
            "  zog --headless [--frames N] [--input FILE] [--seed N] [--level INDEX] [--scene N]\n"
            "      [--screenshot FILE.png] [--shots-every K DIR] [--state FILE.json]\n"
-           "      [--trace FILE.jsonl] [--answers FILE]\n"
+           "      [--trace FILE.jsonl [--trace-sprites]] [--answers FILE] [--record FILE]\n"
            "  zog --replay FILE [--headless ...]\n"
+           "  zog --replay FILE --verify\n"
            "\n"
            "options:\n"
            "  --help               this text\n"
@@ -34,12 +35,16 @@ std::string CommandLineHelp() {
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --shots-every K DIR  write every K-th frame as DIR/frame_NNNNNN.png\n"
            "  --state FILE         write the game's state as JSON at exit\n"
-           "  --trace FILE         write one JSON line per frame\n"
+           "  --trace FILE         write one JSON line per frame (with the frame's state hash)\n"
+           "  --trace-sprites      the trace lines also list every live sprite\n"
            "  --answers FILE       answers to modal boxes, one per line (yes/no/ok/text)\n"
            "  --scale N            window scale (default: the largest that fits the desktop)\n"
            "  --fullscreen         start full screen\n"
-           "  --record FILE        write a replay of this run when the window closes\n"
-           "  --replay FILE        play a recorded replay back\n";
+           "  --record FILE        write a replay of this run, with the state hash of every\n"
+           "                       frame, when the run ends (window, script or headless)\n"
+           "  --replay FILE        play a recorded replay back\n"
+           "  --verify             with --replay: run headless and stop with exit status 1 at\n"
+           "                       the first frame whose state hash differs from the recording\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -68,6 +73,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             c.help = true;
         } else if (a == "--headless") {
             c.headless = true;
+        } else if (a == "--trace-sprites") {
+            c.traceSprites = true;
+        } else if (a == "--verify") {
+            c.verify = true;
         } else if (a == "--fullscreen") {
             c.fullscreen = true;
         } else if (a == "--frames") {
@@ -111,5 +120,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         }
     }
     if (!c.inputFile.empty() && !c.replayFile.empty()) return fail("--input and --replay cannot be used together");
+    if (c.traceSprites && c.traceFile.empty()) return fail("--trace-sprites needs --trace FILE");
+    if (c.verify) {
+        if (c.replayFile.empty()) return fail("--verify needs --replay FILE");
+        if (c.frames) return fail("--verify checks the recording's own frames; --frames cannot be used with it");
+        if (c.fullscreen || c.scale) return fail("--verify runs headless; --scale and --fullscreen need a window");
+        c.headless = true;
+    }
+    if (c.headless && (c.fullscreen || c.scale))
+        return fail("--scale and --fullscreen need a window; they cannot be used with --headless");
     return c;
 }

@@ -18,11 +18,13 @@ struct CommandLine {
     std::string shotsDir;
     std::string stateFile;            // JSON at exit
     std::string traceFile;            // one JSON object per frame
+    bool traceSprites = false;        // the trace lines carry the sprites array
     std::string answersFile;          // answers to modal boxes
     std::optional<int> scale;         // window scale
     bool fullscreen = false;
     std::string recordFile;           // replay written when the window closes
     std::string replayFile;           // replay to play back
+    bool verify = false;              // check the replay's recorded state hashes (runs headless)
 };
 
 // Parses argv; on a bad option returns nothing and sets error.

@@ -57,6 +57,49 @@ std::optional<KeyEvent> ParseKey(std::string_view name) {
     return k;
 }
 
+bool ParseHex(std::string_view s, size_t digits, uint64_t& out) {
+    if (s.size() != digits) return false;
+    out = 0;
+    for (char c : s) {
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (d < 0) return false;
+        out = (out << 4) | static_cast<uint64_t>(d);
+    }
+    return true;
+}
+
+// "TOTAL NAME=SHORT...": 16 hex digits, then 8 per field.
+std::optional<RecordedHash> ParseHash(std::string_view rest, long frame, std::string& error) {
+    RecordedHash h;
+    h.frame = frame;
+    bool first = true;
+    while (!(rest = Trim(rest)).empty()) {
+        size_t end = rest.find_first_of(" \t");
+        std::string_view tok = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+        if (first) {
+            if (!ParseHex(tok, 16, h.total)) {
+                error = "a hash is 16 hex digits";
+                return std::nullopt;
+            }
+            first = false;
+            continue;
+        }
+        size_t eq = tok.find('=');
+        uint64_t v = 0;
+        if (eq == 0 || eq == std::string_view::npos || !ParseHex(tok.substr(eq + 1), 8, v)) {
+            error = "a field hash is NAME= and 8 hex digits";
+            return std::nullopt;
+        }
+        h.changed.emplace_back(std::string(tok.substr(0, eq)), static_cast<uint32_t>(v));
+    }
+    if (first) {
+        error = "hash: needs a value";
+        return std::nullopt;
+    }
+    return h;
+}
+
 }  // namespace
 
 std::string KeyToken(const KeyEvent& key) {
@@ -120,6 +163,19 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         lastFrame = sl.frame;
         std::string_view rest = line.substr(sp == std::string_view::npos ? line.size() : sp);
         while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        if (StartsWith(rest, "hash:") && script.hashesEnd) return fail("no hash may follow hash:end");
+        if (Trim(rest) == "hash:end") {
+            script.hashesEnd = sl.frame;
+            continue;
+        }
+        if (StartsWith(rest, "hash:")) {
+            std::optional<RecordedHash> h = ParseHash(rest.substr(5), sl.frame, error);
+            if (!h) return fail(error);
+            if (!script.hashes.empty() && script.hashes.back().frame == sl.frame)
+                return fail("frame " + std::to_string(sl.frame) + " has two hashes");
+            script.hashes.push_back(std::move(*h));
+            continue;
+        }
         InputSet held = 0;
         bool namesStates = false;
         while (!rest.empty()) {
@@ -158,6 +214,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 e.kind = ScriptEvent::Kind::Menu;
                 e.value = std::string(tok.substr(5));
                 sl.events.push_back(std::move(e));
+            } else if (StartsWith(tok, "hash:")) {
+                return fail("hash: stands alone on its line");
             } else if (StartsWith(tok, "tick:")) {
                 uint32_t t = 0;
                 std::string_view v = tok.substr(5);
@@ -247,6 +305,27 @@ void ReplayRecorder::Held(long frame, InputSet held) {
     if (held == 0) line += " none";
     for (int s = 0; s < kInputStateCount; ++s)
         if (held & Bit(static_cast<InputState>(s))) line += " " + std::string(InputStateName(static_cast<InputState>(s)));
+    text_ += line + "\n";
+}
+
+void ReplayRecorder::Hash(long frame, const StateHash& hash) {
+    if (hashesEnded_) return;
+    // An hours-long recording in a window keeps its input but no longer its hashes.
+    if (text_.size() >= kMaxHashedBytes) {
+        hashesEnded_ = true;
+        text_ += std::to_string(frame) + " hash:end\n";
+        return;
+    }
+    std::string line = std::to_string(frame) + " hash:" + HashHex(hash.total);
+    const std::vector<std::string>& names = StateHashFieldNames();
+    lastFields_.resize(hash.fields.size(), 0);
+    for (size_t i = 0; i < hash.fields.size() && i < names.size(); ++i) {
+        uint32_t v = ShortFieldHash(hash.fields[i]);
+        if (!firstHash_ && v == lastFields_[i]) continue;
+        lastFields_[i] = v;
+        line += " " + names[i] + "=" + ShortHashHex(v);
+    }
+    firstHash_ = false;
     text_ += line + "\n";
 }
 

@@ -9,6 +9,11 @@
 // "text:STRING" types the rest of the line; "menu:ITEM" clicks a menu item;
 // "answer:TEXT" (rest of the line) answers the next modal box; "tick:MS" sets the
 // clock at the start of that frame. A line with no state token leaves the held set.
+// A recording also carries, after each frame that ran, "FRAME hash:TOTAL NAME=SHORT..."
+// on a line of its own: the frame's state hash (16 hex digits) and the short hashes
+// (8 hex digits) of the state fields that changed since the previous hash line (all of
+// them on the first); "FRAME hash:end" where a very long recording stopped keeping
+// them. Scripts without hash lines are plain input.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateHash.h"
 #include "media/InputStates.h"
 #include "media/Keys.h"
 
@@ -33,14 +39,28 @@ struct ScriptLine {
     std::vector<ScriptEvent> events;
 };
 
+// The state hash recorded after one frame.
+struct RecordedHash {
+    long frame = 0;
+    uint64_t total = 0;
+    std::vector<std::pair<std::string, uint32_t>> changed;  // field name, short hash
+};
+
 struct InputScript {
     std::optional<uint64_t> seed;
     std::optional<int> level;  // the run's starting level and scene, when it chose them
     std::optional<int> scene;
     std::vector<ScriptLine> lines;
+    std::vector<RecordedHash> hashes;  // by frame, ascending
+    std::optional<long> hashesEnd;     // the frame from which on none were kept
 
     // The number of frames the script spans (last frame + 1; 0 when empty).
-    long FrameSpan() const { return lines.empty() ? 0 : lines.back().frame + 1; }
+    long FrameSpan() const {
+        long last = -1;
+        if (!lines.empty()) last = lines.back().frame;
+        if (!hashes.empty() && hashes.back().frame > last) last = hashes.back().frame;
+        return last + 1;
+    }
 };
 
 // Parses a script; on a malformed line returns nothing and sets error ("line N: ...").
@@ -60,7 +80,8 @@ private:
     size_t next_ = 0;
 };
 
-// Writes what happened in a window as a replay.
+// Writes what happened in a run as a replay: the player's input in a window, the
+// script's in a scripted or headless run, and the state hash after every frame.
 class ReplayRecorder {
 public:
     ReplayRecorder(uint64_t seed, std::optional<int> level = {}, std::optional<int> scene = {});
@@ -71,6 +92,9 @@ public:
     void Answer(long frame, const std::string& answer);
     void Tick(long frame, uint32_t tick);
     void Held(long frame, InputSet held);  // recorded only when it changes
+    // Written until the replay holds kMaxHashedBytes; then one "hash:end" line.
+    void Hash(long frame, const StateHash& hash);
+    static constexpr size_t kMaxHashedBytes = 64u << 20;
     void End(long framesRun);              // closes the script with the run's length
     const std::string& Text() const { return text_; }
     bool Save(const std::string& path) const;
@@ -78,6 +102,9 @@ public:
 private:
     std::string text_;
     InputSet lastHeld_ = 0;
+    std::vector<uint32_t> lastFields_;  // short field hashes of the last hash line
+    bool firstHash_ = true;
+    bool hashesEnded_ = false;
     bool ended_ = false;
 };
 

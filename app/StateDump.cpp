@@ -5,6 +5,7 @@
 #include "app/level/LevelSession.h"
 #include "data/GameState.h"
 #include "app/RunPlatform.h"
+#include "app/StateHash.h"
 #include "companion/Companion.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "sprites/background/BackGround1.h"
@@ -23,9 +24,30 @@ json PlayerRecord(const TPlayer& player) {
 
 }  // namespace
 
-json TraceRecord(const TMainForm& form, long frame) {
+json SpritesRecord(const TMainForm& form) {
+    if (!form.SpriteEngine) return nullptr;
+    json list = json::array();
+    for (const TSprite* s : LiveSprites(*form.SpriteEngine)) {
+        std::optional<int32_t> mode = s->TracedMode();
+        json one = {{"class", SpriteClassName(*s)},
+                    {"x", double(s->X)},
+                    {"y", double(s->Y)},
+                    {"z", s->Z()},
+                    {"width", int32_t(s->Width)},
+                    {"height", int32_t(s->Height)},
+                    {"visible", s->Visible},
+                    {"collide", s->CollideEnabled},
+                    {"mode", mode ? json(*mode) : json(nullptr)}};
+        if (std::optional<int32_t> life = s->TracedLife()) one["life"] = *life;
+        list.push_back(std::move(one));
+    }
+    return list;
+}
+
+json TraceRecord(const TMainForm& form, long frame, uint64_t stateHash, bool withSprites) {
     json j;
     j["frame"] = frame;
+    j["hash"] = HashHex(stateHash);
     j["scene"] = form.Scene;
     j["sub_scene"] = form.SubScene;
     j["next_scene"] = form.NextScene;
@@ -43,6 +65,7 @@ json TraceRecord(const TMainForm& form, long frame) {
     } else {
         j["background"] = nullptr;
     }
+    if (withSprites) j["sprites"] = SpritesRecord(form);
     return j;
 }
 
@@ -53,7 +76,7 @@ json LogRecord() {
 }
 
 json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
-    json j = TraceRecord(form, frame);
+    json j = TraceRecord(form, frame, HashState(form).total, true);
     j["level_name"] = form.LevelCount() > 0 ? json(form.LevelName(form.Game.player.level)) : json(nullptr);
     j["sprite_count"] = form.SpriteEngine ? json(form.SpriteEngine->SpriteCount) : json(nullptr);
     j["error_text"] = form.ErrorText;

@@ -33,6 +33,10 @@ public:
         return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
     }
 
+    // The generator's whole state, for the per-frame state hash.
+    uint64_t StateWord() const { return state_; }
+    uint64_t IncrementWord() const { return inc_; }
+
 private:
     uint64_t state_ = 0;
     uint64_t inc_ = 1;

@@ -40,7 +40,7 @@ TEST(HeadlessRun, HelpListsEveryOption) {
     std::string help = Read(dir / "out.txt");
     for (const char* option : {"--headless", "--frames", "--input", "--seed", "--level", "--scene", "--screenshot",
                                "--shots-every", "--state", "--trace", "--answers", "--scale", "--fullscreen",
-                               "--record", "--replay", "--help"})
+                               "--record", "--replay", "--help", "--verify", "--trace-sprites"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -71,7 +71,8 @@ TEST(HeadlessRun, StateTraceAndScreenshotsFollowTheScript) {
     nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
     EXPECT_EQ(s["frame"], 40);
     for (const char* key : {"scene", "sub_scene", "next_scene", "player", "level_name", "hero", "background",
-                            "sprite_count", "error_text", "music", "sounds", "log", "boxes", "menu"})
+                            "sprite_count", "sprites", "hash", "error_text", "music", "sounds", "log", "boxes",
+                            "menu"})
         EXPECT_TRUE(s.contains(key)) << key;
     for (const char* key : {"name", "score", "coin", "life", "level", "time", "FStatus", "BulletType"})
         EXPECT_TRUE(s["player"].contains(key)) << key;
@@ -89,6 +90,9 @@ TEST(HeadlessRun, StateTraceAndScreenshotsFollowTheScript) {
     while (std::getline(trace, line)) {
         nlohmann::json t = nlohmann::json::parse(line);
         EXPECT_EQ(t["frame"], lines);
+        ASSERT_TRUE(t["hash"].is_string());
+        EXPECT_EQ(t["hash"].get<std::string>().size(), 16u);
+        EXPECT_FALSE(t.contains("sprites"));  // only with --trace-sprites
         ++lines;
     }
     EXPECT_EQ(lines, 40);
@@ -109,6 +113,158 @@ TEST(HeadlessRun, SameScriptAndSeedGiveTheSamePicture) {
     EXPECT_EQ(Read(dir / "a.png"), Read(dir / "b.png"));
 }
 
+// A headless run of a script recorded with --record: the replay plays the same frames
+// (same picture, same state) and verifies frame for frame.
+TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
+    RunDir dir("record");
+    Write(dir / "in.txt",
+          "0 text: dbug\n"
+          "2 menu:OptionShowFPS\n"
+          "3 menu:LevelJumpByNumber\n"
+          "3 answer:1\n"
+          "8 Right\n"
+          "40 Right Up Button5\n"
+          "55 key:F6\n"
+          "60 none\n"
+          "89\n");
+    ASSERT_EQ(Zog("--headless --seed 9 --level 0 --scene 4 --input '" + dir / "in.txt" + "' --record '" +
+                  dir / "r.txt" + "' --state '" + dir / "a.json" + "' --screenshot '" + dir / "a.png" + "'"),
+              0);
+    std::string replay = Read(dir / "r.txt");
+    ASSERT_EQ(replay.rfind("zog-replay 1 seed=9 level=0 scene=4\n", 0), 0u) << replay;
+    for (const char* line : {"\n2 menu:OptionShowFPS\n", "\n3 menu:LevelJumpByNumber\n", "\n3 answer:1\n",
+                             "\n55 key:F6\n", "\n0 hash:", "\n89 hash:", "\n89  # last frame\n"})
+        EXPECT_NE(replay.find(line), std::string::npos) << line << "\n" << replay.substr(0, 2000);
+    // A headless run keeps no clock readings: its virtual clock repeats by itself.
+    EXPECT_EQ(replay.find(" tick:"), std::string::npos);
+
+    ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --headless --state '" + dir / "b.json" + "' --screenshot '" +
+                  dir / "b.png" + "'"),
+              0);
+    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "b.png"));
+    nlohmann::json a = nlohmann::json::parse(Read(dir / "a.json"));
+    nlohmann::json b = nlohmann::json::parse(Read(dir / "b.json"));
+    EXPECT_EQ(a["hash"], b["hash"]);
+    EXPECT_EQ(a["player"]["level"], 1);  // the box's answer reached the jump
+    EXPECT_EQ(a["player"], b["player"]);
+
+    ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
+    EXPECT_NE(Read(dir / "v.txt").find("all 90 recorded frames match"), std::string::npos) << Read(dir / "v.txt");
+
+    // The same replay without its hash lines, as recordings were before them, still plays
+    // the same frames.
+    std::istringstream lines(replay);
+    std::string line, plain;
+    while (std::getline(lines, line))
+        if (line.find(" hash:") == std::string::npos) plain += line + "\n";
+    Write(dir / "plain.txt", plain);
+    ASSERT_EQ(Zog("--replay '" + dir / "plain.txt" + "' --headless --screenshot '" + dir / "c.png" + "'"), 0);
+    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "c.png"));
+}
+
+// A change in one frame's input or in one recorded hash fails the check at that frame,
+// naming the field.
+TEST(HeadlessRun, VerifyStopsAtTheFirstFrameThatDiffers) {
+    RunDir dir("verify");
+    Write(dir / "in.txt", "0 Right\n30 none\n59\n");
+    ASSERT_EQ(Zog("--headless --level 0 --scene 4 --input '" + dir / "in.txt" + "' --record '" + dir / "r.txt" + "'"),
+              0);
+    std::string replay = Read(dir / "r.txt");
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        size_t at = replay.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        std::string out = replay;
+        if (at != std::string::npos) out.replace(at, from.size(), to);
+        return out;
+    };
+    // The hero turns left at frame 30 instead of stopping.
+    Write(dir / "input.txt", replaced("\n30 none\n", "\n30 Left\n"));
+    // Frame 45's recorded state hash, its first digit changed.
+    size_t at = replay.find("\n45 hash:") + 9;
+    std::string hash = replay;
+    hash[at] = hash[at] == '0' ? '1' : '0';
+    Write(dir / "hash.txt", hash);
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (Case c : {Case{"input.txt", ": frame 30: field hero differs: recorded "},
+                   Case{"hash.txt", ": frame 45: the state hash differs (recorded "}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Zog("--replay '" + dir / c.file + "' --verify", dir / "out.txt"), 1);
+        std::string out = Read(dir / "out.txt");
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_EQ(out.find("recorded frames match"), std::string::npos) << out;
+    }
+}
+
+TEST(HeadlessRun, SpritesArrayListsEveryLiveSprite) {
+    RunDir dir("sprites");
+    Write(dir / "in.txt", "0 Right\n19\n");
+    ASSERT_EQ(Zog("--headless --level 0 --scene 4 --input '" + dir / "in.txt" + "' --state '" + dir / "s.json" +
+                  "' --trace '" + dir / "t.jsonl" + "' --trace-sprites"),
+              0);
+    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    ASSERT_TRUE(s["sprites"].is_array());
+    EXPECT_EQ(s["sprites"].size(), s["sprite_count"].get<size_t>());
+    int heroes = 0, backgrounds = 0;
+    for (const nlohmann::json& sprite : s["sprites"]) {
+        for (const char* key : {"class", "x", "y", "z", "width", "height", "visible", "collide", "mode"})
+            EXPECT_TRUE(sprite.contains(key)) << key << " in " << sprite;
+        // No class of the level has a mode or a life yet.
+        EXPECT_TRUE(sprite["mode"].is_null()) << sprite;
+        EXPECT_FALSE(sprite.contains("life")) << sprite;
+        if (sprite["class"] == "TTavioSprite") {
+            ++heroes;
+            EXPECT_EQ(sprite["x"], s["hero"]["x"]);
+            EXPECT_EQ(sprite["y"], s["hero"]["y"]);
+            EXPECT_GT(sprite["width"].get<int>(), 0);
+            EXPECT_GT(sprite["height"].get<int>(), 0);
+            EXPECT_EQ(sprite["visible"], true);
+        }
+        if (sprite["class"] == "TBackGround1") {
+            ++backgrounds;
+            EXPECT_EQ(sprite["x"], s["background"]["x"]);
+        }
+    }
+    EXPECT_EQ(heroes, 1);
+    EXPECT_EQ(backgrounds, 1);
+
+    std::ifstream trace(dir / "t.jsonl");
+    std::string line, last;
+    while (std::getline(trace, line)) last = line;
+    nlohmann::json t = nlohmann::json::parse(last);
+    EXPECT_EQ(t["frame"], 19);
+    EXPECT_EQ(t["sprites"], s["sprites"]);
+    EXPECT_EQ(t["hash"], s["hash"]);
+}
+
+TEST(HeadlessRun, OptionsThatCannotBeHonouredAreRefused) {
+    RunDir dir("refused");
+    Write(dir / "plain.txt", "0 Right\n5\n");
+    struct Case {
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--verify", "--verify needs --replay FILE"},
+        {"--replay '" + dir / "plain.txt" + "' --verify", "carries no state hashes to verify"},
+        {"--replay '" + dir / "plain.txt" + "' --verify --frames 3", "--frames cannot be used with it"},
+        {"--replay '" + dir / "plain.txt" + "' --verify --scale 2", "--verify runs headless"},
+        {"--headless --scale 2", "need a window"},
+        {"--headless --fullscreen", "need a window"},
+        {"--headless --trace-sprites", "--trace-sprites needs --trace FILE"},
+        {"--input '" + dir / "plain.txt" + "' --replay '" + dir / "plain.txt" + "'", "cannot be used together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(Zog(c.args, dir / "out.txt"), 2);
+        std::string out = Read(dir / "out.txt");
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    }
+}
+
 TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     RunDir dir("replay");
@@ -124,10 +280,13 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     std::string replay = Read(dir / "r.txt");
     ASSERT_EQ(replay.rfind("zog-replay 1 seed=", 0), 0u);
     EXPECT_NE(replay.find(" scene=2"), std::string::npos);
+    EXPECT_NE(replay.find("\n89 hash:"), std::string::npos);
     ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --headless --screenshot '" + dir / "headless.png" +
                   "' --state '" + dir / "s.json" + "'"),
               0);
     EXPECT_EQ(Read(dir / "window.png"), Read(dir / "headless.png"));
+    // The window's own state hashes hold headless.
+    EXPECT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
     nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
     EXPECT_EQ(s["frame"], 90);
     EXPECT_EQ(s["scene"], 2);

@@ -50,6 +50,15 @@ TEST(InputScript, RejectsMalformedLines) {
         {"-1 Up\n", "line 1"},
         {"0 tick:abc\n", "bad tick"},
         {"0 menu:\n", "menu: needs"},
+        {"0 hash:0123\n", "a hash is 16 hex digits"},
+        {"0 hash:0123456789ABCDEF\n", "a hash is 16 hex digits"},
+        {"0 hash:\n", "hash: needs a value"},
+        {"0 hash:0123456789abcdef hero=12345\n", "NAME= and 8 hex digits"},
+        {"0 hash:0123456789abcdef =12345678\n", "NAME= and 8 hex digits"},
+        {"0 Up hash:0123456789abcdef\n", "hash: stands alone"},
+        {"0 hash:0123456789abcdef\n0 hash:0123456789abcdef\n", "line 2: frame 0 has two hashes"},
+        {"3 hash:0123456789abcdef\n2 Up\n", "line 2: frame numbers must not decrease"},
+        {"3 hash:end\n4 hash:0123456789abcdef\n", "line 2: no hash may follow hash:end"},
     };
     for (auto [text, message] : cases) {
         std::string error;
@@ -96,6 +105,58 @@ TEST(InputScript, RecorderOutputParsesBackToTheSameRun) {
     EXPECT_EQ(s->lines[5].events[0].value, "OptionShowFPS");
     EXPECT_EQ(s->lines[6].events[0].value, "two lines");
     EXPECT_EQ(s->lines[7].held, InputSet{0});
+}
+
+TEST(InputScript, HashLinesCarryTheChangedFieldsOnly) {
+    ReplayRecorder r(1);
+    const std::vector<std::string>& names = StateHashFieldNames();
+    StateHash a{0x0123456789abcdefULL, std::vector<uint64_t>(names.size(), 0x1111111122222222ULL)};
+    StateHash b = a;
+    b.fields[2] = 0x33333333ULL;
+    b.total = 0xfedcba9876543210ULL;
+    r.Held(0, Bit(isUp));
+    r.Hash(0, a);
+    r.Hash(1, b);
+    r.Hash(3, b);
+    r.End(4);
+    std::string error;
+    auto s = ParseInputScript(r.Text(), error);
+    ASSERT_TRUE(s) << error << "\n" << r.Text();
+    // Hash lines are not input: the one input line stays alone.
+    EXPECT_EQ(s->lines.size(), 2u);
+    EXPECT_EQ(s->FrameSpan(), 4);
+    ASSERT_EQ(s->hashes.size(), 3u);
+    EXPECT_EQ(s->hashes[0].frame, 0);
+    EXPECT_EQ(s->hashes[0].total, 0x0123456789abcdefULL);
+    ASSERT_EQ(s->hashes[0].changed.size(), names.size());
+    EXPECT_EQ(s->hashes[0].changed[0], (std::pair<std::string, uint32_t>{names[0], 0x22222222u}));
+    EXPECT_EQ(s->hashes[1].total, 0xfedcba9876543210ULL);
+    ASSERT_EQ(s->hashes[1].changed.size(), 1u);
+    EXPECT_EQ(s->hashes[1].changed[0], (std::pair<std::string, uint32_t>{names[2], 0x33333333u}));
+    EXPECT_EQ(s->hashes[2].frame, 3);
+    EXPECT_TRUE(s->hashes[2].changed.empty());
+    EXPECT_NE(r.Text().find("\n1 hash:fedcba9876543210 " + names[2] + "=33333333\n"), std::string::npos) << r.Text();
+    EXPECT_FALSE(s->hashesEnd);
+}
+
+TEST(InputScript, AVeryLongRecordingStopsKeepingHashes) {
+    ReplayRecorder r(1);
+    StateHash h{1, std::vector<uint64_t>(StateHashFieldNames().size(), 2)};
+    r.Hash(0, h);
+    // Input alone takes the replay past the bound.
+    std::string item(1000, 'M');
+    long frame = 1;
+    while (r.Text().size() < ReplayRecorder::kMaxHashedBytes) r.Menu(frame++, item);
+    r.Hash(frame, h);
+    r.Hash(frame + 1, h);
+    r.End(frame + 2);
+    EXPECT_NE(r.Text().find("\n" + std::to_string(frame) + " hash:end\n"), std::string::npos);
+    EXPECT_EQ(r.Text().find("\n" + std::to_string(frame + 1) + " hash:"), std::string::npos);
+    std::string error;
+    auto s = ParseInputScript(r.Text(), error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->hashes.size(), 1u);
+    EXPECT_EQ(s->hashesEnd, frame);
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST(LevelFlow, TracesShowTheHeroStatesAsTheirNumbers) {
     HostLevel().Tavio->SetState(THeroState::Dying);
     HostLevel().Tavio->VState = TVState::Falling;
     HostLevel().Tavio->Facing = TFacing::Left;
-    const nlohmann::json t = TraceRecord(game.Form(), 2);
+    const nlohmann::json t = TraceRecord(game.Form(), 2, 0, false);
     const std::pair<nlohmann::json, unsigned> want[] = {
         {t["hero"]["state"], 3}, {t["hero"]["vstate"], 2}, {t["hero"]["facing"], 1}, {t["player"]["FStatus"], 2}};
     for (const auto& [value, number] : want) {

@@ -2,6 +2,7 @@
 // card of the next level, and the first three levels play in a row from the title.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,29 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
     }
     EXPECT_EQ(f.LevelName(HostGame().player.level), "1-3");
     EXPECT_GT(HostGame().player.score, 0);
+}
+
+// Each level script is also a golden run: listed in tests/golden/goldens.txt with the
+// script as its input, and recorded.
+TEST(LevelScripts, EachLevelScriptHasAGoldenRun) {
+    namespace fs = std::filesystem;
+    const fs::path root = ZOG_SOURCE_DIR;
+    std::ifstream list(root / "tests/golden/goldens.txt");
+    ASSERT_TRUE(list);
+    std::stringstream ss;
+    ss << list.rdbuf();
+    const std::string goldens = ss.str();
+    int scripts = 0;
+    for (const auto& e : fs::directory_iterator(root / "assets/maps/scripts")) {
+        if (e.path().extension() != ".txt") continue;
+        ++scripts;
+        const std::string name = e.path().stem().string();
+        EXPECT_NE(goldens.find("\n" + name + " "), std::string::npos) << name;
+        EXPECT_NE(goldens.find("--input assets/maps/scripts/" + name + ".txt\n"), std::string::npos) << name;
+        EXPECT_TRUE(fs::exists(root / "tests/golden" / (name + ".replay"))) << name;
+    }
+    EXPECT_GT(scripts, 0);
+    EXPECT_TRUE(fs::exists(root / "tests/golden/tour.replay"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "sprites/engine/CheckSprite.h"
 
@@ -14,6 +15,10 @@ public:
     // Tests itself twice a frame, like every line probe.
     void DoMove(int MoveCount) override;
     void DoCollide(TSprite* Other, bool& Done) override;
+    // The design's two classes, one for each side.
+    std::string ClassName() const override {
+        return Side == TProbeSide::Left ? "TCheckLeftSprite" : "TCheckRightSprite";
+    }
 
     const TProbeSide Side;  // the owner's edge it is placed on
     bool Special = false;  // HitObstacle: touched a TObstacle; cleared only by its reader

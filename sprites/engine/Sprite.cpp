@@ -1,6 +1,13 @@
 // The sprite tree: lists, Z order, deferred removal and the move and draw passes.
 #include "sprites/engine/Sprite.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -166,4 +173,17 @@ void TSprite::SetFieldBounds(bool v) {
     if (v == fieldBounds_) return;
     fieldBounds_ = v;
     BoundsChanged();
+}
+
+std::string TSprite::ClassName() const {
+    // Demangled once per class; the classes are a fixed few.
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(*this);
+    auto found = names.find(type);
+    if (found != names.end()) return found->second;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+    std::string name = status == 0 && plain ? std::string(plain.get()) : std::string(type.name());
+    return names.emplace(type, std::move(name)).first->second;
 }

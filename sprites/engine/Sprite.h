@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "media/Rect.h"
@@ -45,6 +47,14 @@ public:
     virtual bool HitTest(TSprite* Other);
     // After the slots: the tile test's report to a sprite with TileRole Probe.
     virtual void SetTile(int32_t /*tile*/) {}
+    // What the state file, the trace and the state hash report of a class's own state:
+    // its behaviour mode (FMode) and an enemy's remaining life (FLife). Classes without
+    // one report nothing.
+    virtual std::optional<int32_t> TracedMode() const { return std::nullopt; }
+    virtual std::optional<int32_t> TracedLife() const { return std::nullopt; }
+    // The class's name as the game's design names it ("TTavioSprite"): the C++ type's
+    // own name, except where a template builds several of the design's classes.
+    virtual std::string ClassName() const;
 
     // Tree.
     TSprite* Parent() const { return parent_; }

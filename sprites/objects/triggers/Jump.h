@@ -2,6 +2,8 @@
 // 4, 5, 8, 9 and 13 are pipe entrances that need Down.
 #pragma once
 
+#include <string>
+
 #include "sprites/objects/triggers/Exit.h"
 
 constexpr bool JumpNeedsDown(int n) { return n == 4 || n == 5 || n == 8 || n == 9 || n == 13; }
@@ -16,6 +18,7 @@ public:
         LevelIndex = N;
         NeedDown = JumpNeedsDown(N);
     }
+    std::string ClassName() const override { return "TJump" + std::to_string(N); }
 };
 
 using TJump0 = TJump<0>;
