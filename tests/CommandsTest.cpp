@@ -326,3 +326,59 @@ TEST(Commands, OnlineHelpOpensTheGuideBesideTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The typed handles read the marks of the items their rows name, and a click reaches
+// the value frames read without any lookup by name.
+TEST(MenuTable, BindsEveryOptionToItsItem) {
+    MenuModel m;
+    TGameOptions o;
+    ASSERT_NO_THROW(BuildMainMenu(m, &o));
+    struct Case {
+        TOption TGameOptions::* option;
+        const char* item;
+    };
+    const Case cases[] = {
+        {&TGameOptions::Snow, "OptionSnow"},
+        {&TGameOptions::ShowBox, "OptionShowBox"},
+        {&TGameOptions::ForceRealSky, "Option_ForceBackGround_5"},
+        {&TGameOptions::PortraitZog3, "OptionZogPortraitStyle_zog3"},
+        {&TGameOptions::GreetingBox, "N19"},
+        {&TGameOptions::Pause, "GamePause"},
+    };
+    for (const Case& c : cases) {
+        TOption& option = o.*c.option;
+        ASSERT_TRUE(option.Bound()) << c.item;
+        m.SetChecked(c.item, true);
+        EXPECT_TRUE(option.Checked()) << c.item;
+        m.SetChecked(c.item, false);
+        EXPECT_FALSE(option.Checked()) << c.item;
+    }
+    // Radio items set through their handle clear the rest of their group.
+    o.PortraitZog3.SetChecked(true);
+    EXPECT_FALSE(o.PortraitZog.Checked());
+    EXPECT_TRUE(m.Checked("OptionZogPortraitStyle_zog3"));
+}
+
+TEST(MenuTable, EveryRowHasAUniqueNameAndItsRowIsFound) {
+    std::set<std::string> names;
+    for (const TMenuRow& row : MainMenuRows()) {
+        if (*row.name == '\0') continue;
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_EQ(FindMenuRow(row.name), &row) << row.name;
+    }
+    EXPECT_EQ(FindMenuRow("OptionSnowy"), nullptr);  // a misspelt name finds nothing
+}
+
+TEST(MenuTable, ClickingTheSettingsMarkChangesTheFileValue) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    f.Menu.SetEnabled("MenuDebug", true);
+    const bool before = f.Settings.PluginLevels;
+    ASSERT_TRUE(f.MenuClick("OptionMoreLevel"));
+    EXPECT_EQ(f.Settings.PluginLevels, !before);
+    EXPECT_EQ(f.Options.MoreLevel.Checked(), !before);
+}
+
+}  // namespace
