@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameAudio.h"
-#include "media/Clock.h"
+#include "media/scripted/VirtualClock.h"
 #include "media/MenuModel.h"
 #include "media/MidiFile.h"
 #include "media/WaveFile.h"
