@@ -12,6 +12,7 @@
 #include "companion/Companion.h"
 #include "media/Png.h"
 #include "media/Random.h"
+#include "media/Utf8.h"
 #include "media/Window.h"
 #include "media/WholeFile.h"
 
@@ -79,13 +80,16 @@ Application::Application(Platform& machine, const CommandLine& options)
         std::error_code ec;
         std::filesystem::create_directories(options_.shotsDir, ec);
     }
-    companion::Bind(&platform_.GetClock(), &platform_.GetDialogs());
+    companion::Bind([&clock = platform_.GetClock()](uint32_t ms) { clock.Sleep(ms); },
+                    [&boxes = platform_.GetDialogs()](const std::string& text, const std::string& caption) {
+                        boxes.MessageBox(text, caption);
+                    });
     form_ = std::make_unique<TMainForm>(platform_, surface_);
 }
 
 Application::~Application() {
     Finish();
-    companion::Bind(nullptr, nullptr);
+    companion::Bind({}, {});
 }
 
 bool Application::LoadAnswers(const std::string& path) {
@@ -201,16 +205,9 @@ void Application::ApplyScript() {
                     form_->MenuClick(e.value);
                     break;
                 case ScriptEvent::Kind::Text: {
-                    // UTF-8 to characters.
-                    const std::string& s = e.value;
-                    for (size_t i = 0; i < s.size();) {
-                        unsigned char c = static_cast<unsigned char>(s[i]);
-                        char32_t ch = c;
-                        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-                        if (extra) ch = c & (0x3F >> extra);
-                        for (int k = 1; k <= extra && i + k < s.size(); ++k)
-                            ch = (ch << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-                        i += 1 + extra;
+                    const std::string& typed = e.value;
+                    for (std::size_t i = 0; i < typed.size();) {
+                        char32_t ch = utf8::Decode(typed, i);
                         if (recorder_) recorder_->Text(frame_, ch);
                         form_->FormKeyPress(ch);
                     }

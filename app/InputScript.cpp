@@ -3,10 +3,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "media/Utf8.h"
 #include "media/WholeFile.h"
 
 namespace {
@@ -18,24 +17,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Parses "Alt+Shift+Keypad +" style key tokens.
 std::optional<KeyEvent> ParseKey(std::string_view name) {
@@ -239,21 +220,15 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
 }
 
 std::optional<InputScript> LoadInputScript(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
     // Scripts are small; a bound keeps a wrong file name from eating the memory.
     constexpr std::uintmax_t kMaxBytes = 256u << 20;
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec) {
-        error = path + " is too large for an input script";
+    ReadFailure failure;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxBytes, &failure);
+    if (!bytes) {
+        error = failure == ReadFailure::TooLarge ? path + " is too large for an input script" : "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    std::optional<InputScript> s = ParseInputScript(ss.str(), error);
+    std::optional<InputScript> s = ParseInputScript(std::string(bytes->begin(), bytes->end()), error);
     if (!s) error = path + ": " + error;
     return s;
 }
@@ -280,7 +255,7 @@ void ReplayRecorder::Key(long frame, const KeyEvent& key) {
 
 void ReplayRecorder::Text(long frame, char32_t character) {
     text_ += std::to_string(frame) + " text:";
-    AppendUtf8(text_, character);
+    utf8::Append(text_, character);
     text_ += "\n";
 }
 

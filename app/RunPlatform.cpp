@@ -46,11 +46,10 @@ RunPlatform::RunPlatform(Platform& machine, bool scripted)
       input_(&machine.GetInput()),
       boxes_(machine.GetDialogs()),
       frameClock_(*source_) {
-    auto* headless = dynamic_cast<HeadlessPlatform*>(&machine);
-    if (headless) {
-        virtual_ = &headless->Virtual();
-        scriptInput_ = &headless->Scripted();
-        scriptDialogs_ = &headless->Boxes();
+    if (machine.ScriptClock() && machine.ScriptInput() && machine.ScriptAnswers()) {
+        virtual_ = machine.ScriptClock();
+        scriptInput_ = machine.ScriptInput();
+        scriptDialogs_ = machine.ScriptAnswers();
     } else if (scripted) {
         virtual_ = &ownVirtual_;
         scriptInput_ = &ownInput_;

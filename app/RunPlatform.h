@@ -12,7 +12,10 @@
 #include "media/Dialogs.h"
 #include "media/InputStates.h"
 #include "media/Platform.h"
-#include "media/headless/HeadlessPlatform.h"
+#include "media/SplashWindow.h"
+#include "media/scripted/ScriptedDialogs.h"
+#include "media/scripted/ScriptedInput.h"
+#include "media/scripted/VirtualClock.h"
 
 class ReplayRecorder;
 
@@ -68,6 +71,7 @@ public:
     void Idle() override { machine_.Idle(); }
     void OpenUrl(const std::string& url) override { machine_.OpenUrl(url); }
     bool Headless() const override { return machine_.Headless(); }
+    std::unique_ptr<SplashWindow> CreateSplashWindow() override { return machine_.CreateSplashWindow(); }
 
     Platform& Machine() { return machine_; }
     bool Scripted() const { return scripted_; }
@@ -75,8 +79,9 @@ public:
     // The clock frames are timed on: the machine's, or the script's virtual one.
     Clock& SourceClock() { return *source_; }
     VirtualClock* Virtual() { return virtual_; }
-    ScriptedInput* ScriptInput() { return scriptInput_; }
-    ScriptedDialogs* ScriptAnswers() { return scriptDialogs_; }
+    VirtualClock* ScriptClock() override { return virtual_; }
+    ScriptedInput* ScriptInput() override { return scriptInput_; }
+    ScriptedDialogs* ScriptAnswers() override { return scriptDialogs_; }
     BoxLog& Boxes() { return boxes_; }
     void StartRecording(ReplayRecorder& recorder, const long& frame);
 

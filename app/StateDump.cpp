@@ -7,7 +7,7 @@
 #include "app/RunPlatform.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
-#include "media/headless/HeadlessPlatform.h"
+#include "media/SoundDevice.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
@@ -82,11 +82,11 @@ json StateRecord(const TMainForm& form, RunPlatform& platform, long frame) {
     j["error_text"] = form.ErrorText;
     GameAudio::MusicState music = form.Audio->Music();
     j["music"] = {{"file", music.file}, {"loop", music.loop}, {"playing", music.playing}};
-    if (auto* headless = dynamic_cast<HeadlessPlatform*>(&platform.Machine())) {
+    if (const std::deque<std::string>* played = platform.GetSound().PlayedLog()) {
         j["sounds"] = json::array();
-        for (const std::string& s : headless->Sounds().Played()) j["sounds"].push_back(s);
+        for (const std::string& s : *played) j["sounds"].push_back(s);
     } else {
-        j["sounds"] = nullptr;  // a window plays sounds without keeping a list
+        j["sounds"] = nullptr;  // a device that really plays sounds keeps no list
     }
     j["log"] = LogRecord();
     j["boxes"] = platform.Boxes().Boxes();

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "media/SplashWindow.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/SdlPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         }
         platform = std::move(sdl);
     }
+
+    // The map library's load shows its gauge in the chosen platform's splash window.
+    SetSplashWindowFactory([&machine = *platform] { return machine.CreateSplashWindow(); });
 
     Application app(*platform, *options);
     if (!app.Ready()) {

@@ -8,7 +8,7 @@
 
 #include "app/GameAudio.h"
 #include "data/GameOptions.h"
-#include "media/Clock.h"
+#include "media/scripted/VirtualClock.h"
 #include "media/MenuModel.h"
 #include "media/MidiFile.h"
 #include "media/WaveFile.h"

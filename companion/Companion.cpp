@@ -7,15 +7,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "media/Clock.h"
-#include "media/Dialogs.h"
-
 namespace companion {
 namespace {
 
-Clock* g_clock = nullptr;
-Dialogs* g_dialogs = nullptr;
-bool g_aboutShown = false;
+WaitFunction g_wait;
+MessageBoxFunction g_messageBox;
 
 std::deque<std::string>& Memory() {
     static std::deque<std::string> memory;
@@ -24,9 +20,9 @@ std::deque<std::string>& Memory() {
 
 }  // namespace
 
-void Bind(Clock* clock, Dialogs* dialogs) {
-    g_clock = clock;
-    g_dialogs = dialogs;
+void Bind(WaitFunction wait, MessageBoxFunction messageBox) {
+    g_wait = std::move(wait);
+    g_messageBox = std::move(messageBox);
 }
 
 void ErrorLog(std::string_view message) {
@@ -61,16 +57,16 @@ CopyrightInfo GetCopyrightInfo() {
 }
 
 void ShowAboutBox() {
-    g_aboutShown = true;
-    if (g_dialogs) {
+    if (g_messageBox) {
         CopyrightInfo info = GetCopyrightInfo();
-        g_dialogs->MessageBox(info.product + "\n\nA side-scrolling platform game.\n" + info.copyright +
-                                  "\nThe guide: " + info.webAddress,
-                              "About " + info.product);
+        g_messageBox(info.product + "\n\nA side-scrolling platform game.\n" + info.copyright +
+                         "\nThe guide: " + info.webAddress,
+                     "About " + info.product);
     }
 }
 
-void FreeAboutBox() { g_aboutShown = false; }
+// The About box is a modal message: nothing of it outlives ShowAboutBox.
+void FreeAboutBox() {}
 
 uint32_t ComposeColor(uint32_t a, uint32_t b, int amount) {
     if (amount < 0) amount = 0;
@@ -86,8 +82,8 @@ uint32_t ComposeColor(uint32_t a, uint32_t b, int amount) {
 }
 
 void Sleep(uint32_t ms) {
-    if (g_clock)
-        g_clock->Sleep(ms);
+    if (g_wait)
+        g_wait(ms);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

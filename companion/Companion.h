@@ -1,20 +1,22 @@
 // The companion library's services: the error log, the About box, colour blending,
-// waits, a file copy and a digit test. Linked into the game as a module of its own.
+// waits, a file copy and a digit test. Linked into the game as a module of its own, on
+// the lowest floor: it includes nothing of the game, the platform layer included.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
-class Clock;
-class Dialogs;
-
 namespace companion {
 
-// Services the companion reaches through the platform; set once by the program entry.
-// Without a clock the waits use the real one; without dialogs the About box only logs.
-void Bind(Clock* clock, Dialogs* dialogs);
+// How the companion waits (milliseconds) and shows a message box (text, caption); the
+// run binds its platform's clock and boxes here. Without a wait the waits use the real
+// clock; without a box the About box shows nothing.
+using WaitFunction = std::function<void(uint32_t ms)>;
+using MessageBoxFunction = std::function<void(const std::string& text, const std::string& caption)>;
+void Bind(WaitFunction wait, MessageBoxFunction messageBox);
 
 // Appends one time-stamped UTF-8 line to "Log.txt" in the working directory. Never throws;
 // a log that cannot be opened is skipped. The last entries are also kept in memory.

@@ -60,7 +60,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int BitCount() const { return bitCount_; }
-    uint32_t Compression() const { return compression_; }
     const std::vector<TColor>& Palette() const { return palette_; }
     // Decoded colours 0x00BBGGRR, rows from the top, left to right.
     const std::vector<TColor>& Pixels() const { return pixels_; }

@@ -3,12 +3,11 @@
 #include "data/DuzFont.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "media/ByteReader.h"
 #include "media/Canvas.h"
 #include "media/Surface.h"
+#include "media/WholeFile.h"
 
 namespace {
 
@@ -212,16 +211,14 @@ TDuzFontTable ReadFontTable(std::span<const uint8_t> bytes) {
 }
 
 TDuzFontTable LoadFontTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FontTableError("cannot open " + path);
     // The file holds six small fonts; anything far larger is not ours.
-    constexpr std::streamoff kMaxSize = 6 * (4 + TUHWstrukt::kHeaderSize + TUHWstrukt::kSlotsSize + 65535) + 8;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxSize) throw FontTableError("font file too large or unreadable: " + path);
-    in.seekg(0);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+    constexpr std::uintmax_t kMaxSize = 6 * (4 + TUHWstrukt::kHeaderSize + TUHWstrukt::kSlotsSize + 65535) + 8;
+    ReadFailure failure;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxSize, &failure);
+    if (!bytes) {
+        if (failure == ReadFailure::Open) throw FontTableError("cannot open " + path);
+        if (failure == ReadFailure::TooLarge) throw FontTableError("font file too large or unreadable: " + path);
         throw FontTableError("cannot read " + path);
-    return ReadFontTable(bytes);
+    }
+    return ReadFontTable(*bytes);
 }

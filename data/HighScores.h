@@ -22,7 +22,6 @@ public:
     // table it ends below every older entry of the same score. Returns whether it entered.
     bool Enter(const std::string& name, int32_t score);
     bool Qualifies(int32_t score) const { return score > entries_[kEntries - 1].score; }
-    int32_t Lowest() const { return entries_[kEntries - 1].score; }
 
     const THighScore& operator[](int i) const { return entries_[i]; }
     THighScore& operator[](int i) { return entries_[i]; }

@@ -3,8 +3,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "data/LoadProgress.h"
 #include "data/MapBox.h"
 #include "data/MapReader.h"
+#include "media/WholeFile.h"
 
 namespace {
 
@@ -252,17 +251,13 @@ bool LoadMapLib(MapLibrary& lib, const std::string& fileName, bool showInfo, Dia
         MapBox(&dialogs, "No MapFile exist !");
         return false;
     }
-    std::vector<uint8_t> bytes;
-    {
-        std::ifstream in(fileName, std::ios::binary);
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            ProgressWindow window(progress);
-            MapBox(&dialogs, kLoadFailed);
-            return false;
-        }
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+    if (!bytes) {
+        ProgressWindow window(progress);
+        MapBox(&dialogs, kLoadFailed);
+        return false;
     }
-    return LoadMapLibFromBytes(lib, bytes.data(), bytes.size(), showInfo, dialogs, progress);
+    return LoadMapLibFromBytes(lib, bytes->data(), bytes->size(), showInfo, dialogs, progress);
 }
 
 bool ReadMap(MapLibrary& lib, Dialogs& dialogs, LoadProgress& progress) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "companion/Companion.h"
@@ -79,16 +78,14 @@ PackReadResult LoadResPack(TResLists& lists, Dialogs& dialogs, const std::string
         dialogs.MessageBox(kMsgPackMissing, "");
         throw EAbort();
     }
-    std::vector<uint8_t> bytes;
     PackReadResult res;
-    std::ifstream f(path, std::ios::binary);
-    if (f) bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (!f && !f.eof()) {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) {
         res.failed = true;
         res.error = "cannot read " + path;
         res.messages = {kMsgPackLoadFailed, kMsgResLoadFailed};
     } else {
-        res = ReadResPack(lists, bytes);
+        res = ReadResPack(lists, *bytes);
     }
     if (res.failed) companion::ErrorLog("LoadResPack: " + res.error);
     for (const std::string& m : res.messages) dialogs.MessageBox(m, "");

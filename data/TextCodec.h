@@ -13,8 +13,6 @@ bool IsValidUtf8(std::string_view s);
 // Malformed sequences and lone surrogates become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
-// Number of UTF-16 code units the UTF-8 text needs.
-size_t Utf16Length(std::string_view utf8);
 // Bytes in the ANSI code page: kept when they already form UTF-8, otherwise read as GBK;
 // bytes GBK cannot map become U+FFFD.
 std::string AnsiToUtf8(std::string_view bytes);

@@ -67,13 +67,6 @@ public:
         Require(n);
         pos_ += n;
     }
-    // A reader over the next n bytes; this reader moves past them.
-    ByteReader Sub(size_t n) { return ByteReader(Bytes(n)); }
-    // Moves to an absolute offset within the block.
-    void Seek(size_t offset) {
-        if (offset > data_.size()) throw ReadError("offset past the end of data");
-        pos_ = offset;
-    }
     // Big-endian reads (MIDI files).
     uint16_t U16BE() {
         Require(2);

@@ -51,7 +51,6 @@ void Canvas::Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width) {
 
 void Canvas::SetPixel(int x, int y, TColor c) { surface_.SetPixel(x, y, surface_.ColorMatch(c)); }
 
-TColor Canvas::GetPixel(int x, int y) const { return FromPixel565(surface_.Pixel(x, y)); }
 
 void Canvas::Draw(int x, int y, const Surface& bitmap) {
     TRect dest = Intersect(Bounds(x, y, bitmap.Width(), bitmap.Height()), surface_.ClipRect());

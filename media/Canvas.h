@@ -43,7 +43,6 @@ public:
     void Frame3D(TRect& r, TColor topLeft, TColor bottomRight, int width);
 
     void SetPixel(int x, int y, TColor c);
-    TColor GetPixel(int x, int y) const;
     // Copies srcRect of another canvas's surface into destRect (sizes equal: a plain
     // copy; otherwise nearest-sample scaling).
     void CopyRect(const TRect& destRect, const Canvas& source, const TRect& srcRect);

@@ -12,19 +12,6 @@ public:
     virtual void Sleep(uint32_t ms) = 0;
 };
 
-// A clock that only moves when told to: headless runs and replays.
-class VirtualClock final : public Clock {
-public:
-    explicit VirtualClock(uint32_t start = 0) : now_(start) {}
-    uint32_t Ticks() override { return now_; }
-    void Sleep(uint32_t ms) override { now_ += ms; }
-    void Advance(uint32_t ms) { now_ += ms; }
-    void Set(uint32_t now) { now_ = now; }
-
-private:
-    uint32_t now_;
-};
-
 // The clock the game reads: it stands still during a frame and moves only at frame
 // starts (Sample) and by the waits the game makes itself (Sleep), so that a frame's
 // reads repeat exactly in a replay. Waits still take their real time.

@@ -11,7 +11,6 @@ public:
     void SetInterval(uint32_t ms) { interval_ = ms; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
-    bool Active() const { return active_; }
     void SetActive(bool on) { active_ = on; }
     bool Running() const { return enabled_ && active_; }
 

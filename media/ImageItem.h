@@ -31,7 +31,6 @@ public:
 
     int PictureWidth() const { return pictureWidth_; }
     int PictureHeight() const { return pictureHeight_; }
-    bool HasPicture() const { return pictureWidth_ > 0 && pictureHeight_ > 0; }
 
     // The drawable copy in RGB565, rows from the top; kept until replaced.
     void SetDrawable(int width, int height, std::vector<uint16_t> pixels);
@@ -44,12 +43,6 @@ public:
     void StretchDraw(Surface& dest, const TRect& rect, int pattern) const;
     void DrawAdd(Surface& dest, const TRect& rect, int pattern, int alpha) const;
     void DrawAlpha(Surface& dest, const TRect& rect, int pattern, int alpha) const;
-
-protected:
-    void SetPictureSize(int width, int height) {
-        pictureWidth_ = width;
-        pictureHeight_ = height;
-    }
 
 private:
     int pictureWidth_ = 0;

@@ -66,7 +66,6 @@ public:
 class DXInput {
 public:
     explicit DXInput(InputDevice* device = nullptr) : device_(device) {}
-    void SetDevice(InputDevice* device) { device_ = device; }
     void Update() { states_ = device_ ? device_->Poll() : 0; }
     void Clear() { states_ = 0; }
     bool Has(InputState s) const { return (states_ & Bit(s)) != 0; }

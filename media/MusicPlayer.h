@@ -11,8 +11,6 @@ enum class MusicMode {
     Paused,
 };
 
-const char* MusicModeName(MusicMode mode);  // "not open", "stopped", "playing", "paused"
-
 class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;

@@ -2,6 +2,7 @@
 // backend (media/sdl) and a headless one (media/headless).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "media/Keys.h"
@@ -10,8 +11,12 @@ class Clock;
 class Dialogs;
 class InputDevice;
 class MusicPlayer;
+class ScriptedDialogs;
+class ScriptedInput;
 class SoundDevice;
+class SplashWindow;
 class TextRasterizer;
+class VirtualClock;
 class Window;
 
 // What the platform reports between frames; the application routes it to the game.
@@ -46,4 +51,14 @@ public:
     // Opens a web address with the desktop's handler ("open").
     virtual void OpenUrl(const std::string& url) = 0;
     virtual bool Headless() const = 0;
+
+    // A new splash window for a long load (shown by SplashWindow::Show); null where the
+    // machine cannot show one, and the load then runs without it.
+    virtual std::unique_ptr<SplashWindow> CreateSplashWindow() = 0;
+
+    // A machine that is itself driven by a script (the headless one) hands out its
+    // clock, input and box answers here; a machine a player drives has none.
+    virtual VirtualClock* ScriptClock() { return nullptr; }
+    virtual ScriptedInput* ScriptInput() { return nullptr; }
+    virtual ScriptedDialogs* ScriptAnswers() { return nullptr; }
 };

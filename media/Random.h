@@ -21,9 +21,6 @@ public:
         return static_cast<int>((static_cast<uint64_t>(Next()) * static_cast<uint64_t>(n)) >> 32);
     }
 
-    // Uniform in [0, 1).
-    double RandomReal() { return Next() * (1.0 / 4294967296.0); }
-
     // PCG32 (O'Neill): small, fast and the same on every machine.
     uint32_t Next() {
         uint64_t old = state_;

@@ -2,10 +2,11 @@
 // a fixed number of voices that mix together without waiting for each other.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     virtual bool Playing(VoiceId voice) = 0;
 
     virtual int VoiceCount() const = 0;  // how many voices can sound at once
+
+    // Names of the sounds started, oldest first, where the device keeps such a list
+    // (the headless one does, for the state record); null where it does not.
+    virtual const std::deque<std::string>* PlayedLog() const { return nullptr; }
 };
 
 // Which of n voices a new sound takes: the first silent one; else, of the sounding ones,

@@ -1,7 +1,6 @@
-// Which splash windows the program makes: the backend's, or headless ones.
+// Which splash windows the program makes: the ones of the platform the program entry
+// chose, or none.
 #include "media/SplashWindow.h"
-
-#include "media/headless/HeadlessSplashWindow.h"
 
 namespace {
 SplashWindowFactory& Factory() {
@@ -13,8 +12,6 @@ SplashWindowFactory& Factory() {
 void SetSplashWindowFactory(SplashWindowFactory factory) { Factory() = std::move(factory); }
 
 std::unique_ptr<SplashWindow> CreateSplashWindow() {
-    if (Factory()) {
-        if (std::unique_ptr<SplashWindow> w = Factory()()) return w;
-    }
-    return std::make_unique<HeadlessSplashWindow>();
+    if (Factory()) return Factory()();
+    return nullptr;
 }

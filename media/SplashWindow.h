@@ -1,5 +1,5 @@
 // A small undecorated window with a horizontal gauge, shown while a long load runs. The
-// SDL backend shows a real window; the headless one records what it was told.
+// windowed backend shows a real window; the headless one records what it was told.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,9 @@ public:
     virtual void Paint(int position, int max, const std::string& text, TColor back, TColor bar) = 0;
 };
 
-// The backend's splash windows; without a factory set, windows are headless.
+// The splash windows of the running platform (the program entry sets the factory to its
+// Platform::CreateSplashWindow); without a factory, or where the factory gives null, a
+// load runs without a window.
 using SplashWindowFactory = std::function<std::unique_ptr<SplashWindow>()>;
 void SetSplashWindowFactory(SplashWindowFactory factory);
 std::unique_ptr<SplashWindow> CreateSplashWindow();

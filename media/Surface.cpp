@@ -30,7 +30,3 @@ Canvas& Surface::GetCanvas() {
     return *canvas_;
 }
 
-void Surface::SetTextRasterizer(TextRasterizer* text) {
-    text_ = text;
-    canvas_.reset();
-}

@@ -48,7 +48,6 @@ public:
 
     Canvas& GetCanvas();
     void ReleaseCanvas() {}
-    void SetTextRasterizer(TextRasterizer* text);
 
 private:
     int width_;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string temp = path + ".tmp";
@@ -26,10 +25,33 @@ bool WriteWholeFile(const std::string& path, std::string_view text) {
     return WriteWholeFile(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::uintmax_t maxBytes,
+                                                  ReadFailure* failure) {
+    auto fail = [&](ReadFailure why) -> std::optional<std::vector<uint8_t>> {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (failure) *failure = ReadFailure::None;
     std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
+    if (!f) return fail(ReadFailure::Open);
+    f.seekg(0, std::ios::end);
+    std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    std::vector<uint8_t> bytes;
+    if (size >= 0) {
+        // A regular file: its size is known before anything is allocated.
+        if (static_cast<std::uintmax_t>(size) > maxBytes) return fail(ReadFailure::TooLarge);
+        f.seekg(0);
+        bytes.resize(static_cast<std::size_t>(size));
+        if (size > 0 && !f.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(ReadFailure::Read);
+    } else {
+        // A pipe or device: read in blocks up to the bound.
+        f.clear();
+        char block[65536];
+        while (f.read(block, sizeof block) || f.gcount() > 0) {
+            if (bytes.size() + static_cast<std::uintmax_t>(f.gcount()) > maxBytes) return fail(ReadFailure::TooLarge);
+            bytes.insert(bytes.end(), block, block + f.gcount());
+        }
+        if (f.bad()) return fail(ReadFailure::Read);
+    }
     return bytes;
 }

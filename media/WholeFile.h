@@ -13,5 +13,11 @@
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes);
 bool WriteWholeFile(const std::string& path, std::string_view text);
 
-// Nothing when the file cannot be read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// Why ReadWholeFile gave nothing.
+enum class ReadFailure { None, Open, TooLarge, Read };
+
+// The one whole-file reader. Nothing when the file cannot be opened or read, or holds
+// more than maxBytes (then nothing is allocated for it); *failure, when given, says which.
+constexpr std::uintmax_t kAnyFileSize = UINTMAX_MAX;
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::uintmax_t maxBytes = kAnyFileSize,
+                                                  ReadFailure* failure = nullptr);

@@ -11,7 +11,7 @@
 #include "app/GameAudio.h"
 #include "data/GameOptions.h"
 #include "companion/Companion.h"
-#include "media/Clock.h"
+#include "media/scripted/VirtualClock.h"
 #include "media/MenuModel.h"
 #include "media/MidiFile.h"
 #include "media/headless/HeadlessMusicPlayer.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "companion/Companion.h"
-#include "media/Clock.h"
+#include "media/scripted/VirtualClock.h"
 #include "media/MidiFile.h"
 #include "media/WaveFile.h"
 #include "media/sdl/SdlAudio.h"

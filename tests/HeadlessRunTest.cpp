@@ -271,8 +271,11 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     // A real window on a virtual display, real clock: the story scene scrolls and its
     // prompt blinks by the clock; the replay keeps the seed, the ticks and the start.
     // A box would wait for a player: the test gives up after a minute rather than hang.
-    std::string window = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy '" ZOG_EXE
-                         "' --record '" + dir / "r.txt" + "' --frames 90 --scene 2 --screenshot '" +
+    // The sanitized build names the GL driver to keep loaded to the end (tests/CMakeLists.txt).
+    std::string preload;
+    if (const char* p = std::getenv("ZOG_WINDOW_PRELOAD"); p && *p) preload = std::string(" LD_PRELOAD='") + p + "'";
+    std::string window = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy" + preload +
+                         " '" ZOG_EXE "' --record '" + dir / "r.txt" + "' --frames 90 --scene 2 --screenshot '" +
                          dir / "window.png" + "'";
     std::string cmd = window + " > '" + dir / "w.log" + "' 2>&1";
     int status = std::system(cmd.c_str());

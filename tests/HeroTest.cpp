@@ -314,10 +314,17 @@ TEST(Hero, StarMakesItInvincibleFor600Frames) {
     auto* star = new TStarThing(&l.host.engine_);
     star->X = l.hero->X;
     star->Y = l.hero->Y;
-    l.host.Frame();
+    auto stars = [&l] {
+        const std::vector<TSprite*>* sprites = l.host.engine_.Children();
+        return sprites ? std::count_if(sprites->begin(), sprites->end(),
+                                       [](TSprite* s) { return dynamic_cast<TStarThing*>(s) != nullptr; })
+                       : 0;
+    };
+    ASSERT_EQ(stars(), 1);
+    l.host.Frame();  // the hero takes the star; the frame's sweep frees it
     EXPECT_EQ(l.hero->State, THeroState::Star);
     EXPECT_EQ(l.hero->InvincibleTime, 599);
-    EXPECT_TRUE(star->IsDead());
+    EXPECT_EQ(stars(), 0);
     l.host.Frames(100);
     int live = 0;
     for (const auto& g : l.hero->Glitter) live += g.life > 0;

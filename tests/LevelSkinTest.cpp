@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "media/Clock.h"
+#include "media/scripted/VirtualClock.h"
 #include "media/Random.h"
 #include "sprites/background/LevelSkinSet.h"
 

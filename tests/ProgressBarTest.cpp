@@ -127,7 +127,7 @@ TEST(ProgressBar, StyleThreeColoursByLevelWithoutBackground) {
 TEST(SplashBar, AdvanceRecoloursAndStaysInRange) {
     HeadlessSplashWindow::Reset();
     {
-        TSplashBar bar;
+        TSplashBar bar(std::make_unique<HeadlessSplashWindow>());
         ASSERT_EQ(HeadlessSplashWindow::Paints().size(), 1u);
         EXPECT_EQ(HeadlessSplashWindow::Paints()[0].text, "0%");
         EXPECT_EQ(HeadlessSplashWindow::Paints()[0].back, 0xFFFFFFu);
@@ -153,11 +153,13 @@ TEST(SplashBar, AdvanceRecoloursAndStaysInRange) {
 }  // namespace
 
 #include "data/SplashProgress.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
 TEST(SplashBar, ServesAsTheLoadersProgress) {
     HeadlessSplashWindow::Reset();
+    SetSplashWindowFactory([] { return std::make_unique<HeadlessSplashWindow>(); });
     TSplashProgress progress;
     progress.Advance(5);  // before Open: nothing to show
     EXPECT_EQ(progress.Bar(), nullptr);
@@ -170,6 +172,31 @@ TEST(SplashBar, ServesAsTheLoadersProgress) {
     EXPECT_EQ(HeadlessSplashWindow::Open(), 0);
     ASSERT_EQ(HeadlessSplashWindow::Paints().size(), 2u);
     EXPECT_EQ(HeadlessSplashWindow::Paints()[1].text, "30%");
+    SetSplashWindowFactory(nullptr);
+}
+
+TEST(SplashBar, WithoutAWindowTheBarStillCounts) {
+    SetSplashWindowFactory(nullptr);
+    TSplashBar bar;
+    bar.Advance(45);
+    EXPECT_EQ(bar.Position(), 45);
+    EXPECT_EQ(bar.BarColor(), 0x00FFFFu);
+}
+
+// Start-up loads the map library with the platform's splash window open, and closes it.
+TEST(SplashBar, StartUpShowsTheGaugeWhileTheMapsLoad) {
+    HeadlessSplashWindow::Reset();
+    SetSplashWindowFactory([] { return std::make_unique<HeadlessSplashWindow>(); });
+    {
+        HeadlessGame game;
+        ASSERT_TRUE(game.App().Ready()) << game.App().Problem();
+    }
+    SetSplashWindowFactory(nullptr);
+    EXPECT_EQ(HeadlessSplashWindow::Opened(), 1);
+    EXPECT_EQ(HeadlessSplashWindow::Open(), 0);
+    ASSERT_GE(HeadlessSplashWindow::Paints().size(), 2u);
+    EXPECT_EQ(HeadlessSplashWindow::Paints().front().text, "0%");
+    EXPECT_GT(HeadlessSplashWindow::Paints().back().position, 10);
 }
 
 }  // namespace

@@ -116,8 +116,10 @@ TEST_F(SpriteTree, EqualZPutsTheNewestFirstAndSetZToTheSameValueMovesNothing) {
 TEST_F(SpriteTree, SpritesCreatedDuringMoveWaitAndKilledOnesFinishThePass) {
     auto* a = new TLogSprite(&engine, "a");
     auto* b = new TLogSprite(&engine, "b");
+    bool fired = false;  // a fires once: b is freed by the sweep and must not be touched again
     a->OnMove = [&](TLogSprite& self) {
-        if (self.Name == "a" && engine.Count() == 2) {
+        if (self.Name == "a" && !fired) {
+            fired = true;
             new TLogSprite(&engine, "bullet");
             b->Kill();
             b->Kill();  // queued once

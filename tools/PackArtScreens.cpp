@@ -2,6 +2,7 @@
 // the help keys, the rescued friend, the sleeping moon and the underwater pieces.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -151,15 +152,15 @@ Grid Letter() {
             g[y][x] = c;
         }
     // Writing: rows of word strokes of varying length, a greeting line and a signature.
-    int seed = 7;
+    uint32_t seed = 7;  // unsigned: the generator's products wrap around by design
     for (int line = 0; line < 8; ++line) {
         int y = 18 + line * 13;
         int x = line == 0 ? 14 : 20;
         int end = line == 7 ? 90 : w - 20;
         if (line == 7) x = w - 80;
         while (x < (line == 7 ? w - 20 : end)) {
-            seed = seed * 1103515245 + 12345;
-            int word = 6 + ((seed >> 16) & 15);
+            seed = seed * 1103515245u + 12345u;
+            int word = 6 + static_cast<int>((seed >> 16) & 15);
             for (int i = 0; i < word && x + i < w - 16; ++i) {
                 int wob = static_cast<int>(std::lround(std::sin((x + i) * 0.9 + line) * 1.2));
                 Put(g, x + i, y + wob, 'n');

@@ -3,8 +3,6 @@
 
 #include <zlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "media/WholeFile.h"
@@ -12,11 +10,10 @@
 namespace zogkit {
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot open " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw std::runtime_error("cannot read " + path);
-    return bytes;
+    ReadFailure failure;
+    std::optional<std::vector<uint8_t>> bytes = ::ReadWholeFile(path, kAnyFileSize, &failure);
+    if (!bytes) throw std::runtime_error((failure == ReadFailure::Open ? "cannot open " : "cannot read ") + path);
+    return std::move(*bytes);
 }
 
 void WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -2,8 +2,6 @@
 // length, level or tracks), so a sound can be checked without playing it.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "media/MidiFile.h"
 #include "media/WaveFile.h"
+#include "media/WholeFile.h"
 #include "tools/Command.h"
 
 namespace {
@@ -67,13 +66,13 @@ int Run(const std::vector<std::string>& args) {
     }
     int status = 0;
     for (const auto& path : args) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
+        std::optional<std::vector<uint8_t>> file = ReadWholeFile(path);
+        if (!file) {
             std::fprintf(stderr, "zogkit audio-info: cannot read %s\n", path.c_str());
             status = 1;
             continue;
         }
+        const std::vector<uint8_t>& bytes = *file;
         nlohmann::json out;
         std::string error;
         if (bytes.size() >= 4 && std::string(bytes.begin(), bytes.begin() + 4) == "MThd") {

@@ -2,14 +2,13 @@
 // (SDL2_mixer, MIDI through FluidSynth), one after another, for listening checks.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "media/Clock.h"
 #include "media/WaveFile.h"
+#include "media/WholeFile.h"
 #include "media/sdl/SdlAudio.h"
 #include "tools/Command.h"
 
@@ -40,8 +39,13 @@ int Run(const std::vector<std::string>& args) {
     int status = 0;
     for (const auto& path : args) {
         std::string error;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<std::vector<uint8_t>> file = ReadWholeFile(path);
+        if (!file) {
+            std::fprintf(stderr, "zogkit audio-play: cannot read %s\n", path.c_str());
+            status = 1;
+            continue;
+        }
+        const std::vector<uint8_t>& bytes = *file;
         if (bytes.size() >= 4 && std::string(bytes.begin(), bytes.begin() + 4) == "MThd") {
             if (!audio.music->Open(path, &error) || !audio.music->Play(false, &error)) {
                 std::fprintf(stderr, "zogkit audio-play: %s: %s\n", path.c_str(), error.c_str());

@@ -1,40 +1,32 @@
 // The headless music player (see HeadlessMusicPlayer.h).
 #include "media/headless/HeadlessMusicPlayer.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "media/Clock.h"
 #include "media/MidiFile.h"
+#include "media/WholeFile.h"
 
 namespace {
 // Music files are a few kilobytes; anything near this is not one of ours.
-constexpr std::streamoff kMaxMusicFile = 16 << 20;
+constexpr std::uintmax_t kMaxMusicFile = 16 << 20;
 }
 
 bool HeadlessMusicPlayer::Open(const std::string& path, std::string* error) {
     mode_ = MusicMode::NotOpen;
     file_.clear();
     completion_ = false;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+    ReadFailure failure;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxMusicFile, &failure);
+    if (!bytes) {
+        if (error) {
+            if (failure == ReadFailure::Open) *error = "cannot open " + path;
+            else if (failure == ReadFailure::TooLarge) *error = path + " is not a music file of a sensible size";
+            else *error = "cannot read " + path;
+        }
         return false;
     }
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxMusicFile) {
-        if (error) *error = path + " is not a music file of a sensible size";
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    auto midi = MidiFile::Parse(bytes, error);
+    auto midi = MidiFile::Parse(*bytes, error);
     if (!midi) return false;
     uint64_t ms = midi->DurationMicroseconds() / 1000;
     lengthMs_ = static_cast<uint32_t>(ms > 0xFFFFFFFFu ? 0xFFFFFFFFu : ms);

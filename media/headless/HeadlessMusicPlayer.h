@@ -24,7 +24,6 @@ public:
     bool Repeating() const override { return repeat_; }
     bool TakeCompletion() override;
 
-    uint32_t LengthMs() const { return lengthMs_; }
     uint32_t PositionMs();  // within the piece
 
 private:

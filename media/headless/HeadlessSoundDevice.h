@@ -31,6 +31,7 @@ public:
     // Names of the sounds started (Play and Restart), oldest first; the newest
     // kPlayedMemory are kept.
     const std::deque<std::string>& Played() const { return played_; }
+    const std::deque<std::string>* PlayedLog() const override { return &played_; }
     static constexpr std::size_t kPlayedMemory = 4096;
     // Voices sounding now.
     int Sounding();

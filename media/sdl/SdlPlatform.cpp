@@ -15,6 +15,8 @@
 #include "companion/Companion.h"
 #include "media/MenuModel.h"
 #include "media/Surface.h"
+#include "media/Utf8.h"
+#include "media/sdl/SdlSplashWindow.h"
 #include "media/sdl/TtfTextRasterizer.h"
 
 namespace {
@@ -241,6 +243,16 @@ bool SdlWindow::ProcessEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT: return io.WantCaptureKeyboard || modal_ != nullptr;
         default: return false;
     }
+}
+
+void SdlWindow::MakeCurrent() {
+    if (window_ && gl_) SDL_GL_MakeCurrent(window_, gl_);
+}
+
+void SdlWindow::TakeFocus() {
+    if (!window_) return;
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
 }
 
 void SdlWindow::Present(const Surface& surface) {
@@ -495,6 +507,8 @@ void SdlPlatform::PumpEvents(EventSink& sink) {
         switch (e.type) {
             case SDL_QUIT: sink.OnCloseRequest(); break;
             case SDL_WINDOWEVENT:
+                // Only the game window's own events (not those of a splash window).
+                if (e.window.windowID != SDL_GetWindowID(window_.Handle())) break;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) sink.OnCloseRequest();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sink.OnActivate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sink.OnDeactivate();
@@ -515,16 +529,8 @@ void SdlPlatform::PumpEvents(EventSink& sink) {
                 break;
             case SDL_TEXTINPUT:
                 if (!taken) {
-                    // UTF-8 to characters.
-                    const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
-                    while (*s) {
-                        char32_t ch = *s;
-                        int extra = *s >= 0xF0 ? 3 : *s >= 0xE0 ? 2 : *s >= 0xC0 ? 1 : 0;
-                        if (extra) ch = *s & (0x3F >> extra);
-                        ++s;
-                        for (int k = 0; k < extra && *s; ++k, ++s) ch = (ch << 6) | (*s & 0x3F);
-                        sink.OnKeyPress(ch);
-                    }
+                    std::string_view typed(e.text.text);
+                    for (std::size_t i = 0; i < typed.size();) sink.OnKeyPress(utf8::Decode(typed, i));
                 }
                 break;
             case SDL_JOYDEVICEADDED: input_.OpenJoystick(); break;
@@ -550,6 +556,17 @@ void SdlPlatform::Idle() {
     // No frame was due: keep the menus alive when the game is not drawing, then rest.
     if (SDL_GetTicks() - window_.LastDraw() > 50) window_.Redraw();
     SDL_Delay(1);
+}
+
+std::unique_ptr<SplashWindow> SdlPlatform::CreateSplashWindow() {
+    // Painting and closing the splash may leave another GL context current (the window
+    // system draws it through one): the game window gets its own back each time. The
+    // splash also takes the keyboard focus while it is shown; once it is closed the game
+    // window takes it back, as the frame timer runs only while the game is in front.
+    return SdlSplashWindow::Create([this](bool closed) {
+        window_.MakeCurrent();
+        if (closed) window_.TakeFocus();
+    });
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

@@ -62,6 +62,10 @@ public:
     bool ProcessEvent(const SDL_Event& e);  // true when the UI took the event
     bool WantsKeyboard() const;
     SDL_Window* Handle() const { return window_; }
+    // Makes the window's GL context current again (another window may have taken it).
+    void MakeCurrent();
+    // Raises the window and gives it the keyboard focus.
+    void TakeFocus();
 
     // The modal box being shown, drawn by Redraw.
     struct Modal {
@@ -138,6 +142,7 @@ public:
     void Idle() override;
     void OpenUrl(const std::string& url) override;
     bool Headless() const override { return false; }
+    std::unique_ptr<SplashWindow> CreateSplashWindow() override;
 
     SdlWindow& Win() { return window_; }
     bool Focused() const;

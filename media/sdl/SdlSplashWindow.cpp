@@ -5,19 +5,19 @@
 
 #include "media/Canvas.h"
 #include "media/Surface.h"
-#include "media/headless/HeadlessSplashWindow.h"
 #include "media/sdl/TtfTextRasterizer.h"
 
-SdlSplashWindow::SdlSplashWindow() = default;
+SdlSplashWindow::SdlSplashWindow(Restore restore) : restore_(std::move(restore)) {}
 
 SdlSplashWindow::~SdlSplashWindow() {
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (restore_ && window_) restore_(true);
 }
 
-std::unique_ptr<SplashWindow> SdlSplashWindow::Create() {
-    auto w = std::make_unique<SdlSplashWindow>();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::make_unique<HeadlessSplashWindow>();
+std::unique_ptr<SplashWindow> SdlSplashWindow::Create(Restore restore) {
+    auto w = std::make_unique<SdlSplashWindow>(std::move(restore));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     w->videoInit_ = true;
     return w;
 }
@@ -53,6 +53,7 @@ void SdlSplashWindow::Paint(int position, int max, const std::string& text, TCol
         SDL_UpdateWindowSurface(window_);
     }
     if (src) SDL_FreeSurface(src);
+    if (restore_) restore_(false);
     // The load runs without the event loop; let the window system see the new picture.
     SDL_PumpEvents();
 }

@@ -37,10 +37,13 @@ std::string FindCjkFontPath() {
 }
 
 TtfTextRasterizer::TtfTextRasterizer() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its users: each rasterizer takes one count and gives back its own,
+    // so closing one (a splash window's) leaves the others working.
+    if (TTF_Init() != 0) {
         problem_ = std::string("TTF_Init: ") + TTF_GetError();
         return;
     }
+    ttfInit_ = true;
     latinPath_ = FirstExisting("ZOG_FONT", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
     latinBoldPath_ = FirstExisting("ZOG_FONT_BOLD", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
     cjkPath_ = FindCjkFontPath();
@@ -56,7 +59,7 @@ TtfTextRasterizer::TtfTextRasterizer() {
 TtfTextRasterizer::~TtfTextRasterizer() {
     cache_.clear();
     faces_.clear();
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttfInit_) TTF_Quit();
 }
 
 TtfTextRasterizer::Face* TtfTextRasterizer::FaceFor(bool cjk, bool bold, int pointSize) {

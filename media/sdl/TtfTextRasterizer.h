@@ -30,6 +30,7 @@ private:
     using CacheKey = std::tuple<std::string, int, bool>;
 
     bool ready_ = false;
+    bool ttfInit_ = false;  // this rasterizer holds one of SDL_ttf's init counts
     std::string problem_;
     std::string latinPath_, latinBoldPath_, cjkPath_;
     std::map<std::tuple<bool, bool, int>, std::unique_ptr<Face>> faces_;

@@ -1,5 +1,5 @@
-// Scripted answers for modal boxes.
-#include "media/headless/HeadlessPlatform.h"
+// Modal boxes answered from a script: every box is kept, the answers taken in order.
+#include "media/scripted/ScriptedDialogs.h"
 
 #include "companion/Companion.h"
 
