@@ -6,6 +6,22 @@
 
 #include "companion/Companion.h"
 #include "sprites/engine/Sprite.h"
+#include "sprites/objects/bricks/Brick0.h"
+#include "sprites/objects/bricks/Brick_1up.h"
+#include "sprites/objects/bricks/Brick_1up_hide.h"
+#include "sprites/objects/bricks/Brick_Jump.h"
+#include "sprites/objects/bricks/Brick_Jump_Super.h"
+#include "sprites/objects/bricks/Brick_Ladder.h"
+#include "sprites/objects/bricks/Brick_coin.h"
+#include "sprites/objects/bricks/Brick_mushroom.h"
+#include "sprites/objects/bricks/Brick_quiz.h"
+#include "sprites/objects/bricks/Brick_quiz_hide.h"
+#include "sprites/objects/bricks/Brick_quiz_mushroom.h"
+#include "sprites/objects/bricks/Brick_star.h"
+#include "sprites/objects/items/Coin.h"
+#include "sprites/objects/items/Mushroom.h"
+#include "sprites/objects/items/Mushroom_1up.h"
+#include "sprites/objects/items/Star.h"
 #include "sprites/objects/triggers/Exit.h"
 #include "sprites/objects/triggers/FlagPole.h"
 #include "sprites/objects/triggers/Jump.h"
@@ -49,16 +65,16 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[33] = Pending("TTree4");
     t[36] = Pending("TAirShip");
     t[37] = Pending("TWater");
-    t[40] = Pending("TBrick0");
-    t[41] = Pending("TBrick_coin");
-    t[42] = Pending("TBrick_star");
-    t[43] = Pending("TBrick_1up");
-    t[44] = Pending("TBrick_mushroom");
-    t[45] = Pending("TBrick_Ladder");
-    t[46] = Pending("TBrick_quiz");
-    t[47] = Pending("TBrick_quiz_mushroom");
-    t[53] = Pending("TBrick_1up_hide");
-    t[56] = Pending("TBrick_quiz_hide");
+    t[40] = SpriteClass<TBrick0>("TBrick0");
+    t[41] = SpriteClass<TBrick_coin>("TBrick_coin");
+    t[42] = SpriteClass<TBrick_star>("TBrick_star");
+    t[43] = SpriteClass<TBrick_1up>("TBrick_1up");
+    t[44] = SpriteClass<TBrick_mushroom>("TBrick_mushroom");
+    t[45] = SpriteClass<TBrick_Ladder>("TBrick_Ladder");
+    t[46] = SpriteClass<TBrick_quiz>("TBrick_quiz");
+    t[47] = SpriteClass<TBrick_quiz_mushroom>("TBrick_quiz_mushroom");
+    t[53] = SpriteClass<TBrick_1up_hide>("TBrick_1up_hide");
+    t[56] = SpriteClass<TBrick_quiz_hide>("TBrick_quiz_hide");
     t[60] = Pending("TPedal1");
     t[61] = Pending("TPedal2");
     t[62] = Pending("TPedal3");
@@ -66,13 +82,13 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[64] = Pending("TPedal5");
     t[65] = Pending("TPedal6");
     t[66] = Pending("TPedal7");
-    t[67] = Pending("TBrick_Jump");
-    t[68] = Pending("TBrick_Jump_Super");
+    t[67] = SpriteClass<TBrick_Jump>("TBrick_Jump");
+    t[68] = SpriteClass<TBrick_Jump_Super>("TBrick_Jump_Super");
     t[69] = Pending("TPedal_boss");
-    t[70] = Pending("TMushroom_1up");
-    t[71] = Pending("TCoin");
-    t[72] = Pending("TStar");
-    t[73] = Pending("TMushroom");
+    t[70] = SpriteClass<TMushroom_1up>("TMushroom_1up");
+    t[71] = SpriteClass<TCoin>("TCoin");
+    t[72] = SpriteClass<TStar>("TStar");
+    t[73] = SpriteClass<TMushroom>("TMushroom");
     t[80] = SpriteClass<TJump0>("TJump0");
     t[81] = SpriteClass<TJump1>("TJump1");
     t[82] = SpriteClass<TJump2>("TJump2");

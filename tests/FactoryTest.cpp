@@ -7,6 +7,7 @@
 
 #include "companion/Companion.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/engine/SuperSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {
@@ -89,7 +90,9 @@ TEST(SpriteFactory, EveryIdMakesItsClassOrNothing) {
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(typeid(*s), *SpriteClassTable(id).Type) << id;
         EXPECT_EQ(s->Parent(), &engine);
-        const int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1 : 0;  // its flag
+        // What it makes beside itself: the pole its flag, the walking items their probes.
+        int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1 : 0;
+        if (dynamic_cast<TSuperSprite*>(s) != nullptr) companions = static_cast<int>(kProbeSlotCount);
         EXPECT_EQ(engine.Count(), before + 1 + companions) << id;
         EXPECT_NE(LastLog(), "sprite factory method failed!");
     }

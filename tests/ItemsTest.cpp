@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/GameState.h"
+#include "data/PowerStatus.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/objects/items/Bonus.h"
 #include "sprites/objects/items/Bonus100.h"
@@ -18,6 +19,15 @@
 #include "sprites/objects/items/Bonus400.h"
 #include "sprites/objects/items/Bonus800.h"
 #include "sprites/objects/items/BonusCoin.h"
+#include "sprites/objects/items/Coin.h"
+#include "sprites/objects/items/Flower.h"
+#include "sprites/objects/items/Mushroom.h"
+#include "sprites/objects/items/Mushroom_1up.h"
+#include "sprites/objects/items/Star.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/bricks/Brick_mushroom.h"
+#include "sprites/objects/bricks/Brick_quiz.h"
+#include "sprites/objects/bricks/Brick_quiz_mushroom.h"
 #include "support/SpriteTestHost.h"
 
 namespace {
@@ -104,4 +114,212 @@ TEST(Items, ACoinFromABlockJumpsFallsBackAndLeavesA200PopUp) {
     EXPECT_EQ(HostGame().player.score, 0);  // the block paid; neither pop-up does
     host.Frames(21);
     EXPECT_EQ(host.engine_.SpriteCount, 1);
+}
+
+namespace {
+
+// Every item picture and a floor along row 12 (y 192); the hero stands at column 5.
+struct ItemLevel {
+    explicit ItemLevel(uint8_t status = fsSmall) {
+        AddPopupPictures(host);
+        host.AddPicture(1, "Coin_popup", 16, 16, 4);
+        for (const char* n : {"mushroom", "mushroom_1up", "coin", "coin2"}) host.AddPicture(2, n, 16, 16);
+        host.AddPicture(2, "flower", 16, 16, 4);
+        host.AddPicture(2, "star", 16, 16, 4);
+        for (const char* n : {"brick_underground", "brick_quiz_underground", "brick_quiz_final"}) host.AddPicture(6, n, 16, 16);
+        host.MakeBackground();
+        host.Floor(12, 0, 39);
+        HostGame().player.FStatus = status;
+        host.level_.StartCol = 5;
+        host.level_.StartRow = status == fsSmall ? 11 : 10;
+        hero = new TTavioSprite(&host.engine_);
+        host.Frames(5);
+    }
+    template <class T>
+    T* At(double x, double y) {
+        auto* s = new T(&host.engine_);
+        s->X = x;
+        s->Y = y;
+        return s;
+    }
+    template <class T>
+    T* First() {
+        for (int i = 0; i < host.engine_.Count(); ++i)
+            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !s->IsDead()) return s;
+        return nullptr;
+    }
+    template <class T>
+    int CountOf() {
+        int n = 0;
+        for (int i = 0; i < host.engine_.Count(); ++i)
+            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !s->IsDead()) ++n;
+        return n;
+    }
+    SpriteTestHost host;
+    TTavioSprite* hero = nullptr;
+};
+
+}  // namespace
+
+TEST(Items, PickupsPayAndChangeTheHeroAsEachKindSays) {
+    struct Case {
+        const char* what;
+        uint8_t status;
+        std::function<TSprite*(ItemLevel&)> place;  // on the hero
+        int score, life;
+        uint8_t statusAfter;
+        std::vector<std::string> sounds;
+        std::function<int(ItemLevel&)> popups;
+    };
+    const Case cases[] = {
+        {"mushroom, small", fsSmall, [](ItemLevel& l) { return l.At<TMushroom>(l.hero->X, l.hero->Y); }, 1000, 3, fsBig,
+         {"PowerUp"}, [](ItemLevel& l) { return l.CountOf<TBonus1000>(); }},
+        {"mushroom, fire: big without fire", fsFire, [](ItemLevel& l) { return l.At<TMushroom>(l.hero->X, l.hero->Y + 16); }, 1000, 3, fsBig,
+         {"PowerUp"}, [](ItemLevel& l) { return l.CountOf<TBonus1000>(); }},
+        {"flower, big", fsBig, [](ItemLevel& l) { return l.At<TFlower>(l.hero->X, l.hero->Y + 16); }, 1000, 3, fsFire,
+         {"pipe"}, [](ItemLevel& l) { return l.CountOf<TBonus1000>(); }},
+        {"extra life", fsSmall, [](ItemLevel& l) { return l.At<TMushroom_1up>(l.hero->X, l.hero->Y); }, 0, 4, fsSmall,
+         {"1up"}, [](ItemLevel& l) { return l.CountOf<TBonus1UP>(); }},
+        {"coin", fsSmall, [](ItemLevel& l) { return l.At<TCoin>(l.hero->X, l.hero->Y); }, 200, 3, fsSmall,
+         {"coin from brick"}, [](ItemLevel& l) { return 1 - l.CountOf<TBonus>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemLevel l(c.status);
+        HostGame().player.BulletType = c.status == fsFire ? "FireBall" : "";
+        l.host.sounds_.clear();
+        TSprite* item = c.place(l);
+        l.host.Frames(2);
+        EXPECT_TRUE(item->IsDead() || l.CountOf<TMushroom>() + l.CountOf<TFlower>() + l.CountOf<TCoin>() +
+                                              l.CountOf<TMushroom_1up>() == 0);
+        EXPECT_EQ(HostGame().player.score, c.score);
+        EXPECT_EQ(HostGame().player.life, c.life);
+        EXPECT_EQ(HostGame().player.FStatus, c.statusAfter);
+        EXPECT_EQ(l.host.sounds_, c.sounds);
+        EXPECT_EQ(c.popups(l), 1);
+        l.host.Frames(10);
+        EXPECT_EQ(HostGame().player.score, c.score);  // paid once
+    }
+}
+
+TEST(Items, TheStarMakesTheHeroInvincibleFor600Frames) {
+    ItemLevel l;
+    l.At<TStar>(l.hero->X, l.hero->Y - 4);
+    l.host.sounds_.clear();
+    l.host.Frames(2);
+    EXPECT_EQ(l.CountOf<TStar>(), 0);
+    EXPECT_EQ(l.hero->State, THeroState::Star);
+    EXPECT_EQ(l.host.Count(l.host.sounds_, "pipe"), 1);
+    EXPECT_GT(l.hero->InvincibleTime, 590);
+}
+
+TEST(Items, TheStarBouncesAlong) {
+    ItemLevel l;
+    l.hero->X = 10;
+    auto* star = l.At<TStar>(120, 150);
+    std::vector<double> tops;
+    double top = star->Y, lastY = star->Y;
+    bool rising = false;
+    for (int i = 0; i < 300; ++i) {
+        l.host.Frame();
+        if (star->Y < lastY && !rising) rising = true;
+        if (star->Y > lastY && rising) {
+            rising = false;
+            tops.push_back(lastY);
+        }
+        top = std::min(top, double(star->Y));
+        lastY = star->Y;
+    }
+    ASSERT_GE(tops.size(), 3u);  // it keeps bouncing
+    for (double t : tops) EXPECT_LT(t, 176 - 30);
+    EXPECT_GT(star->X, 120 + 100);  // and moving on
+}
+
+TEST(Items, AMushroomRisesOutOfItsBlockAndWalks) {
+    ItemLevel l;
+    l.hero->X = 10;
+    auto* block = new TBrick_mushroom(&l.host.engine_);
+    block->X = 160;
+    block->Y = 128;
+    // A row of blocks to walk along.
+    for (int i = 1; i <= 4; ++i) {
+        auto* b = new TBrick_quiz(&l.host.engine_);
+        b->X = 160 + 16 * i;
+        b->Y = 128;
+    }
+    block->OnHeadBump();
+    l.host.Frame();
+    auto* m = l.First<TMushroom>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->X, 161);  // made before the frame: it has walked a pixel
+    EXPECT_LT(m->Y + m->Height, 128 + 16);  // starts overlapping the block's top
+    EXPECT_GT(m->Y + m->Height, 128);
+    l.host.Frames(20);
+    EXPECT_LE(m->Y + m->Height, 128);  // out of it, on top
+    EXPECT_GE(m->Y + m->Height, 128 - 3);
+    const double x = m->X;
+    l.host.Frames(30);
+    EXPECT_GT(m->X, x + 20);  // walking right along the blocks
+    EXPECT_LE(m->Y + m->Height, 128);
+    EXPECT_GE(m->Y + m->Height, 128 - 3);
+}
+
+TEST(Items, AFlowerRisesOutOfItsBlockAndStaysStill) {
+    ItemLevel l(fsBig);
+    l.hero->X = 10;
+    auto* block = new TBrick_quiz_mushroom(&l.host.engine_);
+    block->X = 160;
+    block->Y = 128;
+    block->OnHeadBump();
+    l.host.Frame();
+    TFlower* f = l.First<TFlower>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->Y + f->Height, 128);  // born inside the block's top
+    l.host.Frames(30);
+    // Out of it (the block's bump lifted it a little further), and then still.
+    const double y = f->Y;
+    EXPECT_LE(y + f->Height, 128);
+    EXPECT_GE(y + f->Height, 128 - 4);
+    l.host.Frames(30);
+    EXPECT_EQ(f->Y, y);
+    EXPECT_EQ(f->X, 160);
+}
+
+TEST(Items, ACoinTouchingTheHeroAndABlockAtOnceIsPaidOnce) {
+    ItemLevel l;
+    auto* block = new TBrick_quiz(&l.host.engine_);
+    block->X = l.hero->X;
+    block->Y = l.hero->Y - 12;
+    l.At<TCoin>(l.hero->X, l.hero->Y - 8);
+    l.host.Frame();
+    EXPECT_EQ(l.CountOf<TCoin>(), 0);
+    EXPECT_EQ(HostGame().player.coin, 1);
+    EXPECT_EQ(HostGame().player.score, 200);
+}
+
+TEST(Items, ABumpedBlockCollectsTheCoinOnItsTop) {
+    ItemLevel l;
+    l.hero->X = 10;
+    auto* block = new TBrick_quiz(&l.host.engine_);
+    block->X = 160;
+    block->Y = 128;
+    l.At<TCoin>(160, 112);
+    l.host.Frames(3);
+    EXPECT_EQ(l.CountOf<TCoin>(), 1);  // resting on the block: only its edge touches
+    block->OnHeadBump();
+    l.host.Frames(3);
+    EXPECT_EQ(l.CountOf<TCoin>(), 0);
+    EXPECT_EQ(HostGame().player.coin, 2);  // the block's coin and the coin on top
+    EXPECT_EQ(HostGame().player.score, 400);
+}
+
+TEST(Items, LevelCoinsTakeTheLevelsCoinSkin) {
+    for (int skin : {0, 1, 7}) {
+        ItemLevel l;
+        l.host.skins_.Coin_Skin = static_cast<uint8_t>(skin);
+        l.host.boxes_.clear();
+        TCoin coin(&l.host.engine_);
+        EXPECT_EQ(coin.ImageName, skin == 1 ? "coin2" : "coin");
+        EXPECT_EQ(l.host.boxes_.size(), skin == 7 ? 1u : 0u);
+    }
 }

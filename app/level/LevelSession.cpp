@@ -16,6 +16,7 @@
 #include "media/Window.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/objects/effects/Firework.h"
+#include "sprites/objects/items/Flower.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
@@ -217,7 +218,8 @@ void TLevelSession::CreateMapObject(LevelSprite& entry) {
         switch (player.FStatus) {
             case 0: sprite = CreateSpriteByName(form_.SpriteEngine.get(), "TMushroom"); break;
             case 1:
-            case 2: sprite = CreateSpriteByName(form_.SpriteEngine.get(), "TFlower"); break;
+            // The flower has no id of its own (the factory would not find it): made directly.
+            case 2: sprite = new TFlower(form_.SpriteEngine.get()); break;
             default: companion::ErrorLog("player.FStatus出错"); break;
         }
     } else {

@@ -1,0 +1,34 @@
+// The growing mushroom.
+#include "sprites/objects/items/Mushroom.h"
+
+#include "data/GameState.h"
+#include "data/PictureCollectionItem.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/engine/CheckDownSprite.h"
+#include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/bricks/Brick.h"
+#include "sprites/objects/items/Bonus1000.h"
+#include "sprites/objects/items/Spawn.h"
+
+TMushroom::TMushroom(TSprite* AParent) : TSuperSprite1(AParent) {
+    Image = FindPicture(2, "mushroom");
+    Width = Image ? Image->Width() : 0;
+    Height = Image ? Image->Height() : 0;
+}
+
+void TMushroom::DoMove(int MoveCount) {
+    TSuperSprite1::DoMove(MoveCount);
+    Collide();
+}
+
+void TMushroom::DoCollide(TSprite* Other, bool&) {
+    if (IsDead()) return;  // taken already: the second test of the frame pays nothing
+    if (ProbeDown() != nullptr && ProbeDown()->Touching && dynamic_cast<TBrick*>(ProbeDown()->TouchedSprite) != nullptr)
+        Y -= 1;
+    TTavioSprite* hero = HostLevel().Tavio;
+    if (hero == nullptr || Other != hero) return;
+    HostGame().player.score += 1000;
+    SpawnAt<TBonus1000>(this, X, Y);
+    hero->BecomeBig();
+    Kill();
+}

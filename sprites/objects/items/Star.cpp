@@ -1,0 +1,15 @@
+// The star: an item walker that bounces.
+#include "sprites/objects/items/Star.h"
+
+#include "data/PictureCollectionItem.h"
+#include "sprites/LevelGlobals.h"
+
+TStar::TStar(TSprite* AParent) : TSuperSprite1(AParent) {
+    Image = FindPicture(2, "star");
+    Width = Image ? Image->Width() : 0;
+    Height = Image ? Image->Height() : 0;
+    FrameCount = Image ? Image->PatternCount() : 0;
+    FrameLooped = true;
+    FrameSpeed = 0.005;
+    BounceOnGround = true;
+}

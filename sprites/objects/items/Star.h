@@ -1,0 +1,12 @@
+// The star ("star", map id 72): bounces along like a ball; the hero who touches it is
+// invincible for a while (the hero's own collision takes it).
+#pragma once
+
+#include "sprites/engine/SuperSprite1.h"
+
+class TStar : public TSuperSprite1 {
+public:
+    // Bounces off every floor it lands on.
+    explicit TStar(TSprite* AParent);
+    bool IsStar() const override { return true; }
+};
