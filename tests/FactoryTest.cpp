@@ -8,6 +8,7 @@
 #include "companion/Companion.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/SpriteEngine.h"
+#include "sprites/objects/enemies/Enemy1.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ TEST(SpriteFactory, EveryIdMakesItsClassOrNothing) {
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(typeid(*s), *SpriteClassTable(id).Type) << id;
         EXPECT_EQ(s->Parent(), &engine);
-        const int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1 : 0;  // its flag
+        // The flag pole's flag; a walker's four probes.
+        const int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1
+                               : dynamic_cast<TEnemy1*>(s) != nullptr                   ? 4
+                                                                                        : 0;
         EXPECT_EQ(engine.Count(), before + 1 + companions) << id;
         EXPECT_NE(LastLog(), "sprite factory method failed!");
     }

@@ -29,4 +29,7 @@ Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
 // "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
 Grid Screen(const std::string& kind, const std::vector<std::string>& args);
 
+// Enemies and effects: "fire-stick", "explosion", "cloud", "storm-cloud", "poker-pot".
+Grid Enemy(const std::string& kind, const std::vector<std::string>& args);
+
 }  // namespace zogkit::art

@@ -1,13 +1,11 @@
 // Foot probes: what is floor, and the trample of what the hero lands on.
 #include "sprites/engine/CheckDownSprite.h"
 
-#include <exception>
-
 #include "companion/Companion.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/GameSprite.h"
-#include "sprites/engine/SuperSprite.h"
+#include "sprites/engine/ProbeOwner.h"
 
 TCheckDownSprite::TCheckDownSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckUpDown") {}
 
@@ -30,7 +28,8 @@ void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
     try {
         if (g->BounceHero && Owner != nullptr) Owner->StartRising(HostLevel().JumpImpulse / 2);
         if (g->CanTrample) g->OnTrample();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever a trample reaction throws, the frame goes on.
         companion::ErrorLog("程序在调用OnTrample时发生未知错误");
     }
 }
