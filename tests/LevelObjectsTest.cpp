@@ -9,6 +9,9 @@
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/effects/Bubble.h"
 #include "sprites/objects/effects/Firework.h"
+#include "sprites/objects/items/Bonus2000.h"
+#include "sprites/objects/items/Bonus400.h"
+#include "sprites/objects/items/Bonus800.h"
 #include "sprites/objects/triggers/Exit.h"
 #include "sprites/objects/triggers/Flag.h"
 #include "sprites/objects/triggers/FlagPole.h"
@@ -18,8 +21,18 @@
 
 namespace {
 
+// The sprites of class T in the engine.
+template <class T>
+std::vector<T*> All(TSpriteEngine& engine) {
+    std::vector<T*> found;
+    for (int i = 0; i < engine.Count(); ++i)
+        if (auto* s = dynamic_cast<T*>(engine.Items(i)); s != nullptr && !s->IsDead()) found.push_back(s);
+    return found;
+}
+
 struct PoleLevel {
     PoleLevel() {
+        for (const char* n : {"Bonus400", "Bonus800", "Bonus2000"}) host.AddPicture(1, n, 16, 8);
         host.AddPicture(2, "flagPole", 4, 120);
         host.AddPicture(2, "flag", 16, 16);
         host.MakeBackground();
@@ -118,7 +131,16 @@ TEST(LevelObjects, PoleUpperHalfGives800LowerHalf400AndOnlyOnce) {
         EXPECT_EQ(l.hero->State, THeroState::Leaving);
         EXPECT_EQ(l.host.exits_, std::vector<std::string>{""});
         EXPECT_EQ(l.host.music_, std::vector<std::string>{"flag.mid"});
+        // The pop-up of the points won, at the pole's foot; never a second one.
+        const auto high = All<TBonus800>(l.host.engine_);
+        const auto low = All<TBonus400>(l.host.engine_);
+        ASSERT_EQ(low.size(), 1u);  // a TBonus800 is a TBonus400 too
+        EXPECT_EQ(high.size(), c.points == 800 ? 1u : 0u);
+        EXPECT_EQ(low[0]->X, 210);
+        EXPECT_EQ(low[0]->Y, 192);
+        EXPECT_EQ(low[0]->LifeTime, 200);
         l.host.Frames(10);
+        EXPECT_EQ(All<TBonus400>(l.host.engine_).size(), 1u);
         EXPECT_EQ(HostGame().player.score, c.points);
         EXPECT_EQ(l.host.exits_.size(), 1u);
     }
@@ -126,9 +148,6 @@ TEST(LevelObjects, PoleUpperHalfGives800LowerHalf400AndOnlyOnce) {
 
 TEST(LevelObjects, FlagGives2000AndTheHeroRidesItDown) {
     PoleLevel l;
-    static std::vector<int> popups;
-    popups.clear();
-    ScorePopUpMaker = [](int points, double, double) { popups.push_back(points); };
     TFlag* flag = l.pole->Flag;
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->X, 192);
@@ -138,7 +157,11 @@ TEST(LevelObjects, FlagGives2000AndTheHeroRidesItDown) {
     l.host.Frame();
     EXPECT_TRUE(flag->Riding);
     EXPECT_EQ(HostGame().player.score, 2000);
-    EXPECT_EQ(popups, std::vector<int>{2000});
+    const auto popups = All<TBonus2000>(l.host.engine_);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->X, 210);
+    EXPECT_EQ(popups[0]->Y, 192);
+    EXPECT_EQ(All<TBonus400>(l.host.engine_).size(), 1u);  // the flag's own, no pole pop-up
     l.host.Frames(20);
     EXPECT_EQ(l.pole->Lowered, 20);  // the pole moved before the flag was reached
     EXPECT_EQ(l.hero->X, flag->X);
@@ -146,7 +169,6 @@ TEST(LevelObjects, FlagGives2000AndTheHeroRidesItDown) {
     l.host.Frames(200);
     EXPECT_EQ(l.pole->Lowered, 120 - 23);  // slides to the foot of the pole and stops
     EXPECT_EQ(HostGame().player.score, 2000);
-    ScorePopUpMaker = nullptr;
 }
 
 TEST(LevelObjects, FireworkBangsPlaysOnceAndGoes) {

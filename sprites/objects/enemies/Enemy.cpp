@@ -3,6 +3,9 @@
 
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
+#include "sprites/objects/items/Bonus.h"
+#include "sprites/objects/items/Bonus100.h"
+#include "sprites/objects/items/Spawn.h"
 
 TEnemy::TEnemy(TSprite* AParent) : TGameSprite(AParent) {}
 
@@ -51,6 +54,6 @@ void TEnemy::KillLeftBehind() {
     if (X < -Width) Kill();
 }
 
-void TEnemy::PopUp100() {}
+void TEnemy::PopUp100() { SpawnAt<TBonus100>(this, X, Y - 10); }
 
-void TEnemy::PopUpPlain() {}
+void TEnemy::PopUpPlain() { SpawnAt<TBonus>(this, X, Y - 10); }

@@ -6,6 +6,8 @@
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/items/Bonus2000.h"
+#include "sprites/objects/items/Spawn.h"
 #include "sprites/objects/triggers/FlagPole.h"
 
 TFlag::TFlag(TSprite* AParent) : TImageSprite(AParent) {
@@ -33,6 +35,6 @@ void TFlag::DoCollide(TSprite* Other, bool&) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
     }
-    if (ScorePopUpMaker != nullptr && Pole != nullptr) ScorePopUpMaker(2000, Pole->X + 10, Pole->Y + Pole->Height);
+    if (Pole != nullptr) SpawnAt<TBonus2000>(this, Pole->X + 10, Pole->Y + Pole->Height);
     HostGame().player.score += 2000;
 }

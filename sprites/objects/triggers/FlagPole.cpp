@@ -8,9 +8,10 @@
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/items/Bonus400.h"
+#include "sprites/objects/items/Bonus800.h"
+#include "sprites/objects/items/Spawn.h"
 #include "sprites/objects/triggers/Flag.h"
-
-TScorePopUpMaker ScorePopUpMaker = nullptr;
 
 TFlagPole::TFlagPole(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(2, "flagPole");
@@ -61,7 +62,11 @@ void TFlagPole::DoCollide(TSprite* Other, bool&) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
     }
-    const int points = HostLevel().Tavio->Y - Y <= Height / 2 ? 800 : 400;
-    if (ScorePopUpMaker != nullptr) ScorePopUpMaker(points, X + 10, Y + Height);
-    HostGame().player.score += points;
+    if (HostLevel().Tavio->Y - Y <= Height / 2) {
+        SpawnAt<TBonus800>(this, X + 10, Y + Height);
+        HostGame().player.score += 800;
+    } else {
+        SpawnAt<TBonus400>(this, X + 10, Y + Height);
+        HostGame().player.score += 400;
+    }
 }

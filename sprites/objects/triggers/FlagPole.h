@@ -9,11 +9,6 @@
 
 class TFlag;
 
-// Makes the score pop-up of that many points (800, 400, 2000) at a screen point. Set by
-// the items code that owns the pop-ups; while unset the points are given without one.
-using TScorePopUpMaker = void (*)(int points, double x, double y);
-extern TScorePopUpMaker ScorePopUpMaker;
-
 class TFlagPole : public TImageSprite {
 public:
     // Makes its flag, a child of the engine.

@@ -1,0 +1,17 @@
+// Score pop-ups: rise and go.
+#include "sprites/objects/items/Bonus.h"
+
+#include "sprites/LevelGlobals.h"
+
+TBonus::TBonus(TSprite* AParent) : TBonus(AParent, "Bonus100", 20) {}
+
+TBonus::TBonus(TSprite* AParent, std::string_view picture, int32_t lifeTime) : TGameSprite(AParent), LifeTime(lifeTime) {
+    if (TDXImageListEX* list = HostImageList(1)) SetImage(list, picture);
+}
+
+void TBonus::DoMove(int MoveCount) {
+    TGameSprite::DoMove(MoveCount);
+    Y -= 1;
+    ++Age;
+    if (Age > LifeTime) Kill();
+}
