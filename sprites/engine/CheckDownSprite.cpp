@@ -20,7 +20,10 @@ void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
     if (dynamic_cast<TScrollBackground*>(Other) != nullptr) {
         Touch(Other);
     } else if (auto* c = dynamic_cast<TSpriteContact*>(Other); c != nullptr && c->SolidUnderfoot()) {
-        Touch(Other);
+        // The hero never comes to rest on a foe it cannot trample (a hedgehog): it sinks
+        // into it and is hurt, whatever pixel its fall happened to end on.
+        auto* g = dynamic_cast<TGameSprite*>(Other);
+        if (!(Special && c->IsEnemy() && g != nullptr && !g->CanTrample)) Touch(Other);
     }
     if (!Special) return;
     auto* g = dynamic_cast<TGameSprite*>(Other);
