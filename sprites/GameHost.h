@@ -33,8 +33,9 @@ public:
     virtual TGame& Game() = 0;
     // What the sprites of the running level share: the hero, jump power, run speed, flags.
     virtual TLevelState& LevelState() = 0;
-    // The scene being run (1..11).
+    // The scene being run (1..11) and the one requested for the end of this frame (0: none).
     virtual int Scene() const = 0;
+    virtual int NextScene() const = 0;
 
     virtual void PlaySound(std::string_view name) = 0;
     virtual void PlayMusic(const std::string& file, bool loop) = 0;

@@ -18,6 +18,18 @@
 #include "sprites/objects/bricks/Brick_quiz_hide.h"
 #include "sprites/objects/bricks/Brick_quiz_mushroom.h"
 #include "sprites/objects/bricks/Brick_star.h"
+#include "sprites/objects/enemies/Enemy1.h"
+#include "sprites/objects/enemies/EnemyAcaleph.h"
+#include "sprites/objects/enemies/EnemyCloud.h"
+#include "sprites/objects/enemies/EnemyFireBall.h"
+#include "sprites/objects/enemies/EnemyFireStick.h"
+#include "sprites/objects/enemies/EnemyFish.h"
+#include "sprites/objects/enemies/EnemyFlower.h"
+#include "sprites/objects/enemies/EnemyFly1.h"
+#include "sprites/objects/enemies/EnemyHedgePig.h"
+#include "sprites/objects/enemies/EnemyPoker.h"
+#include "sprites/objects/enemies/EnemyPokers.h"
+#include "sprites/objects/enemies/EnemyTortoiseFly2.h"
 #include "sprites/objects/items/Coin.h"
 #include "sprites/objects/items/Mushroom.h"
 #include "sprites/objects/items/Mushroom_1up.h"
@@ -41,23 +53,23 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[6] = SpriteClass<TExit>("TExit");
     t[7] = SpriteClass<TObstacle>("TObstacle");
     t[8] = SpriteClass<TFlagPole>("TFlagPole");
-    t[10] = Pending("TEnemy1");
+    t[10] = SpriteClass<TEnemy1>("TEnemy1");
     t[11] = Pending("TEnemyTortoiseFly");
     t[12] = Pending("TEnemyTortoise");
-    t[13] = Pending("TEnemyFly1");
-    t[14] = Pending("TEnemyHedgePig");
-    t[15] = Pending("TEnemyCloud");
+    t[13] = SpriteClass<TEnemyFly1>("TEnemyFly1");
+    t[14] = SpriteClass<TEnemyHedgePig>("TEnemyHedgePig");
+    t[15] = SpriteClass<TEnemyCloud>("TEnemyCloud");
     t[16] = Pending("TTortoise_Tama");
     t[17] = Pending("TEnemyBoss");
-    t[18] = Pending("TEnemyAcaleph");
-    t[20] = Pending("TEnemyFlower");
-    t[21] = Pending("TEnemyFireBall");
+    t[18] = SpriteClass<TEnemyAcaleph>("TEnemyAcaleph");
+    t[20] = SpriteClass<TEnemyFlower>("TEnemyFlower");
+    t[21] = SpriteClass<TEnemyFireBall>("TEnemyFireBall");
     t[22] = Pending("TEnemyCannon");
-    t[23] = Pending("TEnemyFireStick");
-    t[24] = Pending("TEnemyPokers");
-    t[25] = Pending("TEnemyPoker");
-    t[26] = Pending("TEnemyFish");
-    t[27] = Pending("TEnemyTortoiseFly2");
+    t[23] = SpriteClass<TEnemyFireStick>("TEnemyFireStick");
+    t[24] = SpriteClass<TEnemyPokers>("TEnemyPokers");
+    t[25] = SpriteClass<TEnemyPoker>("TEnemyPoker");
+    t[26] = SpriteClass<TEnemyFish>("TEnemyFish");
+    t[27] = SpriteClass<TEnemyTortoiseFly2>("TEnemyTortoiseFly2");
     t[28] = Pending("TTortoise_Tama1");
     t[30] = Pending("TTree1");
     t[31] = Pending("TTree2");

@@ -9,6 +9,7 @@
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/SuperSprite.h"
 #include "sprites/engine/SpriteEngine.h"
+#include "sprites/objects/enemies/Enemy1.h"
 
 namespace {
 
@@ -90,9 +91,11 @@ TEST(SpriteFactory, EveryIdMakesItsClassOrNothing) {
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(typeid(*s), *SpriteClassTable(id).Type) << id;
         EXPECT_EQ(s->Parent(), &engine);
-        // What it makes beside itself: the pole its flag, the walking items their probes.
+        // What it makes beside itself: the pole its flag, the walking items their probes, a
+        // walker its four probes.
         int companions = SpriteClassTable(id).Name == std::string_view("TFlagPole") ? 1 : 0;
         if (dynamic_cast<TSuperSprite*>(s) != nullptr) companions = static_cast<int>(kProbeSlotCount);
+        if (dynamic_cast<TEnemy1*>(s) != nullptr) companions = 4;
         EXPECT_EQ(engine.Count(), before + 1 + companions) << id;
         EXPECT_NE(LastLog(), "sprite factory method failed!");
     }

@@ -220,6 +220,10 @@ std::vector<std::string> GeneratePicture(const std::string& generator, const std
         if (args.empty()) throw std::runtime_error("screen KIND ARGS...");
         return art::Screen(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
     }
+    if (generator == "enemy") {
+        if (args.empty()) throw std::runtime_error("enemy KIND");
+        return art::Enemy(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+    }
     throw std::runtime_error("unknown generator " + generator);
 }
 

@@ -29,6 +29,9 @@ Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
 // "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
 Grid Screen(const std::string& kind, const std::vector<std::string>& args);
 
+// Enemies and effects: "fire-stick", "explosion", "cloud", "storm-cloud", "poker-pot".
+Grid Enemy(const std::string& kind, const std::vector<std::string>& args);
+
 // Items, pop-ups and bricks: "popup TEXT" (a score pop-up's figures) and the item and brick
 // kinds listed in PackArtItems.cpp.
 Grid Item(const std::string& kind, const std::vector<std::string>& args);

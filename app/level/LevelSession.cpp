@@ -21,6 +21,7 @@
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/enemies/EnemyFlower.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ void TLevelSession::FireworksStep() {
 
 void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
     // Per-class adjustments of the placing; the classes that need their own (platforms
-    // that circle a centre, flowers in pipes, cannons) add theirs as they join the game.
+    // that circle a centre, cannons) add theirs as they join the game.
     if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
         x += 8;
         y -= 8;
@@ -346,6 +347,8 @@ void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) 
     }
     sprite.X = x;
     sprite.Y = y;
+    // A piranha flower moves itself into the pipe below its cell.
+    if (auto* flower = dynamic_cast<TEnemyFlower*>(&sprite)) flower->AfterPlace();
 }
 
 // ---------------------------------------------------------------------------------
@@ -399,6 +402,7 @@ DXInput& TLevelSession::Input() { return form_.Input; }
 const TGameOptions& TLevelSession::Options() const { return form_.Options; }
 TGame& TLevelSession::Game() { return form_.Game; }
 int TLevelSession::Scene() const { return form_.Scene; }
+int TLevelSession::NextScene() const { return form_.NextScene; }
 void TLevelSession::PlaySound(std::string_view name) { form_.PlayWave(std::string(name)); }
 void TLevelSession::PlayMusic(const std::string& file, bool loop) { form_.PlayMusic(file, loop); }
 

@@ -61,6 +61,7 @@ public:
     TGame& Game() override;
     TLevelState& LevelState() override { return State; }
     int Scene() const override;
+    int NextScene() const override;
     void PlaySound(std::string_view name) override;
     void PlayMusic(const std::string& file, bool loop) override;
     const TMap* Level() const override { return CurrentLevel(); }

@@ -1,13 +1,11 @@
 // Foot probes: what is floor, and the trample of what the hero lands on.
 #include "sprites/engine/CheckDownSprite.h"
 
-#include <exception>
-
 #include "companion/Companion.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/GameSprite.h"
-#include "sprites/engine/SuperSprite.h"
+#include "sprites/engine/ProbeOwner.h"
 
 TCheckDownSprite::TCheckDownSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckUpDown") {}
 
@@ -22,7 +20,10 @@ void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
     if (dynamic_cast<TScrollBackground*>(Other) != nullptr) {
         Touch(Other);
     } else if (auto* c = dynamic_cast<TSpriteContact*>(Other); c != nullptr && c->SolidUnderfoot()) {
-        Touch(Other);
+        // The hero never comes to rest on a foe it cannot trample (a hedgehog): it sinks
+        // into it and is hurt, whatever pixel its fall happened to end on.
+        auto* g = dynamic_cast<TGameSprite*>(Other);
+        if (!(Special && c->IsEnemy() && g != nullptr && !g->CanTrample)) Touch(Other);
     }
     if (!Special) return;
     auto* g = dynamic_cast<TGameSprite*>(Other);
@@ -30,7 +31,8 @@ void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
     try {
         if (g->BounceHero && Owner != nullptr) Owner->StartRising(HostLevel().JumpImpulse / 2);
         if (g->CanTrample) g->OnTrample();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever a trample reaction throws, the frame goes on.
         companion::ErrorLog("程序在调用OnTrample时发生未知错误");
     }
 }

@@ -8,7 +8,7 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/SpriteContact.h"
-#include "sprites/engine/SuperSprite.h"
+#include "sprites/engine/ProbeOwner.h"
 
 namespace {
 

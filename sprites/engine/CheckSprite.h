@@ -7,7 +7,7 @@
 
 #include "sprites/engine/ImageSprite.h"
 
-class TSuperSprite;
+class TProbeOwner;
 
 class TCheckSprite : public TImageSprite {
 public:
@@ -28,7 +28,7 @@ public:
     bool Touching = false;             // something solid since the owner last placed it
     int32_t Tile = -99;                // map cell of the solid tile last touched, -99 none
     TSprite* TouchedSprite = nullptr;  // last solid sprite touched; not owned
-    TSuperSprite* Owner = nullptr;     // the physics sprite that places it; not owned
+    TProbeOwner* Owner = nullptr;      // the sprite that places it; not owned
 
     // A sprite is leaving the tree: no probe may keep it as its TouchedSprite.
     static void ForgetTouched(const TSprite* s);

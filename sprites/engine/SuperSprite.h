@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "sprites/engine/ImageSprite.h"
+#include "sprites/engine/ProbeOwner.h"
 #include "sprites/engine/SpriteContact.h"
 
 class TCheckSprite;
@@ -23,7 +24,7 @@ enum class TProbeSlot : uint8_t {
 };
 constexpr std::size_t kProbeSlotCount = 12;
 
-class TSuperSprite : public TImageSprite, public TSpriteContact {
+class TSuperSprite : public TImageSprite, public TSpriteContact, public TProbeOwner {
 public:
     // The probes are made right after the sprite, as children of its engine, so they move
     // after it in every pass.
@@ -38,10 +39,10 @@ public:
     // The push-out step: one pixel per rule and frame.
     void Settle();
     // Something under the feet throws the sprite up (a BounceHero sprite under the hero).
-    virtual void StartRising(int32_t speed) {}
+    void StartRising(int32_t speed) override {}
 
     // A probe is being freed: its slot is emptied.
-    void ProbeGone(TCheckSprite* probe);
+    void ProbeGone(TCheckSprite* probe) override;
 
     // The probe in a slot, null once it is gone.
     TCheckSprite* Probe(TProbeSlot slot) const { return Probes[static_cast<std::size_t>(slot)]; }
