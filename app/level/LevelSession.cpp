@@ -16,6 +16,7 @@
 #include "media/Window.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/objects/effects/Firework.h"
+#include "sprites/objects/platforms/Pedal7.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
@@ -327,8 +328,13 @@ void TLevelSession::FireworksStep() {
 }
 
 void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
-    // Per-class adjustments of the placing; the classes that need their own (platforms
-    // that circle a centre, flowers in pipes, cannons) add theirs as they join the game.
+    // A circling platform goes round the point it was put on.
+    if (auto* circling = dynamic_cast<TPedal7*>(&sprite)) {
+        circling->CenterX = x;
+        circling->CenterY = y;
+    }
+    // Per-class adjustments of the placing; the classes that need their own (flowers in
+    // pipes, cannons) add theirs as they join the game.
     if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
         x += 8;
         y -= 8;
