@@ -182,9 +182,9 @@ void Trunk(Grid& g, int cx, int y0, int y1, int half) {
 char Leaf(double nx, double ny, int x, int y) {
     const double light = -(nx + ny) * 0.7;
     const uint32_t speck = Hash(x, y, 3) % 9;
-    if (light > 0.55) return speck == 0 ? 'e' : 'l';
-    if (light > 0.0) return speck == 0 ? 'E' : 'e';
-    if (light > -0.6) return speck == 0 ? 'e' : 'E';
+    if (light > 0.8) return speck < 3 ? 'l' : 'e';
+    if (light > 0.25) return speck == 0 ? 'E' : 'e';
+    if (light > -0.45) return speck == 0 ? 'e' : 'E';
     return speck == 0 ? 'E' : 'v';
 }
 
@@ -208,7 +208,7 @@ Grid Tree(int n) {
     if (n == 1 || n == 4) {
         const int frames = n == 4 ? 4 : 1;
         Grid g = Blank(32 * frames, 48);
-        const double sways[] = {0, 1.5, 0, -1.5};
+        const double sways[] = {0, 2.5, 0, -2.5};
         for (int f = 0; f < frames; ++f) {
             const int ox = f * 32;
             Trunk(g, ox + 15, 28, 47, 2);
@@ -247,25 +247,31 @@ Grid Tree(int n) {
         // A leaning trunk in rings.
         for (int y = 18; y < 64; ++y) {
             const int cx = 14 + static_cast<int>(std::lround(4 * std::sin((63 - y) / 46.0 * kPi * 0.5)));
-            for (int x = cx - 2; x <= cx + 2; ++x) {
-                char c = x == cx - 2 ? 'a' : x == cx + 2 ? 'M' : 'o';
-                if (y % 4 == 0) c = x == cx + 2 ? 'M' : 'm';
+            const int half = y > 50 ? 3 : 2;
+            for (int x = cx - half; x <= cx + half; ++x) {
+                char c = x == cx - half ? 'a' : x == cx + half ? 'M' : 'o';
+                if (y % 4 == 0) c = x == cx + half ? 'M' : 'm';
                 Put(g, x, y, c);
             }
         }
-        // Fronds: arcs drooping from the crown.
-        const int crownX = 18, crownY = 16;
-        const double angles[] = {-2.7, -2.1, -1.4, -0.6, -0.05, 0.5};
+        // Fronds: thick arcs drooping from the crown, lit on their upper edge, with leaflets
+        // hanging from their undersides.
+        const int crownX = 17, crownY = 17;
+        const double angles[] = {-2.9, -2.3, -1.65, -1.0, -0.4, 0.15};
         for (double a : angles) {
-            for (int i = 0; i < 15; ++i) {
-                const double t = i / 14.0;
-                const double x = crownX + std::cos(a) * 14 * t;
-                const double y = crownY + std::sin(a) * 11 * t + 9 * t * t;  // drooping
-                const int width = i < 3 ? 1 : (i < 11 ? 2 : 1);
-                for (int k = -width + 1; k <= width - 1 || k == 0; ++k) {
-                    const char c = k < 0 ? 'e' : (k > 0 ? 'v' : 'E');
-                    Put(g, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)) + k, c);
-                    if (k >= width - 1) break;
+            const double len = 13;
+            for (int i = 0; i <= 26; ++i) {
+                const double t = i / 26.0;
+                const double x = crownX + std::cos(a) * len * t;
+                const double y = crownY + std::sin(a) * len * 0.8 * t + 8 * t * t;  // drooping
+                const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+                const int thick = t < 0.75 ? 2 : 1;
+                Put(g, px, py - 1, 'e');
+                if (thick == 2) Put(g, px, py, 'E');
+                Put(g, px, py + thick - 1, thick == 2 ? 'v' : 'E');
+                if (i % 3 == 0 && t > 0.2) {  // a leaflet
+                    Put(g, px, py + thick, 'E');
+                    Put(g, px + (std::cos(a) < 0 ? -1 : 1), py + thick + 1, 'v');
                 }
             }
         }
