@@ -153,3 +153,27 @@ TEST(PlatformsScenario, RainAndBothSnowsShowWhenTheirItemsAreChecked) {
     dark->Frames(60);
     EXPECT_EQ(ClassesInEngine(dark->Form()).count("TRainPoint"), 0u);
 }
+
+// Fast snow adds its flakes onto the picture: over a pure blue sky the blue stays full
+// wherever a flake lands (a blend would darken it under the flakes' off-white pixels).
+TEST(PlatformsScenario, FastSnowFlakesAreAddedOntoTheSky) {
+    auto frames = [](bool snow) {
+        auto game = StartLevel("1-1", "0 none\n");
+        TMainForm& f = game->Form();
+        f.Menu.SetEnabled("MenuDebug", true);
+        f.MenuClick("Option_ForceBackGround_1");
+        if (snow) f.MenuClick("OptionSnow");
+        game->Frames(80);
+        return Pixels(game->Screen());
+    };
+    const std::vector<uint16_t> plain = frames(false), snowy = frames(true);
+    const uint16_t blue = 0x001F;  // RGB 0, 0, 255 in 5-6-5
+    int flakes = 0, darkened = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] != blue || snowy[i] == blue) continue;
+        ++flakes;
+        darkened += (snowy[i] & 0x1F) != 0x1F;
+    }
+    EXPECT_GT(flakes, 50);
+    EXPECT_EQ(darkened, 0);
+}
