@@ -482,3 +482,30 @@ TEST(Platforms, RainWrapsIntoTheScreenAndEndsAtTheBottom) {
     host.Frame();  // y 240: gone
     EXPECT_EQ(host.engine_.SpriteCount, 1);
 }
+
+// The spring is ground only at its plate: a hero jumping up beside it (overlapping its side)
+// rises as on open ground, above the plate, and comes down onto the plate, which throws it.
+TEST(Platforms, JumpingUpBesideTheSpringRisesAsOnOpenGroundAndLandsOnThePlate) {
+    SpriteTestHost host;
+    AddFamilyPictures(host);
+    host.MakeBackground();
+    host.Floor(12, 0, 39);
+    auto* hero = HeroAt(host, 88, 192);  // its right side overlaps the spring's left
+    auto* spring = static_cast<TSpring*>(Make(host, 4, 100, 160));
+    host.Frames(12);
+    host.Hold(Bit(isUp));
+    host.Frame();
+    host.Hold(0);
+    double top = hero->Y;
+    while (hero->VState == TVState::Rising) {
+        host.Frame();
+        top = std::min(top, double(hero->Y));
+    }
+    EXPECT_NEAR(176 - top, 38.0, 1e-9);  // the standing jump of the open ground
+    bool loaded = false;
+    for (int i = 0; i < 20 && !loaded; ++i) {
+        host.Frame();
+        loaded = spring->Loaded;
+    }
+    EXPECT_TRUE(loaded);
+}

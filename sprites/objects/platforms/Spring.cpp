@@ -8,6 +8,7 @@
 #include "sprites/background/ScrollBackground.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SuperSprite.h"
+#include "sprites/engine/SuperSprite1.h"
 #include "sprites/hero/TavioSprite.h"
 
 namespace {
@@ -41,6 +42,18 @@ bool TSpring::OnPlate(const TTavioSprite& hero) const {
     // Either side of the plate: while pressed, the plate steps down under the feet before
     // it takes them with it.
     return across && feet >= plate - kCatchDepth && feet <= plate + kCatchDepth;
+}
+
+bool TSpring::OnPlateZone(const TSuperSprite& rider) const {
+    TVState v = TVState::Ground;
+    if (auto* hero = dynamic_cast<const TTavioSprite*>(&rider))
+        v = hero->VState;
+    else if (auto* walker = dynamic_cast<const TSuperSprite1*>(&rider))
+        v = walker->VState;
+    if (v == TVState::Rising) return false;
+    const double feet = rider.Y + rider.Height;
+    const double plate = Y + PlateDrop(DrawFrameIndex());
+    return feet >= plate - kCatchDepth && feet <= plate + kCatchDepth;
 }
 
 void TSpring::DoMove(int MoveCount) {
@@ -89,6 +102,10 @@ void TSpring::DoCollide(TSprite* Other, bool&) {
     if (dynamic_cast<TScrollBackground*>(Other) != nullptr) return;
     auto* rider = dynamic_cast<TSuperSprite*>(Other);
     if (rider == nullptr) return;
+    // Ground only under feet that come down on the plate: the spring is no wall, so a
+    // sprite passing its side (or jumping up beside it) would otherwise stop in mid-air or
+    // rise without losing speed while their rectangles overlap.
+    if (!OnPlateZone(*rider)) return;
     if (TCheckDownSprite* feet = rider->ProbeDown()) feet->Touching = true;
     auto* hero = dynamic_cast<TTavioSprite*>(Other);
     if (hero == nullptr || hero != HostLevel().Tavio || Loaded || Age < kRearmAge) return;

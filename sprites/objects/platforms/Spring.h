@@ -1,5 +1,5 @@
 // The spring (map id 4, picture "Spring": 16 x 32, four patterns from slack to pressed
-// flat). Sprites stand on it like on a platform. A hero who drops onto its plate loads
+// flat). Sprites stand on its plate like on a platform; its sides are no wall. A hero who drops onto its plate loads
 // it: the spring is pressed for a few frames, carrying the hero down with its plate and
 // holding it there (no walking off), then throws it up with JumpImpulse div 2 +
 // JumpImpulse, higher with the high-jump button held.
@@ -9,6 +9,7 @@
 
 #include "sprites/engine/ImageSprite.h"
 
+class TSuperSprite;
 class TTavioSprite;
 
 class TSpring : public TImageSprite {
@@ -19,7 +20,8 @@ public:
 
     // Animation, the scroll, Age, Collide; then the press and the throw of a loaded spring.
     void DoMove(int MoveCount) override;
-    // The ground rule of the platforms; and a falling hero landing on the plate loads it.
+    // The ground rule of the platforms for feet at the plate; and a falling hero landing on
+    // the plate loads it.
     void DoCollide(TSprite* Other, bool& Done) override;
 
     // Pixels the plate has gone down at a pattern of "Spring" (0 slack .. 3 flat).
@@ -40,6 +42,8 @@ private:
     // The hero whose feet are on the plate: standing or falling, feet within kCatchDepth of it.
     bool OnPlate(const TTavioSprite& hero) const;
     void Release(bool throwHero);
+    // A physics sprite not rising, its feet within kCatchDepth of the plate.
+    bool OnPlateZone(const TSuperSprite& rider) const;
 
     TTavioSprite* held_ = nullptr;  // the hero held while pressed; not owned
 };
