@@ -34,6 +34,17 @@
 #include "sprites/objects/items/Mushroom.h"
 #include "sprites/objects/items/Mushroom_1up.h"
 #include "sprites/objects/items/Star.h"
+#include "sprites/objects/platforms/Pedal1.h"
+#include "sprites/objects/platforms/Pedal2.h"
+#include "sprites/objects/platforms/Pedal3.h"
+#include "sprites/objects/platforms/Pedal4.h"
+#include "sprites/objects/platforms/Pedal5.h"
+#include "sprites/objects/platforms/Pedal6.h"
+#include "sprites/objects/platforms/Pedal7.h"
+#include "sprites/objects/platforms/Spring.h"
+#include "sprites/objects/scenery/AirShip.h"
+#include "sprites/objects/scenery/Tree.h"
+#include "sprites/objects/scenery/Water.h"
 #include "sprites/objects/triggers/Exit.h"
 #include "sprites/objects/triggers/FlagPole.h"
 #include "sprites/objects/triggers/Jump.h"
@@ -49,7 +60,7 @@ TSpriteClassEntry Pending(const char* name) { return {name, nullptr, nullptr}; }
 
 std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     std::array<TSpriteClassEntry, kSpriteClassCount> t{};  // every entry starts as TBrick
-    t[4] = Pending("TSpring");
+    t[4] = SpriteClass<TSpring>("TSpring");
     t[6] = SpriteClass<TExit>("TExit");
     t[7] = SpriteClass<TObstacle>("TObstacle");
     t[8] = SpriteClass<TFlagPole>("TFlagPole");
@@ -71,12 +82,12 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[26] = SpriteClass<TEnemyFish>("TEnemyFish");
     t[27] = SpriteClass<TEnemyTortoiseFly2>("TEnemyTortoiseFly2");
     t[28] = Pending("TTortoise_Tama1");
-    t[30] = Pending("TTree1");
-    t[31] = Pending("TTree2");
-    t[32] = Pending("TTree3");
-    t[33] = Pending("TTree4");
-    t[36] = Pending("TAirShip");
-    t[37] = Pending("TWater");
+    t[30] = SpriteClass<TTree1>("TTree1");
+    t[31] = SpriteClass<TTree2>("TTree2");
+    t[32] = SpriteClass<TTree3>("TTree3");
+    t[33] = SpriteClass<TTree4>("TTree4");
+    t[36] = SpriteClass<TAirShip>("TAirShip");
+    t[37] = SpriteClass<TWater>("TWater");
     t[40] = SpriteClass<TBrick0>("TBrick0");
     t[41] = SpriteClass<TBrick_coin>("TBrick_coin");
     t[42] = SpriteClass<TBrick_star>("TBrick_star");
@@ -87,13 +98,13 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[47] = SpriteClass<TBrick_quiz_mushroom>("TBrick_quiz_mushroom");
     t[53] = SpriteClass<TBrick_1up_hide>("TBrick_1up_hide");
     t[56] = SpriteClass<TBrick_quiz_hide>("TBrick_quiz_hide");
-    t[60] = Pending("TPedal1");
-    t[61] = Pending("TPedal2");
-    t[62] = Pending("TPedal3");
-    t[63] = Pending("TPedal4");
-    t[64] = Pending("TPedal5");
-    t[65] = Pending("TPedal6");
-    t[66] = Pending("TPedal7");
+    t[60] = SpriteClass<TPedal1>("TPedal1");
+    t[61] = SpriteClass<TPedal2>("TPedal2");
+    t[62] = SpriteClass<TPedal3>("TPedal3");
+    t[63] = SpriteClass<TPedal4>("TPedal4");
+    t[64] = SpriteClass<TPedal5>("TPedal5");
+    t[65] = SpriteClass<TPedal6>("TPedal6");
+    t[66] = SpriteClass<TPedal7>("TPedal7");
     t[67] = SpriteClass<TBrick_Jump>("TBrick_Jump");
     t[68] = SpriteClass<TBrick_Jump_Super>("TBrick_Jump_Super");
     t[69] = Pending("TPedal_boss");

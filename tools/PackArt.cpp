@@ -216,6 +216,10 @@ std::vector<std::string> GeneratePicture(const std::string& generator, const std
         if (args.empty()) throw std::runtime_error("item KIND ARGS...");
         return art::Item(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
     }
+    if (generator == "platform") {
+        if (args.empty()) throw std::runtime_error("platform KIND ARGS...");
+        return art::Platform(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+    }
     if (generator == "screen") {
         if (args.empty()) throw std::runtime_error("screen KIND ARGS...");
         return art::Screen(args[0], std::vector<std::string>(args.begin() + 1, args.end()));

@@ -25,6 +25,10 @@ Grid Hero(int style, const std::string& kind);
 // "probe NAME" (a collision probe), "obstacle".
 Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
 
+// Platforms and level scenery: "pedal", "pedal-cloud", "spring", "water-surface",
+// "tree N" (1..4), "airship", "rain-drop".
+Grid Platform(const std::string& kind, const std::vector<std::string>& args);
+
 // Pictures of the scenes: "banner SCALE RAMP WORDS...", "border STYLE", "letter", "help-keys",
 // "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
 Grid Screen(const std::string& kind, const std::vector<std::string>& args);

@@ -8,7 +8,6 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "media/Random.h"
-#include "sprites/engine/AlphaSprite.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
@@ -17,8 +16,9 @@
 #include "sprites/engine/CheckUpSprite.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"
-#include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/scenery/RainPoint.h"
+#include "sprites/objects/scenery/SnowFlake.h"
 
 namespace {
 
@@ -92,15 +92,6 @@ void TLevelSession::DrawFog() {
         for (int y = 4; y <= 240; y += 4) form_.surface.SetPixel(x, y, white);
 }
 
-// Weather sprites join the game with the scenery; until their class is in the factory's
-// table, the weather makes nothing (and says nothing every frame).
-TSprite* TLevelSession::CreateWeatherSprite(std::string_view className) {
-    for (int id = 0; id < kSpriteClassCount; ++id)
-        if (SpriteClassTable(id).Name == className && IsSpriteIdDefined(id))
-            return CreateSpriteById(form_.SpriteEngine.get(), id);
-    return nullptr;
-}
-
 void TLevelSession::Snow() {
     if (form_.Options.FastSnow) {
         FastSnow();
@@ -108,21 +99,20 @@ void TLevelSession::Snow() {
     }
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
-    if (TSprite* flake = CreateWeatherSprite("TSnowFlake")) {
-        flake->X = r.Random(640);
-        flake->Y = 0;
-        SetWeatherAlpha(*flake, 55 + r.Random(200));
-    }
+    // Made directly: weather sprites are no map objects and have no factory id.
+    auto* flake = new TSnowFlake(form_.SpriteEngine.get());
+    flake->X = r.Random(640);
+    flake->Y = 0;
+    flake->Alpha = 55 + r.Random(200);
 }
 
 void TLevelSession::Rain() {
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
-    if (TSprite* drop = CreateWeatherSprite("TRainPoint")) {
-        drop->X = r.Random(640);
-        drop->Y = 0;
-        SetWeatherAlpha(*drop, 55 + r.Random(200));
-    }
+    auto* drop = new TRainPoint(form_.SpriteEngine.get());
+    drop->X = r.Random(640);
+    drop->Y = 0;
+    drop->Alpha = 55 + r.Random(200);
 }
 
 void TLevelSession::FastSnow() {
@@ -146,8 +136,9 @@ void TLevelSession::FastSnow() {
             p.life = 0;
         } else if (p.x < 320 && form_.ImgSnowFlake) {
             int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
-            form_.ImgSnowFlake->DrawAlpha(form_.surface, Bounds(x, y, form_.ImgSnowFlake->Width(), form_.ImgSnowFlake->Height()), 0,
-                                    (lifeBefore * 255 - 255) / 400);
+            // Added onto the picture: a flake brightens what is behind it and fades as it ages.
+            form_.ImgSnowFlake->DrawAdd(form_.surface, Bounds(x, y, form_.ImgSnowFlake->Width(), form_.ImgSnowFlake->Height()), 0,
+                                        (lifeBefore * 255 - 255) / 400);
         }
     }
 }
@@ -160,10 +151,6 @@ void TLevelSession::DrawWaterStrip(int& waterPhase_) {
     waterPhase_ = phase + a;
     if (!water) return;
     for (int i = 0; i < 22; ++i) water->Draw(form_.surface, 16 * i - a - phase - 16, 208, 0);
-}
-
-void TLevelSession::SetWeatherAlpha(TSprite& sprite, int alpha) {
-    if (auto* a = dynamic_cast<TAlphaSprite*>(&sprite)) a->Alpha = alpha;
 }
 
 void TLevelSession::DrawHUD() {

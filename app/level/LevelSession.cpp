@@ -17,6 +17,7 @@
 #include "sprites/background/BackGround1.h"
 #include "sprites/objects/effects/Firework.h"
 #include "sprites/objects/items/Flower.h"
+#include "sprites/objects/platforms/Pedal7.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
@@ -330,8 +331,13 @@ void TLevelSession::FireworksStep() {
 }
 
 void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
-    // Per-class adjustments of the placing; the classes that need their own (platforms
-    // that circle a centre, cannons) add theirs as they join the game.
+    // A circling platform goes round the point it was put on.
+    if (auto* circling = dynamic_cast<TPedal7*>(&sprite)) {
+        circling->CenterX = x;
+        circling->CenterY = y;
+    }
+    // Per-class adjustments of the placing; the classes that need their own (cannons) add
+    // theirs as they join the game.
     if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
         x += 8;
         y -= 8;

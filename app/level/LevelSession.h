@@ -107,8 +107,6 @@ private:
     void DrawSpriteCounts();
     void DrawDebugInfo();
     void DrawHeroCollision();
-    void SetWeatherAlpha(TSprite& sprite, int alpha);
-    TSprite* CreateWeatherSprite(std::string_view className);
 
     TMainForm& form_;
     bool inputEnabled_ = true;  // the hero reads the player; false only in "ani01"

@@ -1,0 +1,18 @@
+// The drifting platform that drops under the hero.
+#include "sprites/objects/platforms/Pedal5.h"
+
+void TPedal5::DoMove(int MoveCount) {
+    TPedal::DoMove(MoveCount);
+    if (Direction == 1)
+        X -= 1;
+    else if (Direction == 2)
+        X += 1;
+    if (FallState == 2) Y += MoveCount * 0.1;
+    if (X < -Width || X > 690 || Y < 0 || Y > 320) Kill();
+}
+
+void TPedal5::OnTrample() {
+    if (FallState == 2) return;
+    Direction = 0;
+    FallState = 2;
+}
