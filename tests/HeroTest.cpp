@@ -470,6 +470,20 @@ TEST(Hero, WaterLevelSwimsUpAnywhereOnePixelAFrame) {
     EXPECT_NEAR(y - l.hero->Y, 1.0, 1e-9);
 }
 
+TEST(Hero, SwimmingUpStopsAtTheTopOfTheScreen) {
+    HeroLevel l;
+    l.host.level_.LevelName = "2-2";
+    for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);
+    l.hero->Y = 3;
+    // Up pressed again and again: every press swims a stroke upward.
+    for (int i = 0; i < 20; ++i) {
+        l.host.Hold(i % 2 == 0 ? Bit(isUp) : 0);
+        l.host.Frame();
+        EXPECT_GE(l.hero->Y, 0) << "frame " << i;
+    }
+    EXPECT_EQ(l.hero->Y, 0);
+}
+
 TEST(Hero, FlyingLevelMovesBySixthsAndStaysOnScreen) {
     HeroLevel l;
     l.host.level_.LevelName = "fly";
