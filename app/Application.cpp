@@ -153,6 +153,9 @@ bool Application::Step() {
         // Virtual time: every pass runs one frame.
         RunFrame();
         platform_.Virtual()->Advance(form_->DXTimer.Interval() > 0 ? form_->DXTimer.Interval() : 1);
+    } else if (platform_.GetWindow().MenuOpen()) {
+        // A menu is open: the game waits for the player's choice, the timer included.
+        platform_.Idle();
     } else if (form_->DXTimer.Due(source.Ticks())) {
         RunFrame();
     } else {

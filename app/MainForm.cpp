@@ -327,8 +327,12 @@ void TMainForm::DXTimerTimer() {
         ChangeScene(n);
         NextScene = SceneNone;
     }
-    // Overlays, unless paused.
-    if (!Paused()) DrawOverlays();
+    // Overlays, unless paused; a paused level in full screen, where no caption shows it,
+    // carries a small sign instead.
+    if (!Paused())
+        DrawOverlays();
+    else if (Scene == SceneMain && platform.GetWindow().FullScreen())
+        DrawPauseSign();
     // Show the frame.
     platform.GetWindow().Present(surface);
     // The frame's CPU time.
@@ -341,6 +345,7 @@ void TMainForm::DrawOverlays() {
     c.Font.Color = clWhite;
     c.Font.Bold = true;
     c.Font.Size = 8;
+    c.Font.Outline = true;  // over whatever the scene drew
     if (Options.ShowFPS) c.TextOut(0, 40, "FPS: " + std::to_string(DXTimer.FrameRate()));
     if (Options.Cpu) {
         c.TextOut(0, 80, "Cpu: " + std::to_string(CpuFrame.average) + " ms");
@@ -353,6 +358,7 @@ void TMainForm::DrawOverlays() {
         ErrorTextAge = 0;
         ErrorText.clear();
     }
+    c.Font.Outline = false;
     surface.ReleaseCanvas();
 
     // After the canvas: the water strip and the maker's logo over a level, the greeting
@@ -365,6 +371,23 @@ void TMainForm::DrawOverlays() {
     }
     if (Options.GreetingBox) DrawGreetingBox();
     if (Options.ProgressbarDemo && ProgressDemo) ProgressDemo->Draw(surface);
+}
+
+void TMainForm::DrawPauseSign() {
+    // A framed plate in the middle of the screen; the paused frame draws nothing else, so
+    // it stays on the last picture of the level until play goes on.
+    constexpr TRect plate{128, 108, 192, 132};
+    surface.FillRect(plate, surface.ColorMatch(clWhite));
+    surface.FillRect({plate.Left + 1, plate.Top + 1, plate.Right - 1, plate.Bottom - 1}, surface.ColorMatch(RGB(0, 0, 96)));
+    Canvas& c = surface.GetCanvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Color = clWhite;
+    c.Font.Bold = true;
+    c.Font.Size = 10;
+    c.Font.Outline = false;
+    const int w = c.TextWidth("Pause"), h = c.TextHeight("Pause");
+    c.TextOut((plate.Left + plate.Right - w) / 2, (plate.Top + plate.Bottom - h) / 2, "Pause");
+    surface.ReleaseCanvas();
 }
 
 void TMainForm::DrawGreetingBox() {

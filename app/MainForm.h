@@ -130,9 +130,12 @@ public:
     // The bitmap form when "Beautiful Font" is checked and the fonts are there, else the
     // canvas form.
     void DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& canvas);
-    void DrawBlinkingPrompt();
+    // The prompt at the foot of a scene; the title and the letter say plainly what to press.
+    void DrawBlinkingPrompt(std::string_view text = "PUSH Space Bar...");
     void CopySurface(const Surface& source);
     void DrawHighScoreTable(int pointSize, int top);
+    // Whether a name stands in the high-score table whole, clear of the score column.
+    bool NameFitsHighScoreTable(std::string_view name);
     // An image of ImageList n by name; null (and the message logged) when missing.
     const TPictureCollectionItem* Image(int list, std::string_view name);
     // Plays a wave of the resource pack by name (no-op while "Sound" is unchecked).
@@ -196,6 +199,7 @@ private:
     void DXDrawFinalize();
     void DrawOverlays();
     void DrawGreetingBox();
+    void DrawPauseSign();
     void WaitForNextSecond();
     void PauseClick();
     void SavePreRenderedBitmaps();

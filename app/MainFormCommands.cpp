@@ -121,10 +121,11 @@ void TMainForm::KeyboardHelpClick() {
     }
     DrawPausedScreenBackground();
     DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
-    const char* rows[][2] = {{"Left/A", "To Left"},       {"Right/D", "To Right"},
-                             {"Up/W", "Low_Jump/Swim"},   {"Space", "Fire/Start"},
-                             {"Shift+Up/W", "High_Jump"}, {"Pause", "Pause/Run"},
-                             {"ESC", "Pause/Run"}};
+    // The keys as the README lists them, in words a newcomer reads at a glance.
+    const char* rows[][2] = {{"Left / A", "Walk left"},    {"Right / D", "Walk right"},
+                             {"Up / W", "Jump, swim up"},  {"Space", "Fire, start"},
+                             {"Shift + Up", "High jump"},  {"Pause", "Pause, go on"},
+                             {"Esc", "Pause, go on"}};
     for (int i = 0; i < 7; ++i)
         for (int column = 0; column < 2; ++column) {
             int x = column == 0 ? 90 : 180, y = 60 + 20 * i;

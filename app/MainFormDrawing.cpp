@@ -32,7 +32,10 @@ void TMainForm::DrawSceneText(int x, int y, std::string_view text, TColor colour
     c.Font.Color = colour;
     c.Font.Size = size;
     c.Font.Bold = false;
+    // Scene texts stand on pictures and gradients: a dark ring keeps them readable.
+    c.Font.Outline = true;
     c.TextOut(x, y, text);
+    c.Font.Outline = false;
     surface.ReleaseCanvas();
 }
 
@@ -47,9 +50,33 @@ bool TMainForm::BitmapTextOut(int font, int x, int y, std::string_view text) {
     return true;
 }
 
-void TMainForm::DrawBlinkingPrompt() {
+void TMainForm::DrawBlinkingPrompt(std::string_view text) {
     if ((SceneTime / 600) % 2 != 0) return;
-    DrawText({1, 110, 210, "PUSH Space Bar..."}, {110, 210, "PUSH Space Bar...", clWhite, 8});
+    DrawText({1, 110, 210, text}, {110, 210, text, clWhite, 8});
+}
+
+namespace {
+
+// The table's columns: names start at kNameLeft, scores end at kScoreRight (right-aligned,
+// so the digits of every row line up); the widest name leaves kColumnGap before the widest
+// score. The table is drawn at 10 points (scene 6) and 8 points (the name entry).
+constexpr int kNameLeft = 90;
+constexpr int kScoreRight = 250;
+constexpr int kColumnGap = 8;
+constexpr int kTablePointSize = 10;
+constexpr const char* kWidestScore = "9999999";
+
+}  // namespace
+
+bool TMainForm::NameFitsHighScoreTable(std::string_view name) {
+    Canvas& c = surface.GetCanvas();
+    const CanvasFont saved = c.Font;
+    c.Font.Size = kTablePointSize;
+    c.Font.Bold = true;
+    const bool fits = kNameLeft + c.TextWidth(name) + kColumnGap <= kScoreRight - c.TextWidth(kWidestScore);
+    c.Font = saved;
+    surface.ReleaseCanvas();
+    return fits;
 }
 
 void TMainForm::DrawHighScoreTable(int pointSize, int top) {
@@ -57,12 +84,14 @@ void TMainForm::DrawHighScoreTable(int pointSize, int top) {
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = pointSize;
     c.Font.Bold = true;
+    c.Font.Outline = true;
     const TColor colours[5] = {clWhite, RGB(255, 0, 255), RGB(255, 0, 0), RGB(0, 170, 0), RGB(210, 210, 0)};
     for (int i = 0; i < THighScoreTable::kEntries; ++i) {
         c.Font.Color = colours[i];
-        c.TextOut(90, top + 20 * i, Settings.HighScores[i].name);
-        c.TextOut(190, top + 20 * i, std::to_string(Settings.HighScores[i].score));
+        c.TextOut(kNameLeft, top + 20 * i, Settings.HighScores[i].name);
+        const std::string score = std::to_string(Settings.HighScores[i].score);
+        c.TextOut(kScoreRight - c.TextWidth(score), top + 20 * i, score);
     }
+    c.Font.Outline = false;
     surface.ReleaseCanvas();
 }
-

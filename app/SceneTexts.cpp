@@ -48,19 +48,21 @@ const std::array<TSceneTextLine, 60>& StoryText() {
 }
 
 const std::array<TSceneTextLine, 12>& HelpText() {
+    // The keys as the README lists them, in words a newcomer reads at a glance.
+    constexpr TColor kWhite = RGB(255, 255, 255);
     static const std::array<TSceneTextLine, 12> lines = {{
         {"Keyboard", kYellow, 8},
-        {"             Left/A        To Left", RGB(255, 255, 255), 8},
-        {"             Right/D      To Right", RGB(255, 255, 255), 8},
-        {"             Up/W         Low_Jump/Swim", RGB(255, 255, 255), 8},
-        {"             Space        Fire/Start", RGB(255, 255, 255), 8},
-        {"", RGB(255, 255, 255), 8},
-        {"             Shift+Up/W  High_Jump", RGB(255, 255, 255), 8},
-        {"", RGB(255, 255, 255), 8},
-        {"             Pause       Pause/Run", RGB(255, 255, 255), 8},
-        {"             ESC          Pause/Run", RGB(255, 255, 255), 8},
-        {"             ", RGB(255, 255, 255), 8},
-        {"", RGB(255, 255, 255), 8},
+        {"Left / A", kWhite, 8, "Walk left"},
+        {"Right / D", kWhite, 8, "Walk right"},
+        {"Up / W", kWhite, 8, "Jump, swim up"},
+        {"Space", kWhite, 8, "Fire, start"},
+        {"", kWhite, 8},
+        {"Shift + Up", kWhite, 8, "High jump"},
+        {"", kWhite, 8},
+        {"Pause", kWhite, 8, "Pause, go on"},
+        {"Esc", kWhite, 8, "Pause, go on"},
+        {"", kWhite, 8},
+        {"", kWhite, 8},
     }};
     return lines;
 }

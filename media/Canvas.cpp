@@ -11,6 +11,28 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
     const TextMask& mask = text_->Render(utf8, Font.Size, Font.Bold);
     if (Brush.Style == BrushStyle::Solid)
         surface_.FillRect(Bounds(x, y, mask.width, mask.height), surface_.ColorMatch(Brush.Color));
+    if (Font.Outline) {
+        const uint16_t ring = surface_.ColorMatch(Font.OutlineColor);
+        // Every pixel next to a glyph pixel (eight neighbours) that the glyph itself does
+        // not cover; the glyphs are drawn over it below.
+        auto inked = [&](int col, int row) {
+            return col >= 0 && row >= 0 && col < mask.width && row < mask.height &&
+                   mask.ink[static_cast<size_t>(row) * mask.width + col] != 0;
+        };
+        for (int row = -1; row <= mask.height; ++row) {
+            int sy = y + row;
+            if (sy < 0 || sy >= surface_.Height()) continue;
+            uint16_t* dst = surface_.Row(sy);
+            for (int col = -1; col <= mask.width; ++col) {
+                int sx = x + col;
+                if (sx < 0 || sx >= surface_.Width() || inked(col, row)) continue;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx) near = inked(col + dx, row + dy);
+                if (near) dst[sx] = ring;
+            }
+        }
+    }
     uint16_t ink = surface_.ColorMatch(Font.Color);
     for (int row = 0; row < mask.height; ++row) {
         int sy = y + row;

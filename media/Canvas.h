@@ -16,6 +16,10 @@ struct CanvasFont {
     TColor Color = clBlack;
     int Size = 8;  // points
     bool Bold = false;
+    // A one-pixel ring in OutlineColor around every glyph, so that the text stays readable
+    // on any picture behind it (white on a white sky, dark on a dark one).
+    bool Outline = false;
+    TColor OutlineColor = clBlack;
 };
 
 struct CanvasBrush {

@@ -26,6 +26,10 @@ public:
     virtual void SetMenuVisible(bool visible) = 0;
     virtual bool MenuVisible() const = 0;
 
+    // Whether a menu of the menu bar (or the window's popup menu) is open: the game runs
+    // no frame meanwhile, as a player reading a menu expects the level to wait.
+    virtual bool MenuOpen() const { return false; }
+
     // Shows the surface (the flip).
     virtual void Present(const Surface& surface) = 0;
 };

@@ -96,6 +96,79 @@ TEST(Hero, StandingJumpRisesBy38Or65WithButton5) {
     }
 }
 
+// A hero pressed against a wall and jumping rises its whole jump along it and never
+// enters it in the air: a wall it clears (two tiles, four with Button5) it gets over, a
+// taller one it slides back down beside. Walls of one to five tiles on either side.
+TEST(Hero, JumpAlongAWallRisesTheWholeJumpAndNeverEntersIt) {
+    struct Case {
+        int tiles;  // wall height
+        InputState side;
+        bool high;    // Button5 held
+        bool clears;  // gets over the wall
+    };
+    const Case cases[] = {
+        {1, isRight, false, true}, {2, isRight, false, true}, {3, isRight, false, false}, {4, isRight, true, true},
+        {5, isRight, true, false}, {3, isRight, true, true},  {2, isLeft, false, true},   {3, isLeft, false, false},
+        {4, isLeft, true, true},   {5, isLeft, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tiles) + " tiles, " + (c.side == isRight ? "right" : "left") +
+                     (c.high ? ", high jump" : ""));
+        HeroLevel l;
+        // The wall: one column standing on the floor of row 12, two columns from the hero.
+        const int col = c.side == isRight ? 7 : 3;
+        for (int r = 12 - c.tiles; r < 12; ++r) l.host.bg_->SetSolid(col, r, true);
+        const int wallLeft = col * 16, wallRight = wallLeft + 16, wallTop = (12 - c.tiles) * 16;
+        const double flush = c.side == isRight ? wallLeft - 16 : wallRight;
+        bool entered = false;
+        auto frame = [&] {
+            l.host.Frame();
+            const int x = static_cast<int>(l.hero->X), y = static_cast<int>(l.hero->Y);
+            // Off the ground, in the wall's side: a landing on its top may sink the feet in
+            // by a fall's step (4 pixels) before the foot probe stops it, as on any floor.
+            if (l.hero->VState != TVState::Ground && x < wallRight && x + l.hero->Width > wallLeft && y < 192 &&
+                y + l.hero->Height > wallTop + 4)
+                entered = true;
+        };
+        // Walk into the wall and stay pressed against it.
+        l.host.Hold(Bit(c.side));
+        l.host.Frames(40);
+        ASSERT_EQ(l.hero->VState, TVState::Ground);
+        ASSERT_NEAR(l.hero->X, flush, 2.0);
+        InputSet held = Bit(c.side) | Bit(isUp);
+        if (c.high) held |= Bit(Button(5));
+        l.host.Hold(held);
+        // Pressed against a wall on its left, the hero stands in the wall's edge by a step
+        // now and then until the ground's push-out moves it back: the jump may start a few
+        // frames late, never lower.
+        double start = l.hero->Y;
+        for (int i = 0; i < 10 && l.hero->VState == TVState::Ground; ++i) {
+            start = l.hero->Y;
+            frame();
+        }
+        ASSERT_EQ(l.hero->VState, TVState::Rising);
+        double top = l.hero->Y;
+        for (int i = 0; i < 200 && l.hero->VState != TVState::Ground; ++i) {
+            frame();
+            top = std::min(top, double(l.hero->Y));
+        }
+        // The whole jump; a foot passing the wall's top edge may add a pixel, as it does
+        // at any ledge.
+        const double jump = c.high ? 65 : 38;
+        EXPECT_GE(start - top, jump - 1e-9);
+        EXPECT_LE(start - top, jump + 1.5);
+        // Still pressing on: over the wall and down the far side, or standing beside it.
+        for (int i = 0; i < 60; ++i) frame();
+        EXPECT_FALSE(entered);
+        EXPECT_EQ(l.hero->VState, TVState::Ground);
+        EXPECT_EQ(int(l.hero->Y), 176);
+        if (c.clears)
+            EXPECT_TRUE(c.side == isRight ? l.hero->X >= wallRight : l.hero->X + 16 <= wallLeft) << l.hero->X;
+        else
+            EXPECT_NEAR(l.hero->X, flush, 2.0);
+    }
+}
+
 TEST(Hero, UpMustBeReleasedToJumpAgain) {
     HeroLevel l;
     l.host.Hold(Bit(isUp));
@@ -395,6 +468,20 @@ TEST(Hero, WaterLevelSwimsUpAnywhereOnePixelAFrame) {
     const double y = l.hero->Y;
     l.host.Frame();
     EXPECT_NEAR(y - l.hero->Y, 1.0, 1e-9);
+}
+
+TEST(Hero, SwimmingUpStopsAtTheTopOfTheScreen) {
+    HeroLevel l;
+    l.host.level_.LevelName = "2-2";
+    for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);
+    l.hero->Y = 3;
+    // Up pressed again and again: every press swims a stroke upward.
+    for (int i = 0; i < 20; ++i) {
+        l.host.Hold(i % 2 == 0 ? Bit(isUp) : 0);
+        l.host.Frame();
+        EXPECT_GE(l.hero->Y, 0) << "frame " << i;
+    }
+    EXPECT_EQ(l.hero->Y, 0);
 }
 
 TEST(Hero, FlyingLevelMovesBySixthsAndStaysOnScreen) {

@@ -2,6 +2,9 @@
 // line, pause and the frame-rate items, played on the real game headless.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/GradientFill.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
@@ -258,7 +261,7 @@ TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
     f.FormKeyDown({Key::G, true, false, false, /*caps*/ true});  // Shift with Caps Lock: lower case
     f.FormKeyDown({Key::X});
     f.FormKeyDown({Key::Backspace});
-    f.FormKeyDown({Key::Num1});  // ignored
+    f.FormKeyDown({Key::Tab});  // ignored
     EXPECT_EQ(HostGame().player.name, "Zog");
     HostGame().player.score = 25000;
     game.Machine().Scripted().SetHeld(Bit(Button(2)));
@@ -267,6 +270,47 @@ TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
     EXPECT_EQ(f.Settings.HighScores[1].name, "Zog");
     EXPECT_EQ(f.Settings.HighScores[1].score, 25000);
     EXPECT_EQ(f.Settings.HighScores[4].score, 5000);
+}
+
+// Digits join letters; a long name stops where the table would run it into the scores,
+// and the settings file keeps exactly the name the table shows.
+TEST(SceneMachine, NameEntryTakesDigitsStopsAtTheTableWidthAndSavesWhatItShows) {
+    CommandLine o;
+    o.scene = SceneInput;
+    HeadlessGame game(o);
+    game.Frames(1);
+    TMainForm& f = game.Form();
+    f.FormKeyDown({Key::Num4});
+    f.FormKeyDown({Key::Keypad2});
+    EXPECT_EQ(HostGame().player.name, "42");
+    for (int i = 0; i < 48; ++i) f.FormKeyDown({Key::W, /*shift*/ true});
+    const std::string name = HostGame().player.name;
+    ASSERT_GT(name.size(), 4u);
+    ASSERT_LT(name.size(), 50u);
+    EXPECT_EQ(name, "42" + std::string(name.size() - 2, 'W'));
+    EXPECT_TRUE(f.NameFitsHighScoreTable(name));
+    EXPECT_FALSE(f.NameFitsHighScoreTable(name + "W"));
+    f.FormKeyDown({Key::Num1});  // no room left: nothing is added
+    EXPECT_EQ(HostGame().player.name, name);
+    // Narrow letters fit more of them, up to the same width.
+    f.FormKeyDown({Key::Backspace});
+    f.FormKeyDown({Key::I});
+    EXPECT_EQ(HostGame().player.name.back(), 'i');
+
+    HostGame().player.score = 99999;
+    game.Machine().Scripted().SetHeld(Bit(Button(2)));
+    game.Frames(2);
+    ASSERT_EQ(f.Scene, SceneHighScore);
+    const std::string shown = HostGame().player.name;
+    EXPECT_EQ(f.Settings.HighScores[0].name, shown);
+    game.App().Finish();
+    std::ifstream ini(game.Dir() / "zog.ini");
+    std::stringstream text;
+    text << ini.rdbuf();
+    const std::size_t at = text.str().find("name=" + shown);
+    ASSERT_NE(at, std::string::npos) << text.str();
+    const char after = text.str()[at + 5 + shown.size()];
+    EXPECT_TRUE(after == '\r' || after == '\n') << text.str();
 }
 
 TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {

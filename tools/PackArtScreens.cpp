@@ -199,10 +199,11 @@ void Key(Grid& g, int x0, int y0, int w, int h, const std::vector<std::string>& 
 // The keys of the help page: the four arrows, Shift for the high jump and Space to shoot.
 Grid HelpKeys() {
     Grid g = Blank(80, 100);
-    const std::vector<std::string> up = {"..#..", ".###.", "#####", "..#..", "..#.."};
-    const std::vector<std::string> down = {"..#..", "..#..", "#####", ".###.", "..#.."};
-    const std::vector<std::string> left = {"..#..", ".##..", "#####", ".##..", "..#.."};
-    const std::vector<std::string> right = {"..#..", "..##.", "#####", "..##.", "..#.."};
+    // Arrows with a broad head and a shaft, each pointing its own way.
+    const std::vector<std::string> up = {"...#...", "..###..", ".#####.", "#######", "..###..", "..###..", "..###.."};
+    const std::vector<std::string> down = {"..###..", "..###..", "..###..", "#######", ".#####.", "..###..", "...#..."};
+    const std::vector<std::string> left = {"...#...", "..##...", ".######", "#######", ".######", "..##...", "...#..."};
+    const std::vector<std::string> right = {"...#...", "...##..", "######.", "#######", "######.", "...##..", "...#..."};
     Key(g, 28, 4, 22, 20, up);
     Key(g, 4, 26, 22, 20, left);
     Key(g, 28, 26, 22, 20, down);

@@ -1,5 +1,6 @@
 // What the level draws besides its sprites: the background, the weather, the water
 // strip, the head-up display and the debug displays.
+#include <algorithm>
 #include <cmath>
 
 #include "app/GradientFill.h"
@@ -153,27 +154,64 @@ void TLevelSession::DrawWaterStrip(int& waterPhase_) {
     for (int i = 0; i < 22; ++i) water->Draw(form_.surface, 16 * i - a - phase - 16, 208, 0);
 }
 
+// The columns keep their places (0, 40, 80, 120, 160) unless the column before needs
+// more room: a seven-digit score, 99 lives, four-digit coins and the longest level name
+// then still stand apart, with a gap between.
+void TLevelSession::LayOutHUD(Canvas& c) {
+    constexpr int kGap = 8;
+    constexpr int kPlaces[5] = {0, 40, 80, 120, 160};
+    int nameWidth = c.TextWidth("World");
+    for (int i = 0; i < form_.LevelCount(); ++i) nameWidth = std::max(nameWidth, c.TextWidth(form_.LevelName(i)));
+    const int widths[5] = {
+        nameWidth,
+        std::max(c.TextWidth("Life"), c.TextWidth("99")),
+        std::max(16, c.TextWidth("9999")),  // the coin icon stands for the label
+        std::max(c.TextWidth("Score"), c.TextWidth("9999999")),
+        std::max(c.TextWidth("Time"), c.TextWidth("999")),
+    };
+    int next = 0;
+    for (int i = 0; i < 5; ++i) {
+        hudX_[static_cast<size_t>(i)] = std::max(kPlaces[i], next);
+        next = hudX_[static_cast<size_t>(i)] + widths[i] + kGap;
+    }
+    hudLaidOut_ = true;
+}
+
 void TLevelSession::DrawHUD() {
-    if (const TPictureCollectionItem* tiles = form_.Image(1, "TileSet")) tiles->Draw(form_.surface, 78, 3, 2044);
     Canvas& c = form_.surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Bold = true;
     c.Font.Size = 8;
     c.Font.Color = clWhite;
+    if (!hudLaidOut_) LayOutHUD(c);
+    const auto [world, life, coin, score, time] = hudX_;
+    if (const TPictureCollectionItem* tiles = form_.Image(1, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
     if (form_.Options.ShowTavioCollision) DrawHeroCollision();
-    c.TextOut(0, 0, "World");
-    c.TextOut(0, 20, form_.LevelName(player.level));
-    c.TextOut(40, 0, "Life");
-    c.TextOut(40, 20, std::to_string(player.life));
-    c.TextOut(80, 20, std::to_string(player.coin));
-    c.TextOut(120, 0, "Score");
-    c.TextOut(120, 20, std::to_string(player.score));
-    c.TextOut(160, 0, "Time");
+    // A dark ring keeps the white text readable on the white top of a gradient sky.
+    c.Font.Outline = true;
+    c.TextOut(world, 0, "World");
+    c.TextOut(world, 20, form_.LevelName(player.level));
+    c.TextOut(life, 0, "Life");
+    c.TextOut(life, 20, std::to_string(player.life));
+    c.TextOut(coin, 20, std::to_string(player.coin));
+    c.TextOut(score, 0, "Score");
+    c.TextOut(score, 20, std::to_string(player.score));
+    c.TextOut(time, 0, "Time");
     if (player.time < 1000) c.Font.Color = clRed;
-    c.TextOut(160, 20, std::to_string(player.time / 20));
+    c.TextOut(time, 20, std::to_string(player.time / 20));
     c.Font.Color = clWhite;
+    if (keyHintFrames_ > 0) {
+        // The keys as the README gives them, under the HUD, for the first seconds of a game.
+        --keyHintFrames_;
+        c.Font.Color = RGB(255, 255, 0);
+        c.TextOut(8, 44, "Arrows or W A S D: walk");
+        c.TextOut(8, 56, "Up: jump    Shift + Up: high jump");
+        c.TextOut(8, 68, "Space: fire    Esc: pause");
+        c.Font.Color = clWhite;
+    }
     if (form_.Options.ShowSpriteCount) DrawSpriteCounts();
     if (form_.Options.ShowDebug) DrawDebugInfo();
+    c.Font.Outline = false;
     form_.surface.ReleaseCanvas();
 }
 

@@ -93,6 +93,8 @@ void TLevelSession::StartLevel() {
     // A full timer; a game with no life left starts over.
     player.time = 6000;
     if (player.life <= 0) form_.NewGame();
+    // The first level of a fresh game tells a newcomer the keys for a few seconds.
+    keyHintFrames_ = player.level == 0 && player.life == 3 && player.score == 0 ? kKeyHintFrames : 0;
     if (!level) {
         form_.Report("找不到指定要进入的关卡 " + std::to_string(player.level));
         return;

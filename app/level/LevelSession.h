@@ -15,6 +15,7 @@
 #include "sprites/background/LevelSkinSet.h"
 #include "sprites/LevelState.h"
 
+class Canvas;
 class TBackGround1;
 class TMainForm;
 class TSky;
@@ -104,6 +105,7 @@ private:
     void Rain();
     void FastSnow();
     void DrawHUD();
+    void LayOutHUD(Canvas& c);
     void DrawSpriteCounts();
     void DrawDebugInfo();
     void DrawHeroCollision();
@@ -116,4 +118,11 @@ private:
         int life = 0;  // frames; 0 = free
     };
     std::array<SnowParticle, 200> snow_{};
+    // Left edges of the HUD's five columns (world, lives, coins, score, time), in pixels:
+    // each as wide as its widest value, laid out once on the first HUD drawn.
+    std::array<int, 5> hudX_{};
+    bool hudLaidOut_ = false;
+    // Frames left of the key hint under the HUD (the first level of a fresh game).
+    static constexpr int kKeyHintFrames = 300;
+    int keyHintFrames_ = 0;
 };

@@ -32,7 +32,7 @@ const std::array<TCredit, 23>& Credits() {
         "Made by", std::string(kIndent) + "The ZOG team", std::string(kIndent) + "December 2026", "",
         "Drawing engine", std::string(kIndent) + "A 16-bit surface of our own", std::string(kIndent) + "on SDL2", "",
         "Story", std::string(kIndent) + "Tavio and the lanterns of the valley", "",
-        "Music and pictures", std::string(kIndent) + "Composed and drawn with the ZOG tools", "",
+        "Music and pictures", std::string(kIndent) + "Made here with the ZOG tools", "",
         "Thank you for playing!", "", "", "", "",
     };
     static const std::array<TCredit, 23> credits = [] {

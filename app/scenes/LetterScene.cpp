@@ -15,7 +15,7 @@ void TLetterScene::Frame() {
         f.NextScene = SceneMain;
         f.Game.ShowLetter = false;
     }
-    f.DrawBlinkingPrompt();
+    f.DrawBlinkingPrompt("Press Space to play");
     f.UpdateSceneClock();
 }
 

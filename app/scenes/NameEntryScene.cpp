@@ -16,12 +16,15 @@ void TNameEntryScene::Frame() {
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = 8;
     c.Font.Bold = false;
-    const std::string name = "Your Name: " + player.name;
+    // A caret after the name blinks twice a second.
+    const std::string name = "Your Name: " + player.name + ((f.SceneTime / 250) % 2 == 0 ? "_" : "");
     f.DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});
     if ((f.SceneTime / 600) % 2 == 0) {
         c.Font.Size = 10;
         c.Font.Color = clWhite;
+        c.Font.Outline = true;
         c.TextOut(100, 200, "Enter Your Name...");
+        c.Font.Outline = false;
     }
     surface.ReleaseCanvas();
     f.DrawPicture("HighScore", 90, 30);
@@ -38,14 +41,25 @@ void TNameEntryScene::Key(const KeyEvent& key) {
     if (key.key == Key::Backspace || key.key == Key::Delete) {
         form_.PlayWave("click_enter");
         if (!name.empty()) name.pop_back();
-    } else if (IsLetterKey(key.key)) {
-        char letter = LetterOf(key.key);
-        if (key.capsLock != key.shift) {
-            name += letter;
-            form_.PlayWave("click_KEYpress2");
-        } else {
-            name += static_cast<char>(letter - 'A' + 'a');
-            form_.PlayWave("click_keypress");
-        }
+        return;
     }
+    char typed = 0;
+    bool upper = false;
+    if (IsLetterKey(key.key)) {
+        upper = key.capsLock != key.shift;
+        typed = upper ? LetterOf(key.key) : static_cast<char>(LetterOf(key.key) - 'A' + 'a');
+    } else if (key.key >= Key::Num0 && key.key <= Key::Num9) {
+        typed = static_cast<char>('0' + (static_cast<int>(key.key) - static_cast<int>(Key::Num0)));
+    } else if (key.key >= Key::Keypad0 && key.key <= Key::Keypad9) {
+        typed = static_cast<char>('0' + (static_cast<int>(key.key) - static_cast<int>(Key::Keypad0)));
+    }
+    if (typed == 0) return;
+    // The name stops where the high-score table would run it into the score column: what
+    // is typed is exactly what the table shows and what "zog.ini" keeps.
+    if (!form_.NameFitsHighScoreTable(name + typed)) {
+        form_.PlayWave("bump");
+        return;
+    }
+    name += typed;
+    form_.PlayWave(upper ? "click_KEYpress2" : "click_keypress");
 }

@@ -1,5 +1,5 @@
-// Scene 7, the name entry after a game with a high score: letters and Backspace edit the
-// name, Enter enters it in the table and shows the table.
+// Scene 7, the name entry after a game with a high score: letters, digits and Backspace
+// edit the name (as long as the high-score table shows it whole), Enter enters it in the table and shows the table.
 #pragma once
 
 #include "app/scenes/Scene.h"

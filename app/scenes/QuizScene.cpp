@@ -58,9 +58,9 @@ void TQuizScene::Frame() {
     if (const TPictureCollectionItem* tiles = f.Image(1, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
     StatusText(100, 215, std::to_string(game.player.coin));
     StatusText(120, 212, std::string("QuizID"));
-    StatusText(160, 215, std::to_string(game.QuizID));
+    StatusText(164, 212, std::to_string(game.QuizID));  // on its label's line, a space after it
     StatusText(180, 212, std::string("Correct"));
-    StatusText(240, 215, std::to_string(game.QuizRight) + "/" + std::to_string(game.QuizRight + game.QuizWrong));
+    StatusText(240, 212, std::to_string(game.QuizRight) + "/" + std::to_string(game.QuizRight + game.QuizWrong));
     if ((f.SceneTime / 300) % 2 == 0)
         f.DrawText({1, 110, 186, "Make a choice..."}, {80, 190, "Make a choice...", clWhite, 16});
     f.UpdateSceneClock();

@@ -3,6 +3,13 @@
 
 #include "app/MainForm.h"
 
+namespace {
+
+constexpr int kKeyColumn = 40;      // x of the key help's keys
+constexpr int kActionColumn = 120;  // x of what they do
+
+}  // namespace
+
 void TScrollingTextScene::Start() {
     form_.PlayMusic("highscore.mid", true);
     ScrollCounter = 0;
@@ -17,7 +24,15 @@ void TScrollingTextScene::Frame() {
     ++ScrollCounter;
     for (size_t i = 0; i < lines_.size(); ++i) {
         int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
-        if (y > 60 && y < 180) f.DrawSceneText(20, y, lines_[i].text, lines_[i].colour, lines_[i].size);
+        if (y <= 60 || y >= 180) continue;
+        const TSceneTextLine& line = lines_[i];
+        if (line.action != nullptr) {
+            // Key and what it does, in two columns left of the keys' picture.
+            f.DrawSceneText(kKeyColumn, y, line.text, line.colour, line.size);
+            f.DrawSceneText(kActionColumn, y, line.action, line.colour, line.size);
+        } else {
+            f.DrawSceneText(20, y, line.text, line.colour, line.size);
+        }
     }
     if (ScrollCounter > wrapAfter_) ScrollCounter = 0;
     if (self_ == SceneStory) f.DrawPicture("Story", 60, 20);

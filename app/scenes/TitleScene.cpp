@@ -73,6 +73,6 @@ void TTitleScene::Frame() {
         if (f.SceneTransition(2)) f.NextScene = f.Game.ShowLetter ? SceneLetter : SceneMain;
     }
     f.DrawBorder();
-    f.DrawBlinkingPrompt();
+    f.DrawBlinkingPrompt("Press Space to start");
     f.UpdateSceneClock();
 }

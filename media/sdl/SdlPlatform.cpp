@@ -4,10 +4,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -104,12 +106,21 @@ bool SdlWindow::Create(std::optional<int> scale, std::string& problem) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    // The largest whole scale that leaves a comfortable margin on the desktop.
+    // The largest whole scale that leaves a comfortable margin on the desktop; a scale
+    // asked for on the command line, at most the largest whose window (with its menu bar
+    // and a title bar) fits the desktop.
+    SDL_Rect usable{0, 0, 1024, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    constexpr int kMenuBarAllowance = 24, kTitleBarAllowance = 32;
+    const int fits = std::max(1, std::min(usable.w / kSurfaceW, (usable.h - kMenuBarAllowance - kTitleBarAllowance) / kSurfaceH));
     if (scale) {
         scale_ = *scale;
+        if (scale_ > fits) {
+            std::fprintf(stderr, "zog: --scale %d does not fit the %dx%d desktop; using --scale %d\n", scale_, usable.w,
+                         usable.h, fits);
+            scale_ = fits;
+        }
     } else {
-        SDL_Rect usable{0, 0, 1024, 768};
-        SDL_GetDisplayUsableBounds(0, &usable);
         int byW = usable.w * 85 / 100 / kSurfaceW;
         int byH = (usable.h * 85 / 100 - 24) / kSurfaceH;
         scale_ = std::max(1, std::min(byW, byH));
@@ -201,6 +212,19 @@ void SdlWindow::ResizeForMode() {
     if (!window_ || fullScreen_) return;
     int menuH = menuVisible_ ? MenuBarHeight() : 0;
     SDL_SetWindowSize(window_, kSurfaceW * scale_, kSurfaceH * scale_ + menuH);
+    KeepTitleBarOnDesktop();
+}
+
+void SdlWindow::KeepTitleBarOnDesktop() {
+    SDL_Rect usable{0, 0, 0, 0};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0) return;
+    int x = 0, y = 0, top = 0, left = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    // Without a window manager there is no frame: the borders stay 0.
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    int nx = std::max(x, usable.x + left), ny = std::max(y, usable.y + top);
+    if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
 }
 
 void SdlWindow::SetMenuVisible(bool visible) {
@@ -239,6 +263,12 @@ bool SdlWindow::ProcessEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
         case SDL_KEYDOWN:
+            // Esc on an open menu closes the menu and nothing else (it would pause the game).
+            if (e.key.keysym.sym == SDLK_ESCAPE && menuOpen_ && modal_ == nullptr) {
+                closeMenus_ = true;
+                return true;
+            }
+            return io.WantCaptureKeyboard || modal_ != nullptr;
         case SDL_KEYUP:
         case SDL_TEXTINPUT: return io.WantCaptureKeyboard || modal_ != nullptr;
         default: return false;
@@ -273,6 +303,10 @@ void SdlWindow::Redraw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    if (closeMenus_) {
+        ImGui::ClosePopupsOverWindow(nullptr, false);
+        closeMenus_ = false;
+    }
 
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -296,6 +330,7 @@ void SdlWindow::Redraw() {
                                                  ImVec2(px, py), ImVec2(px + pw, py + ph));
     if (showMenu) DrawMenuBar();
     DrawSystemPopup();
+    menuOpen_ = modal_ == nullptr && ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     DrawModal();
 
     ImGui::Render();
@@ -553,8 +588,9 @@ void SdlPlatform::PumpEvents(EventSink& sink) {
 }
 
 void SdlPlatform::Idle() {
-    // No frame was due: keep the menus alive when the game is not drawing, then rest.
-    if (SDL_GetTicks() - window_.LastDraw() > 50) window_.Redraw();
+    // No frame was due (or a menu holds the game): keep the menus alive when the game is
+    // not drawing, then rest.
+    if (SDL_GetTicks() - window_.LastDraw() > (window_.MenuOpen() ? 15u : 50u)) window_.Redraw();
     SDL_Delay(1);
 }
 

@@ -53,6 +53,7 @@ public:
     void SetMenu(MenuModel* menu) override;
     void SetMenuVisible(bool visible) override;
     bool MenuVisible() const override { return menuVisible_; }
+    bool MenuOpen() const override { return menuOpen_; }
     void Present(const Surface& surface) override;
 
     // Draws the last presented picture again with the menu bar (and a modal box when
@@ -86,6 +87,7 @@ public:
 private:
     void BuildFonts();
     void ResizeForMode();
+    void KeepTitleBarOnDesktop();
     void DrawMenuBar();
     void DrawMenuItems(struct MenuItem& item);
     void DrawModal();
@@ -108,6 +110,8 @@ private:
     bool imguiReady_ = false;
     Modal* modal_ = nullptr;
     bool openSystemPopup_ = false;
+    bool menuOpen_ = false;    // a menu was open when the window was last drawn
+    bool closeMenus_ = false;  // Esc was pressed on an open menu: close it on the next draw
     uint32_t lastDraw_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The hero's controls, physics, pictures, damage, star power and exits.
 #include "sprites/hero/TavioSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -30,6 +31,17 @@ namespace {
 
 bool IsPipeTile(int32_t t) { return t == 90 || t == 120; }
 constexpr int32_t kBridgeTile = 2105;
+
+// Rows of the hero's height left out when its sideways motion looks for walls: a rise
+// can end up to 5.2 pixels into a ceiling and a fall up to 4 pixels into a floor before
+// the probes turn them, and neither is a wall. A rising hero has no floor under it: its
+// feet must clear a wall's top before it moves over.
+constexpr int kWallTopInset = 6;
+constexpr int kWallBottomInsetFalling = 4;
+// At most this far back per frame when the hero is found in a wall's edge already.
+constexpr double kWallPushOut = 4;
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
@@ -286,10 +298,7 @@ void TTavioSprite::GroundMotion() {
     const bool animate = !Growing && !Shrinking;
     if (HSpeed > 0) {
         if (animate && VState == TVState::Ground) Show(Picture(psMove, Facing), true, 0.03);
-        if (Facing == TFacing::Left)
-            X -= HSpeed / 3.0;
-        else
-            X += HSpeed / 3.0;
+        MoveSideways(Facing == TFacing::Left ? -HSpeed / 3.0 : HSpeed / 3.0);
     } else if (animate && !squatting_) {
         Show(Picture(psRest, Facing), true, 0);
     }
@@ -303,12 +312,54 @@ void TTavioSprite::WaterMotion() {
         else if (VState == TVState::Falling)
             Y += 1;
     }
-    if (HSpeed > 0) X += Facing == TFacing::Left ? -1 : 1;
+    if (HSpeed > 0) MoveSideways(Facing == TFacing::Left ? -1 : 1);
     if (Growing || Shrinking) return;
     if (HSpeed == 0)
         Show(Picture(psRest, Facing), true, 0);
     else
         Show(Picture(VState == TVState::Ground ? psMove : psSwim, Facing), true, 0.015);
+}
+
+void TTavioSprite::MoveSideways(double dx) {
+    const double from = X;
+    X += dx;
+    // On the ground the side probes and their push-out keep the hero out of walls.
+    if (VState == TVState::Ground || dx == 0 || !PhysicsOn) return;
+    TScrollBackground* bg = LevelBackground();
+    if (bg == nullptr) return;
+    const int tw = bg->TileWidth(), th = bg->TileHeight();
+    if (tw <= 0 || th <= 0) return;
+    // Map pixels, as the background's own tile test counts them.
+    const double offset = WorldX() - X;
+    const int ox = TruncPixel(bg->WorldX()), oy = TruncPixel(bg->WorldY());
+    const int top = TruncPixel(WorldY()) - oy + kWallTopInset;
+    const int bottomInset = VState == TVState::Falling ? kWallBottomInsetFalling : 0;
+    const int bottom = TruncPixel(WorldY()) - oy + Height - bottomInset;  // exclusive
+    if (bottom <= top) return;
+    const int firstRow = FloorDiv(top, th), lastRow = FloorDiv(bottom - 1, th);
+    auto wall = [&](int col) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            if (bg->GetSolid(col, row)) return true;
+        return false;
+    };
+    if (dx > 0) {
+        // From the column of the hero's right edge before the move to the one after it.
+        const int was = FloorDiv(TruncPixel(from + offset) - ox + Width - 1, tw);
+        const int now = FloorDiv(TruncPixel(X + offset) - ox + Width - 1, tw);
+        for (int col = was; col <= now; ++col)
+            if (wall(col)) {
+                X = std::max(double(col * tw + ox - Width) - offset, from - kWallPushOut);
+                return;
+            }
+    } else {
+        const int was = FloorDiv(TruncPixel(from + offset) - ox, tw);
+        const int now = FloorDiv(TruncPixel(X + offset) - ox, tw);
+        for (int col = was; col >= now; --col)
+            if (wall(col)) {
+                X = std::min(double((col + 1) * tw + ox) - offset, from + kWallPushOut);
+                return;
+            }
+    }
 }
 
 void TTavioSprite::FlyingMotion() {
@@ -450,6 +501,8 @@ void TTavioSprite::DoMove(int MoveCount) {
                     Bubbles();
                     if (controls) Fire(false);
                     KeepInside(false);
+                    // Swimming up stops at the top of the screen: the surface of the water.
+                    if (Y < 0) Y = 0;
                     break;
                 case TLevelKind::Flying:
                     if (controls) FlyingControls();

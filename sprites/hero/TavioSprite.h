@@ -100,6 +100,9 @@ private:
     void WaterMotion();
     void FlyingMotion();
     void KeepInside(bool vertically);
+    // Moves X by dx; off the ground the hero stops at the level's solid cells instead of
+    // entering them (a wall beside a jump), and one already in a wall's edge leaves it.
+    void MoveSideways(double dx);
     void Fire(bool flying);
     void Bubbles();
     void StatusStep();

@@ -1,0 +1,106 @@
+// The game in a real window on a virtual display: an open menu holds the level (its
+// timer included) and Esc on it only closes it; a scale too large for the desktop is
+// brought down to one that fits.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "support/GameDir.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+bool Have(const char* program) {
+    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// The sanitized build names the GL driver to keep loaded to the end (tests/CMakeLists.txt).
+std::string Preload() {
+    const char* p = std::getenv("ZOG_WINDOW_PRELOAD");
+    return p && *p ? std::string(" LD_PRELOAD='") + p + "'" : std::string();
+}
+
+// Runs a shell script on a virtual display of the given size; returns the exit status.
+int OnVirtualDisplay(const GameDir& dir, const std::string& screen, const std::string& script) {
+    std::ofstream(dir / "run.sh", std::ios::binary) << script;
+    std::string cmd = "timeout 90 xvfb-run -a -s '-screen 0 " + screen + "' sh '" + dir / "run.sh" + "' > '" +
+                      dir / "run.log" + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
+    if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    GameDir dir("menu-holds");
+    // The level runs; once its first frames are on record, the pointer clicks the menu
+    // bar's first menu ("Game"), leaves it open two seconds, and Esc closes it.
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
+                               "' --level 0 --scene 4 --frames 250 --record r.txt --trace t.jsonl --state s.json &\n"
+                               "pid=$!\n"
+                               "i=0; while [ ! -s t.jsonl ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n"
+                               "wid=$(xdotool search --name '^ZOG' | head -1)\n"
+                               "sleep 1\n"
+                               "xdotool mousemove --window \"$wid\" 18 8 click 1\n"
+                               "sleep 2\n"
+                               "xdotool mousemove --window \"$wid\" 18 8 key Escape\n"
+                               "wait $pid\n";
+    ASSERT_EQ(OnVirtualDisplay(dir, "1024x768x24", script), 0) << Read(dir / "run.log");
+
+    // The frames' clock ticks: the menu shows as one long pause between two frames.
+    std::map<long, long> ticks;
+    std::istringstream replay(Read(dir / "r.txt"));
+    const std::regex tickLine(R"(^(\d+) tick:(\d+)$)");
+    for (std::string line; std::getline(replay, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, tickLine)) ticks[std::stol(m[1])] = std::stol(m[2]);
+    }
+    ASSERT_GT(ticks.size(), 200u);
+    long gapFrame = -1, gap = 0;
+    for (auto it = std::next(ticks.begin()); it != ticks.end(); ++it)
+        if (it->second - std::prev(it)->second > gap) {
+            gap = it->second - std::prev(it)->second;
+            gapFrame = it->first;
+        }
+    EXPECT_GE(gap, 1500) << "no frame may run while the menu is open";
+
+    // The level timer counts frames, not the time the menu stood open: one step across the
+    // gap as across any frame, and it goes on counting after Esc (no pause).
+    std::map<long, long> timer;
+    std::istringstream trace(Read(dir / "t.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        if (j["scene"] == 4) timer[j["frame"].get<long>()] = j["player"]["time"].get<long>();
+    }
+    ASSERT_TRUE(timer.count(gapFrame) && timer.count(gapFrame - 1)) << gapFrame;
+    EXPECT_EQ(timer[gapFrame - 1] - timer[gapFrame], 1);
+    ASSERT_TRUE(timer.count(249));
+    EXPECT_EQ(timer[gapFrame] - timer[249], 249 - gapFrame);
+
+    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    EXPECT_EQ(s["frame"], 250);
+    EXPECT_EQ(s["menu"]["GamePause"]["checked"], false);
+}
+
+TEST(WindowRun, AScaleTooLargeForTheDesktopIsBroughtDownWithANote) {
+    if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    GameDir dir("scale");
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
+                               "' --scale 5 --frames 5 --scene 2\n";
+    ASSERT_EQ(OnVirtualDisplay(dir, "1280x1024x24", script), 0) << Read(dir / "run.log");
+    EXPECT_NE(Read(dir / "run.log").find("--scale 5 does not fit the 1280x1024 desktop; using --scale 4"),
+              std::string::npos)
+        << Read(dir / "run.log");
+}
+
+}  // namespace
