@@ -93,9 +93,12 @@ Application::~Application() {
 }
 
 bool Application::LoadAnswers(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        problem_ = "cannot read " + path;
+    // Answers are a few lines; a bound keeps a wrong file name from eating the memory.
+    constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    ReadFailure failure;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxBytes, &failure);
+    if (!bytes) {
+        problem_ = failure == ReadFailure::TooLarge ? path + " is too large for an answers file" : "cannot read " + path;
         return false;
     }
     ScriptedDialogs* answers = platform_.ScriptAnswers();
@@ -103,11 +106,7 @@ bool Application::LoadAnswers(const std::string& path) {
         problem_ = "--answers needs --headless, --input or --replay";
         return false;
     }
-    std::string line;
-    while (std::getline(f, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        answers->PushAnswer(line);
-    }
+    answers->PushAnswers(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     return true;
 }
 

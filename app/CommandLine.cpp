@@ -101,12 +101,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!number(n, 1, 16)) return fail("--scale takes a whole number 1..16");
             c.scale = n;
         } else if (a == "--shots-every") {
-            if (!number(c.shotsEvery, 1, 1'000'000'000) || !next(v))
+            if (!number(c.shotsEvery, 1, 1'000'000'000) || !next(v) || v.empty())
                 return fail("--shots-every takes a frame count and a folder");
             c.shotsDir = v;
         } else if (a == "--input" || a == "--screenshot" || a == "--state" || a == "--trace" ||
                    a == "--answers" || a == "--record" || a == "--replay") {
-            if (!next(v)) return fail(std::string(a) + " takes a file name");
+            // An empty name would quietly write or read nothing.
+            if (!next(v) || v.empty()) return fail(std::string(a) + " takes a file name");
             std::string& target = a == "--input"        ? c.inputFile
                                   : a == "--screenshot" ? c.screenshot
                                   : a == "--state"      ? c.stateFile

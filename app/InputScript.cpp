@@ -118,20 +118,24 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         if (Trim(line).empty()) continue;
         if (StartsWith(line, "zog-replay")) {
             if (!script.lines.empty()) return fail("the replay header must come first");
-            // Header fields "name=value", separated by blanks.
-            auto field = [&](std::string_view name, auto& out) {
+            // Header fields "name=value", separated by blanks; a replay starts a run only
+            // where the command line's --level and --scene could.
+            auto field = [&](std::string_view name, uint64_t lo, uint64_t hi, std::optional<uint64_t>& out) {
                 size_t at = line.find(name);
                 if (at == std::string_view::npos) return true;
                 std::string_view v = line.substr(at + name.size());
-                typename std::remove_reference_t<decltype(out)>::value_type n{};
+                uint64_t n = 0;
                 auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-                if (ec != std::errc()) return false;
+                if (ec != std::errc() || n < lo || n > hi) return false;
                 out = n;
                 return true;
             };
-            if (!field(" seed=", script.seed)) return fail("bad seed");
-            if (!field(" level=", script.level)) return fail("bad level");
-            if (!field(" scene=", script.scene)) return fail("bad scene");
+            std::optional<uint64_t> level, scene;
+            if (!field(" seed=", 0, UINT64_MAX, script.seed)) return fail("bad seed");
+            if (!field(" level=", 0, 1'000'000, level)) return fail("bad level (0..1000000)");
+            if (!field(" scene=", 1, 11, scene)) return fail("bad scene (1..11)");
+            if (level) script.level = static_cast<int>(*level);
+            if (scene) script.scene = static_cast<int>(*scene);
             continue;
         }
         ScriptLine sl;
@@ -140,6 +144,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         auto [p, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), sl.frame);
         if (ec != std::errc() || p != frameText.data() + frameText.size() || sl.frame < 0)
             return fail("a line starts with a frame number");
+        // As many frames as --frames allows; a larger number would overflow the span.
+        if (sl.frame > kMaxScriptFrame) return fail("frame numbers go up to " + std::to_string(kMaxScriptFrame));
         if (sl.frame < lastFrame) return fail("frame numbers must not decrease");
         lastFrame = sl.frame;
         std::string_view rest = line.substr(sp == std::string_view::npos ? line.size() : sp);
@@ -165,6 +171,9 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 bool isText = StartsWith(rest, "text:");
                 e.kind = isText ? ScriptEvent::Kind::Text : ScriptEvent::Kind::Answer;
                 e.value = std::string(rest.substr(isText ? 5 : 7));
+                // A recording could not give it back: its lines end there.
+                if (e.value.find('\r') != std::string::npos)
+                    return fail(std::string(isText ? "text:" : "answer:") + " holds a carriage return");
                 sl.events.push_back(std::move(e));
                 break;
             }

@@ -63,6 +63,9 @@ struct InputScript {
     }
 };
 
+// The last frame a script may name (--frames allows as many).
+constexpr long kMaxScriptFrame = 1'000'000'000;
+
 // Parses a script; on a malformed line returns nothing and sets error ("line N: ...").
 std::optional<InputScript> ParseInputScript(const std::string& text, std::string& error);
 std::optional<InputScript> LoadInputScript(const std::string& path, std::string& error);

@@ -1,6 +1,7 @@
 // The companion library's services (see Companion.h).
 #include "companion/Companion.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +13,7 @@ namespace {
 
 WaitFunction g_wait;
 MessageBoxFunction g_messageBox;
+std::atomic<bool> g_logEnabled{true};
 
 std::deque<std::string>& Memory() {
     static std::deque<std::string> memory;
@@ -26,6 +28,7 @@ void Bind(WaitFunction wait, MessageBoxFunction messageBox) {
 }
 
 void ErrorLog(std::string_view message) {
+    if (!g_logEnabled.load(std::memory_order_relaxed)) return;
     try {
         auto& memory = Memory();
         memory.emplace_back(message);
@@ -48,6 +51,8 @@ void ErrorLog(std::string_view message) {
         // The log must never take the game down with it.
     }
 }
+
+void SetLogEnabled(bool enabled) { g_logEnabled.store(enabled, std::memory_order_relaxed); }
 
 const std::deque<std::string>& LoggedMessages() { return Memory(); }
 

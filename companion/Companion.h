@@ -22,6 +22,12 @@ void Bind(WaitFunction wait, MessageBoxFunction messageBox);
 // a log that cannot be opened is skipped. The last entries are also kept in memory.
 void ErrorLog(std::string_view message);
 
+// Whether ErrorLog keeps anything (on by default). The fuzz targets turn it off: they
+// feed thousands of bad inputs a second, and neither a line appended to the file for
+// each nor a memory that outlives the input (which makes every input look like a leak
+// to the fuzzer's leak check) may slow them.
+void SetLogEnabled(bool enabled);
+
 // The messages logged since start (at most kLogMemory, oldest dropped first).
 const std::deque<std::string>& LoggedMessages();
 constexpr std::size_t kLogMemory = 4096;

@@ -37,6 +37,13 @@ void ReadLayer(MapReader& r, TDynamicArray& layer) {
         for (auto& cell : column) cell = r.U16();
 }
 
+// A grid without rows holds no columns either: its empty columns would cost memory that
+// no byte of the file pays for (255 levels of 65535 empty columns take gigabytes). Rows
+// without columns cost nothing and keep their height.
+void NoColumnsWithoutRows(int& width, int height) {
+    if (height == 0) width = 0;
+}
+
 // Sizes a grid to width x height without passing through width x (old height).
 template <class Grid>
 void Resize(Grid& grid, int width, int height) {
@@ -64,6 +71,7 @@ void ReadMaps(MapReader& r, TMapLib& maps, int count, ProgressWindow& progress, 
             for (auto& v : map->RowSkins) v = r.U16();
             width = r.U16();
             height = r.U16();
+            NoColumnsWithoutRows(width, height);
         } catch (const std::exception&) {
             MapBox(&dialogs, "在创建第" + std::to_string(i) + "#地图时出错");
             throw RecordLost{};
@@ -87,6 +95,7 @@ void ReadMaps(MapReader& r, TMapLib& maps, int count, ProgressWindow& progress, 
 void ReadTileSet(MapReader& r, TTileSet* tiles, ProgressWindow& progress) {
     int width = r.U16();
     int height = r.U16();
+    NoColumnsWithoutRows(width, height);
     r.Require(static_cast<uint64_t>(width) * static_cast<uint64_t>(height), 2);
     TTileMap_TileList scratch(0, 0, nullptr);  // stands in when the tile list could not be created
     TTileMap_TileList& list = tiles && tiles->TileList ? *tiles->TileList : scratch;
@@ -116,6 +125,7 @@ void ReadObjects(MapReader& r, TObjLib& objects, int count, ProgressWindow& prog
             obj->ObjName = r.Text(32);
             width = r.U16();
             height = r.U16();
+            NoColumnsWithoutRows(width, height);
         } catch (const std::exception&) {
             MapBox(&dialogs, "在创建第" + std::to_string(i) + "#Obj时出错");
             throw RecordLost{};

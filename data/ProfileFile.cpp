@@ -10,6 +10,9 @@
 
 namespace {
 
+// A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
+constexpr size_t kMaxLines = 100000;
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -25,6 +28,16 @@ std::optional<std::string_view> SectionOf(std::string_view line) {
     return Trim(line.substr(1, close - 1));
 }
 
+// The value as a line holds it: one that would not read back as itself (blanks at either
+// end, which reading trims, or quotes round it, which reading strips) goes in double quotes.
+std::string Stored(std::string_view value) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    bool quoted = value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                                        (value.front() == '\'' && value.back() == '\''));
+    if (value.empty() || !(blank(value.front()) || blank(value.back()) || quoted)) return std::string(value);
+    return "\"" + std::string(value) + "\"";
+}
+
 // The key of a "key=value" line.
 std::optional<std::string_view> KeyOf(std::string_view line) {
     size_t eq = line.find('=');
@@ -34,17 +47,26 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
 
 }  // namespace
 
+void ProfileFile::AddLine(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+}
+
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
     std::ifstream f(path_, std::ios::binary);
     if (!f) return;
-    // A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
-    constexpr size_t kMaxLines = 100000;
     std::string line;
-    while (lines_.size() < kMaxLines && std::getline(f, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines_.push_back(std::move(line));
-    }
+    while (lines_.size() < kMaxLines && std::getline(f, line)) AddLine(std::move(line));
     loaded_ = true;
+}
+
+ProfileFile::ProfileFile(std::string path, std::string_view text) : path_(std::move(path)), loaded_(true) {
+    // Lines as getline splits them: a text ending in a line break has no empty last line.
+    while (!text.empty() && lines_.size() < kMaxLines) {
+        size_t end = text.find('\n');
+        AddLine(std::string(text.substr(0, end)));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
 }
 
 std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
@@ -90,7 +112,7 @@ long long ProfileFile::ReadInteger(std::string_view section, std::string_view ke
 }
 
 void ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-    std::string entry = std::string(key) + "=" + std::string(value);
+    std::string entry = std::string(key) + "=" + Stored(value);
     bool inSection = false;
     size_t sectionEnd = lines_.size();
     bool found = false;
@@ -121,8 +143,10 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), entry);
 }
 
-bool ProfileFile::Flush() const {
+std::string ProfileFile::Text() const {
     std::string text;
     for (const std::string& line : lines_) text += line + "\r\n";
-    return WriteWholeFile(path_, text);
+    return text;
 }
+
+bool ProfileFile::Flush() const { return WriteWholeFile(path_, Text()); }

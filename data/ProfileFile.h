@@ -12,6 +12,8 @@ class ProfileFile {
 public:
     // Reads path; a missing or unreadable file reads as empty (Loaded() false).
     explicit ProfileFile(std::string path);
+    // The file's text as given, not read from disk (Loaded() true); Flush writes to path.
+    ProfileFile(std::string path, std::string_view text);
 
     bool Loaded() const { return loaded_; }
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
@@ -24,12 +26,17 @@ public:
     }
 
     // Sets a value in memory: the key's line is replaced, or added at the end of its
-    // section, or a new section is added at the end of the file.
+    // section, or a new section is added at the end of the file. A value that reading
+    // would change (blanks at either end, quotes round it) is written in double quotes.
     void Write(std::string_view section, std::string_view key, std::string_view value);
+    // The whole file as Flush writes it: every line closed by CR LF.
+    std::string Text() const;
     // Writes the whole file to a temporary file beside it and renames it over the old one.
     bool Flush() const;
 
 private:
+    void AddLine(std::string line);
+
     std::string path_;
     bool loaded_ = false;
     std::vector<std::string> lines_;

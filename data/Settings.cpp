@@ -27,7 +27,10 @@ std::string ProgramDirectory() {
 std::string SettingsPath() { return (std::filesystem::path(ProgramDirectory()) / kSettingsFileName).string(); }
 
 bool LoadSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
-    ProfileFile ini(path);
+    return LoadSettings(settings, ProfileFile(path), dialogs);
+}
+
+bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs) {
     if (!ini.ReadBool("ini", "enable", false)) {
         dialogs.MessageBox(kMsgSettingsReadFailed, "");
         return false;
@@ -40,9 +43,7 @@ bool LoadSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
     return true;
 }
 
-void SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
-    bool existed = std::filesystem::exists(kSettingsFileName);
-    ProfileFile ini(path);
+void StoreSettings(TSettings& settings, ProfileFile& ini) {
     settings.HighScores.Sort();
     for (int n = 0; n < THighScoreTable::kEntries; ++n) {
         ini.Write(HeroSection(n), "name", settings.HighScores[n].name);
@@ -51,6 +52,12 @@ void SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
     ini.Write("ini", "plugin", settings.PluginLevels ? "1" : "0");
     // A file the game makes from nothing must read back next time: it says so itself.
     if (!ini.Read("ini", "enable")) ini.Write("ini", "enable", "1");
+}
+
+void SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
+    bool existed = std::filesystem::exists(kSettingsFileName);
+    ProfileFile ini(path);
+    StoreSettings(settings, ini);
     bool written = ini.Flush();
     if (!written) companion::ErrorLog(std::string("cannot write ") + path);
     if (!existed || !written) dialogs.MessageBox(kMsgSettingsWriteFailed, "");

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the pack, DIB and RIFF fuzz targets (fuzz/corpus/...).
+"""Writes the seed corpora of the pack, DIB, RIFF, tune, settings, script, replay, answers
+and command-line fuzz targets (fuzz/corpus/...).
 
 The seeds are small, valid examples of each layout the readers know, built here
 independently of the game's writer: every DIB header, bit depth and compression, wave
@@ -169,7 +170,94 @@ def packs():
     }
 
 
+def varlen(n):
+    out = [n & 0x7F]
+    n >>= 7
+    while n:
+        out.insert(0, 0x80 | (n & 0x7F))
+        n >>= 7
+    return bytes(out)
+
+
+def midi(fmt, division, tracks, extra=b""):
+    out = b"MThd" + struct.pack(">IHHH", 6, fmt, len(tracks), division) + extra
+    for t in tracks:
+        out += b"MTrk" + struct.pack(">I", len(t)) + t
+    return out
+
+
+def unknown_chunk_first(smf):
+    """The file with a chunk of an unknown kind between the header and the first track."""
+    return smf[:14] + b"XTRA" + struct.pack(">I", 3) + b"abc" + smf[14:]
+
+
+def tunes():
+    eot = b"\x00\xff\x2f\x00"
+    tempo = b"\x00\xff\x51\x03\x07\xa1\x20"
+    notes = b"\x00\xc0\x05" + b"\x00\x90\x3c\x64" + varlen(240) + b"\x40\x64" + varlen(240) + b"\x3c\x00\x00\x40\x00"
+    return {
+        "format0": midi(0, 96, [tempo + notes + eot]),
+        "format1_tempo_change": midi(1, 480, [tempo + varlen(960) + b"\xff\x51\x03\x03\xd0\x90" + eot,
+                                              b"\x00\xff\x03\x04lead" + notes + varlen(2000) + b"\xff\x2f\x00"]),
+        "smpte": midi(0, 0xE728, [notes + eot]),
+        "sysex_and_unknown_chunk": unknown_chunk_first(midi(1, 96, [b"\x00\xf0\x03\x7e\x7f\xf7" + b"\x00\xb0\x07\x50" + eot])),
+        "long_header": midi(2, 192, [notes + eot], extra=b"\x00\x00"),
+    }
+
+
+def settings():
+    table = "".join("[hero%d]\r\nname=%s\r\nscore=%d\r\n" % (n, name, score)
+                    for n, (name, score) in enumerate([("Ann", 30000), ("---", 20000), ("张三", 10000),
+                                                       ("---", 5000), ("b o b", 2000)]))
+    return {
+        "shipped": b"[ini]\nenable=1\nplugin=0\n[hero0]\nname=---\nscore=30000\n",
+        "crlf_table": ("[ini]\r\nenable=1\r\nplugin=1\r\n" + table).encode("utf-8"),
+        "quoted_unsorted": b"; kept\n[INI]\nEnable = 1\n[hero3]\nname = \"x y\"\nscore=-7\n[hero1]\nscore=99999999999\n",
+        "disabled": b"[ini]\nenable=0\n",
+    }
+
+
+def scripts():
+    return {
+        "states": b"# held states\n0 none\n10 Right Up\n12 Button1 Button32\n20 none\n",
+        "keys_text": b"\xef\xbb\xbf5 key:Alt+Shift+F4 key:Keypad + key:Left Shift\n6 text:h\xc3\xa9 # not a comment\n",
+        "menu_answer_tick": b"0 tick:100\n3 menu:SceneJumpGameOver answer:<cancel>\n4 answer:yes\r\n",
+    }
+
+
+def replays():
+    return {
+        "header_hashes": (b"zog-replay 1 seed=7 level=3 scene=4\n0 Right\n"
+                          b"0 hash:0123456789abcdef player=01234567 game=89abcdef\n1 hash:fedcba9876543210 game=00000000\n"
+                          b"2 hash:end\n2  # last frame\n"),
+        "recorded_input": (b"zog-replay 1 seed=1\n0 tick:0\n4 key:Ctrl+A\n4 text:\xe4\xb8\xad\n5 menu:MenuAbout\n"
+                           b"5 answer:ok\n9 Left\n9 hash:0000000000000000 pixels=deadbeef\n9  # last frame\n"),
+    }
+
+
+def answers():
+    return {
+        "lines": b"yes\nno\n12\nok\n<cancel>\n  level.pak  \n",
+        "crlf_no_last_break": b"3\r\nyes\r\n\r\nname",
+    }
+
+
+def command_lines():
+    return {
+        "headless_run": b"\0".join([b"--headless", b"--frames", b"100", b"--seed", b"5", b"--level", b"2", b"--scene", b"4",
+                                    b"--input", b"run.txt", b"--state", b"s.json", b"--trace", b"t.jsonl",
+                                    b"--trace-sprites", b"--answers", b"a.txt", b"--shots-every", b"10", b"shots"]),
+        "verify": b"--replay\0r.replay\0--verify",
+        "window": b"--scale\x003\0--fullscreen\0--record\0out.replay",
+        "help": b"--help",
+    }
+
+
 if __name__ == "__main__":
+    for kind, seeds in [("tune", tunes()), ("settings", settings()), ("script", scripts()), ("replay", replays()),
+                        ("answers", answers()), ("cmdline", command_lines())]:
+        for k, v in seeds.items():
+            save(kind, k, v)
     for k, v in dibs().items():
         save("dib", k, v)
     for k, v in waves().items():

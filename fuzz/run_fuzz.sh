@@ -8,6 +8,10 @@ if [ ! -x "$fuzzer" ]; then
     exit 77
 fi
 mkdir -p "$work"
+# A target's dictionary of tokens, when it has one (fuzz/NAME.dict beside the corpus folder).
+dict="$(dirname "$seeds")/../$(basename "$seeds").dict"
+set --
+[ -f "$dict" ] && set -- -dict="$dict"
 # New inputs go to the scratch folder (the first one); the seeds stay untouched.
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+exec "$fuzzer" "$@" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
     -print_final_stats=1 -artifact_prefix="$work/" "$work" "$seeds"

@@ -256,6 +256,9 @@ TEST(HeadlessRun, OptionsThatCannotBeHonouredAreRefused) {
         {"--headless --fullscreen", "need a window"},
         {"--headless --trace-sprites", "--trace-sprites needs --trace FILE"},
         {"--input '" + dir / "plain.txt" + "' --replay '" + dir / "plain.txt" + "'", "cannot be used together"},
+        {"--headless --frames 2 --record ''", "--record takes a file name"},
+        {"--headless --frames 2 --state '' --seed 1", "--state takes a file name"},
+        {"--headless --frames 2 --shots-every 5 ''", "--shots-every takes a frame count and a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

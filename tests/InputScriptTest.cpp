@@ -59,12 +59,36 @@ TEST(InputScript, RejectsMalformedLines) {
         {"0 hash:0123456789abcdef\n0 hash:0123456789abcdef\n", "line 2: frame 0 has two hashes"},
         {"3 hash:0123456789abcdef\n2 Up\n", "line 2: frame numbers must not decrease"},
         {"3 hash:end\n4 hash:0123456789abcdef\n", "line 2: no hash may follow hash:end"},
+        // A recording could not give these back, or a run could not start there.
+        {"0 text:a\rb\n", "text: holds a carriage return"},
+        {"0 Up answer:a\rb\n", "answer: holds a carriage return"},
+        {"1000000001 Up\n", "frame numbers go up to 1000000000"},
+        {"9223372036854775807 Up\n", "frame numbers go up to"},
+        {"zog-replay 1 seed=1 scene=0\n", "bad scene (1..11)"},
+        {"zog-replay 1 seed=1 scene=12\n", "bad scene (1..11)"},
+        {"zog-replay 1 seed=1 level=-1\n", "bad level (0..1000000)"},
+        {"zog-replay 1 seed=1 level=1000001\n", "bad level (0..1000000)"},
+        {"zog-replay 1 seed=-1\n", "bad seed"},
     };
     for (auto [text, message] : cases) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(text, error)) << text;
         EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
     }
+}
+
+TEST(InputScript, HeaderAndFramesAtTheirLimitsParse) {
+    std::string error;
+    auto s = ParseInputScript("zog-replay 1 seed=18446744073709551615 level=1000000 scene=11\r\n"
+                              "0 text:a b \r\n1000000000 answer:x\r\n",
+                              error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->seed, 18446744073709551615u);
+    EXPECT_EQ(s->level, 1000000);
+    EXPECT_EQ(s->scene, 11);
+    EXPECT_EQ(s->lines[0].events[0].value, "a b ");
+    EXPECT_EQ(s->lines[1].events[0].value, "x");
+    EXPECT_EQ(s->FrameSpan(), 1000000001);
 }
 
 TEST(InputScript, PlayerHandsOutTheLinesOfEachFrame) {

@@ -57,12 +57,18 @@ TEST(MapFuzzCorpus, EverySeedLoadsWithItsMessage) {
         {"bad_marks", {"地图经分析有误", "地图经分析有误"}},
         {"big_tile_grid", {"地图库载入失败"}},
         {"empty", {"地图库载入失败"}},
+        {"regress_wide_levels_without_rows", {"地图库载入失败"}},
     };
     int seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ZOG_SOURCE_DIR "/fuzz/corpus/map")) {
         std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         auto bytes = ReadAll(entry.path());
+        // The fuzzer's own inputs (named by their 40-digit SHA-1) only go through the target.
+        if (name.size() == 40 && name.find_first_not_of("0123456789abcdef") == std::string::npos) {
+            MapFuzzOne(bytes.data(), bytes.size());
+            continue;
+        }
         Loaded r = Load(bytes);
         auto it = expected.find(name);
         ASSERT_NE(it, expected.end()) << "seed without an expectation";

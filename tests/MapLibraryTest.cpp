@@ -198,6 +198,32 @@ TEST_F(MapLibraryTest, BadFilesGiveTheirMessagesAndKeepWhatWasRead) {
     }
 }
 
+TEST_F(MapLibraryTest, GridsWithoutRowsHoldNoColumns) {
+    // 255 levels of 65535 columns without rows once took gigabytes from a 40 KB file.
+    MapBytes m;
+    m.Header("wide", 255);
+    for (int i = 0; i < 255; ++i) m.Level(i % 2 ? "tall" : "wide", i % 2 ? 0 : 65535, i % 2 ? 65535 : 0);
+    m.Mark("Oh! OK in midway").Tiles(65535, 0).Mark("Oh! OK in midway").U16(2);
+    m.Object("flat", 65535, 0).Object("thin", 0, 65535).Mark("in its integrity");
+    ASSERT_LT(m.b.size(), 50000u);
+    EXPECT_TRUE(Load(m));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    ASSERT_EQ(Maps().Count(), 255);
+    for (int i = 0; i < 255; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Maps().Map(i)->Width(), 0);
+        EXPECT_EQ(Maps().Map(i)->Height(), i % 2 ? 65535 : 0);  // rows without columns stay
+        for (const auto& layer : Maps().Map(i)->Layers) EXPECT_TRUE(layer.Cells.empty());
+    }
+    EXPECT_EQ(lib.TileLib->TileList->Width(), 0);
+    EXPECT_TRUE(lib.TileLib->TileList->Cells.empty());
+    ASSERT_EQ(lib.ObjLib->Count(), 2);
+    EXPECT_EQ(lib.ObjLib->Objects[0]->Width(), 0);
+    EXPECT_TRUE(lib.ObjLib->Objects[0]->Cells.empty());
+    EXPECT_EQ(lib.ObjLib->Objects[1]->Width(), 0);
+    EXPECT_EQ(lib.ObjLib->Objects[1]->Height(), 65535);
+}
+
 TEST_F(MapLibraryTest, RefusedLoadsKeepTheEarlierLibrary) {
     ASSERT_TRUE(Load(TwoLevels("keep-a", "keep-b")));
     MapBytes tooMany;

@@ -10,6 +10,16 @@ std::optional<std::string> ScriptedDialogs::NextAnswer() {
     return a;
 }
 
+void ScriptedDialogs::PushAnswers(std::string_view text) {
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        PushAnswer(std::string(line));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+}
+
 void ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption) {
     boxes_.push_back(text);
     if (!NextAnswer()) companion::ErrorLog("unanswered box (ok): " + text);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "media/Dialogs.h"
@@ -21,6 +22,9 @@ public:
                                         const std::string& initial) override;
 
     void PushAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+    // An answers file's text: one answer a line (LF or CR LF); a last line without a
+    // break counts, an empty line is an answer (the empty text).
+    void PushAnswers(std::string_view text);
     const std::vector<std::string>& Boxes() const { return boxes_; }
 
 private:
