@@ -2,7 +2,9 @@
 // line, pause and the frame-rate items, played on the real game headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "app/GradientFill.h"
@@ -311,6 +313,33 @@ TEST(SceneMachine, NameEntryTakesDigitsStopsAtTheTableWidthAndSavesWhatItShows) 
     ASSERT_NE(at, std::string::npos) << text.str();
     const char after = text.str()[at + 5 + shown.size()];
     EXPECT_TRUE(after == '\r' || after == '\n') << text.str();
+}
+
+// A paused level keeps its last picture; in full screen, where no caption shows the pause,
+// a small framed sign stands in the middle of it.
+TEST(SceneMachine, PauseInFullScreenShowsASignWindowedKeepsThePicture) {
+    CommandLine o;
+    o.scene = SceneMain;
+    HeadlessGame game(o);
+    TMainForm& f = game.Form();
+    game.Frames(5);
+    const std::vector<uint16_t> last(game.Screen().Pixels(), game.Screen().Pixels() + 320 * 240);
+    ASSERT_TRUE(f.MenuClick("GamePause"));
+    game.Frames(3);
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), game.Screen().Pixels()));
+    ASSERT_TRUE(f.MenuClick("GamePause"));
+    game.Frames(2);
+    f.platform.GetWindow().SetFullScreen(true);
+    ASSERT_TRUE(f.MenuClick("GamePause"));
+    game.Frames(1);
+    const Surface& s = game.Screen();
+    EXPECT_EQ(s.Row(108)[128], s.ColorMatch(clWhite));   // the plate's frame
+    EXPECT_EQ(s.Row(131)[191], s.ColorMatch(clWhite));
+    EXPECT_EQ(s.Row(110)[130], s.ColorMatch(RGB(0, 0, 96)));  // its face
+    int white = 0;  // the word on the face
+    for (int y = 110; y < 130; ++y)
+        for (int x = 130; x < 190; ++x) white += s.Row(y)[x] == s.ColorMatch(clWhite);
+    EXPECT_GT(white, 20);
 }
 
 TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {

@@ -73,6 +73,7 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
             gapFrame = it->first;
         }
     EXPECT_GE(gap, 1500) << "no frame may run while the menu is open";
+    EXPECT_GT(gapFrame, 10) << "the menu opens once the level runs";
 
     // The level timer counts frames, not the time the menu stood open: one step across the
     // gap as across any frame, and it goes on counting after Esc (no pause).
