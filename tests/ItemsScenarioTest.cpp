@@ -1,0 +1,184 @@
+// Bricks and items played on the real game headless: a small level built here from text
+// with the map tools, a hero driven by an input script, and the outcome read from the
+// state file's player and sprites.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "data/GameState.h"
+#include "data/PowerStatus.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "support/GameDir.h"
+#include "support/HeadlessGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+int Shell(const std::string& cmd) {
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One screen, 15 columns: ground on rows 13 and 14, a wall at column 14, the hero at
+// column 1. The object rows are given by the test.
+std::string Level(const std::string& name, const std::string& background, const std::string& legend,
+                  const std::string& objects) {
+    std::string text = "name " + name + "\nmusic back1.mid\nbackground " + background +
+                       "\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
+                       "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                       "tile-legend\n. 0\n= 1\n# 2\nend\n"
+                       "object-legend\n. 0\n" + legend + "end\n"
+                       "tile-grid\n";
+    for (int r = 0; r < 15; ++r) {
+        if (r < 11)
+            text += "...............\n";
+        else if (r < 13)
+            text += "..............#\n";
+        else
+            text += r == 13 ? "===============\n" : "###############\n";
+    }
+    text += "end\nobject-grid\n" + objects + "end\n";
+    return text;
+}
+
+// The map library of the test's levels, in place of the game's (the tile set is the game's).
+void InstallLevels(GameDir& dir, const std::vector<std::string>& levels) {
+    const fs::path src = dir.Path() / "levels-src";
+    fs::create_directories(src);
+    fs::copy_file(std::string(ZOG_SOURCE_DIR) + "/assets/maps/tileset.txt", src / "tileset.txt");
+    std::string list = "notice ZOG test levels\ntileset tileset.txt\n";
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string file = "level" + std::to_string(i) + ".txt";
+        Write((src / file).string(), levels[i]);
+        list += "level " + file + "\n";
+    }
+    Write((src / "levels.txt").string(), list);
+    fs::remove(dir.Path() / "zog.map");
+    ASSERT_EQ(Shell(std::string("'") + ZOGKIT_EXE + "' map-build '" + src.string() + "' '" + (dir.Path() / "zog.map").string() +
+                  "' > '" + (dir.Path() / "map-build.txt").string() + "' 2>&1"),
+              0)
+        << Read((dir.Path() / "map-build.txt").string());
+}
+
+int CountClass(const nlohmann::json& sprites, const std::string& name) {
+    int n = 0;
+    for (const auto& s : sprites) n += s["class"] == name;
+    return n;
+}
+
+const nlohmann::json* FirstClass(const nlohmann::json& sprites, const std::string& name) {
+    for (const auto& s : sprites)
+        if (s["class"] == name) return &s;
+    return nullptr;
+}
+
+// The bricks over the hero's path, one kind every other column on row 9 (its underside 32
+// pixels above the floor, in reach of a small hero's jump).
+const char* const kBrickLegend =
+    "c 41 coin brick\nq 46 question block\nb 40 brick\nh 56 hidden question block\nm 44 mushroom brick\n";
+const char* const kBrickRows =
+    "...............\n...............\n...............\n...............\n...............\n"
+    "...............\n...............\n...............\n...............\n"
+    "...c.q.b.h.m...\n"
+    "...............\n...............\n...............\n...............\n...............\n";
+
+// Walk right n frames, let the slide end, jump once and wait for the landing: one line per
+// change of the held input.
+struct ScriptWriter {
+    std::string text;
+    long frame = 0;
+    void Walk(int n) {
+        text += std::to_string(frame) + " Right\n";
+        frame += n;
+        text += std::to_string(frame) + " none\n";
+        frame += 6;
+    }
+    void Jump() {
+        text += std::to_string(frame) + " Up\n";
+        frame += 1;
+        text += std::to_string(frame) + " none\n";
+        frame += 34;
+    }
+    void WalkLeft(int n) {
+        text += std::to_string(frame) + " Left\n";
+        frame += n;
+        text += std::to_string(frame) + " none\n";
+        frame += 6;
+    }
+    void Wait(int n) { frame += n; }
+    std::string End() { return text + std::to_string(frame) + "\n"; }
+};
+
+}  // namespace
+
+TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
+    GameDir dir("items-scenario");
+    InstallLevels(dir, {Level("t-1", "Blue", kBrickLegend, kBrickRows)});
+    ScriptWriter s;
+    s.Walk(18);  // under the coin brick (column 3)
+    s.Jump();
+    s.Jump();
+    s.Jump();
+    s.Walk(17);  // the question block
+    s.Jump();
+    s.Walk(17);  // the plain brick: a small hero only bumps it
+    s.Jump();
+    s.Walk(17);  // the hidden block
+    s.Jump();
+    s.Walk(17);  // the mushroom brick: its mushroom walks off, turns at the wall and
+    s.Jump();    // comes back to the waiting hero
+    s.Wait(150);
+    s.WalkLeft(36);  // back to the plain brick, which the big hero breaks
+    s.Jump();
+    s.Wait(100);
+    Write(dir / "in.txt", s.End());
+    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
+                  "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
+                  dir / "out.txt" + "' 2>&1"),
+              0)
+        << Read(dir / "out.txt");
+    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+    const nlohmann::json& player = state["player"];
+    const nlohmann::json& sprites = state["sprites"];
+
+    // Three coins from the coin brick, one from the question block, one from the hidden
+    // block: 5 coins, 1000 points; the mushroom 1000 more and a big hero.
+    EXPECT_EQ(player["coin"], 5) << state.dump(1);
+    EXPECT_EQ(player["score"], 2000);
+    EXPECT_EQ(player["FStatus"], fsBig);
+    EXPECT_EQ(player["life"], 3);
+    EXPECT_EQ(CountClass(sprites, "TBrick_coin"), 1);       // six coins still in it
+    EXPECT_EQ(CountClass(sprites, "TBrick_quiz"), 1);
+    EXPECT_EQ(CountClass(sprites, "TBrick_mushroom"), 1);
+    EXPECT_EQ(CountClass(sprites, "TBrick0"), 0);           // broken
+    EXPECT_EQ(CountClass(sprites, "TMushroom"), 0);         // taken
+    EXPECT_EQ(CountClass(sprites, "TBrickChip"), 0);        // fallen away
+    const nlohmann::json* hidden = FirstClass(sprites, "TBrick_quiz_hide");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ((*hidden)["visible"], true);
+
+    // Every kind was made: nothing in the log about undefined ids.
+    EXPECT_EQ(state["log"].dump().find("未定义的精灵类型"), std::string::npos) << state["log"].dump();
+    const std::string sounds = state["sounds"].dump();
+    for (const char* heard : {"coin from brick", "bump", "mushroom", "PowerUp", "breakblock"})
+        EXPECT_NE(sounds.find(heard), std::string::npos) << heard;
+}
