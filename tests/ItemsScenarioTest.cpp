@@ -182,3 +182,32 @@ TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
     for (const char* heard : {"coin from brick", "bump", "mushroom", "PowerUp", "breakblock"})
         EXPECT_NE(sounds.find(heard), std::string::npos) << heard;
 }
+
+TEST(ItemsScenario, APlacedMushroomIsAFlowerForABigOrFireHero) {
+    struct Case {
+        uint8_t status;
+        const char* made;
+        const char* notMade;
+    };
+    for (const Case c : {Case{fsSmall, "TMushroom", "TFlower"}, Case{fsBig, "TFlower", "TMushroom"},
+                         Case{fsFire, "TFlower", "TMushroom"}}) {
+        SCOPED_TRACE(c.made);
+        std::string rows;
+        for (int r = 0; r < 15; ++r) rows += r == 12 ? ".......p.......\n" : "...............\n";
+        HeadlessGame game({}, [&](GameDir& dir) { InstallLevels(dir, {Level("t-2", "Black", "p 73 power-up\n", rows)}); });
+        TMainForm& f = game.Form();
+        HostGame().player.level = 0;
+        HostGame().player.FStatus = c.status;
+        f.NextScene = SceneMain;
+        game.Frames(3);
+        ASSERT_EQ(f.Scene, SceneMain);
+        int made = 0, notMade = 0;
+        for (int i = 0; i < f.SpriteEngine->Count(); ++i) {
+            const std::string name = f.SpriteEngine->Items(i)->ClassName();
+            made += name == c.made;
+            notMade += name == c.notMade;
+        }
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(notMade, 0);
+    }
+}
