@@ -38,18 +38,18 @@ int Shell(const std::string& cmd) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// One screen, 15 columns: ground on rows 13 and 14, a wall at column 14, the hero at
-// column 1. The object rows are given by the test.
+// One screen, 15 columns: ground on rows 13 and 14, a wall at column 14 up to row 7, the hero at
+// column `start` of row 12. The object rows are given by the test.
 std::string Level(const std::string& name, const std::string& background, const std::string& legend,
-                  const std::string& objects) {
+                  const std::string& objects, const std::string& start = "1") {
     std::string text = "name " + name + "\nmusic back1.mid\nbackground " + background +
-                       "\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
+                       "\nsky 0xFF0000\nstart " + start + " 12\nfurther 1 12 1 12\n"
                        "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
                        "tile-legend\n. 0\n= 1\n# 2\nend\n"
                        "object-legend\n. 0\n" + legend + "end\n"
                        "tile-grid\n";
     for (int r = 0; r < 15; ++r) {
-        if (r < 11)
+        if (r < 7)
             text += "...............\n";
         else if (r < 13)
             text += "..............#\n";
@@ -181,6 +181,64 @@ TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
     const std::string sounds = state["sounds"].dump();
     for (const char* heard : {"coin from brick", "bump", "mushroom", "PowerUp", "breakblock"})
         EXPECT_NE(sounds.find(heard), std::string::npos) << heard;
+}
+
+TEST(ItemsScenario, LaddersStarsLivesAndSpringBlocks) {
+    GameDir dir("items-scenario-2");
+    // Coins on the way; a ladder brick, a hidden extra life, a star brick, an extra-life brick
+    // and a question block with a power-up overhead, two gaps apart (an item that drops into
+    // a gap as wide as itself stays wedged there).
+    const std::string rows =
+        "...............\n...............\n...............\n...............\n...............\n"
+        "...............\n...............\n...............\n...............\n"
+        ".L..H..s..U..M.\n"
+        "...............\n...............\n"
+        "..oo...........\n"
+        "...............\n...............\n";
+    InstallLevels(dir, {Level("t-3", "GradFill0",
+                              "o 71 coin\nL 45 ladder brick\nH 53 hidden extra life\nU 43 extra-life brick\n"
+                              "M 47 question block with a power-up\ns 42 star brick\n",
+                              rows, "0")});
+    ScriptWriter s;
+    s.Walk(8);  // under the ladder brick
+    s.Jump();
+    for (int i = 0; i < 4; ++i) {  // through the coins: the hidden life, the star, the life brick, the power-up
+        s.Walk(27);
+        s.Jump();
+    }
+    s.Wait(40);  // the power-up turns at the wall and walks off to the left: after it
+    s.WalkLeft(70);
+    s.Wait(100);
+    Write(dir / "in.txt", s.End());
+    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
+                    "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
+                    dir / "out.txt" + "' 2>&1"),
+              0)
+        << Read(dir / "out.txt");
+    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+    const nlohmann::json& player = state["player"];
+    const nlohmann::json& sprites = state["sprites"];
+    // Two level coins (400); both extra lives walk back to the hero; the mushroom, caught
+    // up with, makes it big (1000).
+    EXPECT_EQ(player["coin"], 2) << state.dump(1);
+    EXPECT_EQ(player["score"], 1400);
+    EXPECT_EQ(player["life"], 5);
+    EXPECT_EQ(player["FStatus"], fsBig);
+    EXPECT_EQ(CountClass(sprites, "TCoin"), 0);
+    EXPECT_EQ(CountClass(sprites, "TMushroom_1up"), 0);
+    EXPECT_EQ(CountClass(sprites, "TMushroom"), 0);
+    EXPECT_EQ(CountClass(sprites, "TStar"), 1);  // still bouncing about, out of reach
+    // The ladder stands on its brick.
+    const nlohmann::json* ladder = FirstClass(sprites, "TLadder");
+    const nlohmann::json* ladderBrick = FirstClass(sprites, "TBrick_Ladder");
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_NE(ladderBrick, nullptr);
+    EXPECT_EQ((*ladder)["x"], (*ladderBrick)["x"]);
+    EXPECT_EQ((*ladder)["y"].get<double>() + (*ladder)["height"].get<double>(), (*ladderBrick)["y"].get<double>());
+    const nlohmann::json* hidden = FirstClass(sprites, "TBrick_1up_hide");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ((*hidden)["visible"], true);
+    EXPECT_EQ(state["log"].dump().find("未定义的精灵类型"), std::string::npos) << state["log"].dump();
 }
 
 TEST(ItemsScenario, APlacedMushroomIsAFlowerForABigOrFireHero) {

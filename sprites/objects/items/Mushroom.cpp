@@ -7,6 +7,7 @@
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/bricks/Brick.h"
 #include "sprites/objects/items/Bonus1000.h"
+#include "sprites/objects/items/FallOut.h"
 #include "sprites/objects/items/Spawn.h"
 
 TMushroom::TMushroom(TSprite* AParent) : TSuperSprite1(AParent) {
@@ -17,6 +18,10 @@ TMushroom::TMushroom(TSprite* AParent) : TSuperSprite1(AParent) {
 
 void TMushroom::DoMove(int MoveCount) {
     TSuperSprite1::DoMove(MoveCount);
+    if (FellOutOfLevel(*this)) {
+        Kill();
+        return;
+    }
     Collide();
 }
 
