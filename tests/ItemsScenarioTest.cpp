@@ -39,11 +39,11 @@ int Shell(const std::string& cmd) {
 }
 
 // One screen, 15 columns: ground on rows 13 and 14, a wall at column 14 up to row 7, the hero at
-// column `start` of row 12. The object rows are given by the test.
+// cell `start` ("COLUMN ROW"). The object rows are given by the test.
 std::string Level(const std::string& name, const std::string& background, const std::string& legend,
-                  const std::string& objects, const std::string& start = "1") {
+                  const std::string& objects, const std::string& start = "1 12") {
     std::string text = "name " + name + "\nmusic back1.mid\nbackground " + background +
-                       "\nsky 0xFF0000\nstart " + start + " 12\nfurther 1 12 1 12\n"
+                       "\nsky 0xFF0000\nstart " + start + "\nfurther 1 12 1 12\n"
                        "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
                        "tile-legend\n. 0\n= 1\n# 2\nend\n"
                        "object-legend\n. 0\n" + legend + "end\n"
@@ -198,7 +198,7 @@ TEST(ItemsScenario, LaddersStarsLivesAndSpringBlocks) {
     InstallLevels(dir, {Level("t-3", "GradFill0",
                               "o 71 coin\nL 45 ladder brick\nH 53 hidden extra life\nU 43 extra-life brick\n"
                               "M 47 question block with a power-up\ns 42 star brick\n",
-                              rows, "0")});
+                              rows, "0 12")});
     ScriptWriter s;
     s.Walk(8);  // under the ladder brick
     s.Jump();
@@ -239,6 +239,37 @@ TEST(ItemsScenario, LaddersStarsLivesAndSpringBlocks) {
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ((*hidden)["visible"], true);
     EXPECT_EQ(state["log"].dump().find("未定义的精灵类型"), std::string::npos) << state["log"].dump();
+}
+
+TEST(ItemsScenario, SpringBlocksThrowTheHero) {
+    GameDir dir("items-scenario-3");
+    // The hero starts over a spring block; a super spring block waits further on.
+    std::string rows;
+    for (int r = 0; r < 15; ++r) rows += r == 12 ? "...j.....J.....\n" : "...............\n";
+    InstallLevels(dir, {Level("t-4", "RealSky", "j 67 spring block\nJ 68 super spring block\n", rows, "3 6")});
+    Write(dir / "in.txt", "60 Right\n" "110 none\n" "400\n");
+    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
+                    "' --state '" + dir / "s.json" + "' --trace '" + dir / "t.jsonl" + "' > '" + dir / "out.txt" + "' 2>&1"),
+              0)
+        << Read(dir / "out.txt");
+    // Each frame's record: where the hero was when first thrown with 31 and with 46 (a throw
+    // starts at its speed, which then falls by one a frame).
+    std::ifstream trace(dir / "t.jsonl");
+    std::string line;
+    double at31 = -1, at46 = -1;
+    while (std::getline(trace, line)) {
+        const nlohmann::json t = nlohmann::json::parse(line);
+        if (t["hero"].is_null()) continue;
+        const int vspeed = t["hero"]["vspeed"];
+        const double x = t["hero"]["x"];
+        if (vspeed == 31 && at31 < 0) at31 = x;
+        if (vspeed == 46 && at46 < 0) at46 = x;
+    }
+    EXPECT_NEAR(at31, 3 * 16, 8);   // over the spring block
+    EXPECT_NEAR(at46, 9 * 16, 16);  // over the super block
+    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+    EXPECT_EQ(CountClass(state["sprites"], "TBrick_Jump"), 1);
+    EXPECT_EQ(CountClass(state["sprites"], "TBrick_Jump_Super"), 1);
 }
 
 TEST(ItemsScenario, APlacedMushroomIsAFlowerForABigOrFireHero) {
