@@ -323,3 +323,20 @@ TEST(Items, LevelCoinsTakeTheLevelsCoinSkin) {
         EXPECT_EQ(l.host.boxes_.size(), skin == 7 ? 1u : 0u);
     }
 }
+
+TEST(Items, WalkingItemsThatFallOutOfTheLevelAreRemoved) {
+    ItemLevel l;
+    l.hero->X = 10;
+    // Over the floor's end: the level is 15 rows (240 pixels) high.
+    for (int c = 30; c <= 39; ++c) l.host.bg_->SetSolid(c, 12, false);
+    l.At<TMushroom>(560, 150);
+    l.At<TMushroom_1up>(580, 150);
+    l.At<TStar>(600, 150);
+    int frames = 0;
+    while (l.CountOf<TMushroom>() + l.CountOf<TMushroom_1up>() + l.CountOf<TStar>() > 0 && frames < 200) {
+        l.host.Frame();
+        ++frames;
+    }
+    EXPECT_LT(frames, 200);
+    EXPECT_EQ(HostGame().player.score, 0);
+}

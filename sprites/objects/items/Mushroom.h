@@ -10,7 +10,7 @@ public:
 
     // The item walker's step, then one more Collide.
     void DoMove(int MoveCount) override;
-    // Standing on a brick it climbs a pixel per contact (out of the block it was born in);
-    // the hero takes it: +1000, a TBonus1000, BecomeBig, gone.
+    // Overlapping a brick it climbs a pixel (out of the block it was born in); the hero
+    // takes it: +1000, a TBonus1000, BecomeBig, gone.
     void DoCollide(TSprite* Other, bool& Done) override;
 };

@@ -6,6 +6,7 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/items/Bonus1UP.h"
+#include "sprites/objects/items/FallOut.h"
 #include "sprites/objects/items/Spawn.h"
 
 TMushroom_1up::TMushroom_1up(TSprite* AParent) : TSuperSprite1(AParent) {
@@ -16,6 +17,10 @@ TMushroom_1up::TMushroom_1up(TSprite* AParent) : TSuperSprite1(AParent) {
 
 void TMushroom_1up::DoMove(int MoveCount) {
     TSuperSprite1::DoMove(MoveCount);
+    if (FellOutOfLevel(*this)) {
+        Kill();
+        return;
+    }
     Collide();
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/PictureCollectionItem.h"
 #include "sprites/LevelGlobals.h"
+#include "sprites/objects/items/FallOut.h"
 
 TStar::TStar(TSprite* AParent) : TSuperSprite1(AParent) {
     Image = FindPicture(2, "star");
@@ -12,4 +13,9 @@ TStar::TStar(TSprite* AParent) : TSuperSprite1(AParent) {
     FrameLooped = true;
     FrameSpeed = 0.005;
     BounceOnGround = true;
+}
+
+void TStar::DoMove(int MoveCount) {
+    TSuperSprite1::DoMove(MoveCount);
+    if (FellOutOfLevel(*this)) Kill();
 }

@@ -8,5 +8,7 @@ class TStar : public TSuperSprite1 {
 public:
     // Bounces off every floor it lands on.
     explicit TStar(TSprite* AParent);
+    // The item walker's step; gone once it has fallen out of the level.
+    void DoMove(int MoveCount) override;
     bool IsStar() const override { return true; }
 };
