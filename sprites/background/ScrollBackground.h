@@ -21,6 +21,7 @@ public:
     TRect GetBounds() override;
     // The tile test: true when Other overlaps a solid cell (records the cell by role).
     bool HitTest(TSprite* Other) override;
+    bool IsTileBackground() const override { return true; }
 
     // Resizes to w x h cells (both 0 when either is not positive): cells 0, all solid.
     void SetMapSize(int w, int h);

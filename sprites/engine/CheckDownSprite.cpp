@@ -11,19 +11,20 @@ TCheckDownSprite::TCheckDownSprite(TSprite* AParent) : TCheckSprite(AParent, "Ch
 
 void TCheckDownSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
-    // Twice, like every line probe: a trample can run twice in one frame.
-    Collide();
-    Collide();
+    // Twice, like every line probe: a trample can run twice in one frame. Without
+    // trampling the second test would only find what the first found, so it is not run.
+    CollideExceptProbes();
+    if (Special) CollideExceptProbes();
 }
 
 void TCheckDownSprite::DoCollide(TSprite* Other, bool&) {
-    if (dynamic_cast<TScrollBackground*>(Other) != nullptr) {
+    if (Other->IsTileBackground()) {
         Touch(Other);
-    } else if (auto* c = dynamic_cast<TSpriteContact*>(Other); c != nullptr && c->SolidUnderfoot()) {
+    } else if (TSpriteContact* c = Other->Contact(); c != nullptr && c->SolidUnderfoot()) {
         // The hero never comes to rest on a foe it cannot trample (a hedgehog): it sinks
         // into it and is hurt, whatever pixel its fall happened to end on.
-        auto* g = dynamic_cast<TGameSprite*>(Other);
-        if (!(Special && c->IsEnemy() && g != nullptr && !g->CanTrample)) Touch(Other);
+        auto* g = Special && c->IsEnemy() ? dynamic_cast<TGameSprite*>(Other) : nullptr;
+        if (g == nullptr || g->CanTrample) Touch(Other);
     }
     if (!Special) return;
     auto* g = dynamic_cast<TGameSprite*>(Other);

@@ -1,20 +1,22 @@
 // Side probes: solid things, and the obstacle markers beside them.
 #include "sprites/engine/CheckSideSprite.h"
 
-#include "sprites/objects/triggers/Obstacle.h"
+#include "sprites/engine/Sprite.h"
+
 
 TCheckSideSprite::TCheckSideSprite(TSprite* AParent, TProbeSide side)
     : TCheckSprite(AParent, "CheckLeftRight"), Side(side) {}
 
 void TCheckSideSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
-    Collide();
-    Collide();
+    // Line probes test twice per frame; a side probe's second test would find exactly what
+    // the first found (its reaction only records), so it is not run.
+    CollideExceptProbes();
 }
 
 void TCheckSideSprite::DoCollide(TSprite* Other, bool&) {
     if (SolidForAll(Other))
         Touch(Other);
-    else if (dynamic_cast<TObstacle*>(Other) != nullptr)
+    else if (Other->IsObstacleMarker())
         Special = true;
 }

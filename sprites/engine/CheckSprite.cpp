@@ -48,14 +48,14 @@ void TCheckSprite::SetPicture(std::string_view name) {
 }
 
 bool TCheckSprite::SolidForAll(TSprite* Other) {
-    if (dynamic_cast<TScrollBackground*>(Other) != nullptr) return true;
-    auto* c = dynamic_cast<TSpriteContact*>(Other);
+    if (Other->IsTileBackground()) return true;
+    TSpriteContact* c = Other->Contact();
     return c != nullptr && c->SolidForProbes();
 }
 
 void TCheckSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
-    Collide();
+    CollideExceptProbes();
 }
 
 void TCheckSprite::DoCollide(TSprite* Other, bool&) {

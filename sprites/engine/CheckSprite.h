@@ -18,6 +18,8 @@ public:
     void DoMove(int MoveCount) override;
     // Background, platforms and bricks are solid.
     void DoCollide(TSprite* Other, bool& Done) override;
+    // A probe is nobody's contact: probes touch one another all the time.
+    TSpriteContact* Contact() override { return nullptr; }
     // The background's tile test reports the cell here (-99: no solid tile).
     void SetTile(int32_t tile) override { Tile = tile; }
 

@@ -5,7 +5,7 @@ TCheckUpSprite::TCheckUpSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckU
 
 void TCheckUpSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
-    // Line probes test twice per frame; each touched sprite is seen twice.
-    Collide();
-    Collide();
+    // Line probes test twice per frame; a head probe's second test would find exactly what
+    // the first found (its reaction only records), so it is not run.
+    CollideExceptProbes();
 }

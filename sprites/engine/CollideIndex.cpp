@@ -21,6 +21,8 @@ void Span(int lo, int hi, int side, int& c0, int& c1) {
 
 }  // namespace
 
+bool TCollideIndex::IsProbe(const TSprite* s) { return s->TileRole == TTileRole::Probe; }
+
 void TCollideIndex::MarkDirty(TSprite* s) {
     if (queryActive_ && s->indexSlot_ >= 0) late_.insert(s->indexSlot_);
     if (!valid_ || s->indexDirty_) return;
@@ -30,6 +32,7 @@ void TCollideIndex::MarkDirty(TSprite* s) {
 
 void TCollideIndex::Rebuild() {
     for (auto& c : cells_) c.clear();
+    for (auto& c : probeCells_) c.clear();
     always_.clear();
     dirty_.clear();
     const int n = engine_.Count();
@@ -60,7 +63,7 @@ void TCollideIndex::Place(TSprite* s) {
     Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
     Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
-        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy).push_back(s->indexSlot_);
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy, IsProbe(s)).push_back(s->indexSlot_);
     s->indexMode_ = 1;
 }
 
@@ -81,7 +84,7 @@ void TCollideIndex::Unplace(TSprite* s) {
     if (s->indexMode_ == 1) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
-                auto& c = Cell(cx, cy);
+                auto& c = Cell(cx, cy, IsProbe(s));
                 auto it = std::find(c.begin(), c.end(), s->indexSlot_);
                 if (it != c.end()) {
                     *it = c.back();
@@ -95,7 +98,7 @@ void TCollideIndex::Unplace(TSprite* s) {
     s->indexMode_ = 0;
 }
 
-void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
+void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, bool skipProbes) {
     if (!valid_) {
         Rebuild();
     } else {
@@ -122,17 +125,19 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots) {
         size_t n = 0;
         const TRect* rects = rects_.data();
         for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx) {
-                const auto& cell = Cell(cx, cy);
-                if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
-                int* out = scratch_.data();
-                for (int slot : cell) {
-                    const TRect& r = rects[slot];
-                    out[n] = slot;
-                    n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
-                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
+            for (int cx = x0; cx <= x1; ++cx)
+                for (const bool probes : {false, true}) {
+                    if (probes && skipProbes) continue;
+                    const auto& cell = Cell(cx, cy, probes);
+                    if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
+                    int* out = scratch_.data();
+                    for (int slot : cell) {
+                        const TRect& r = rects[slot];
+                        out[n] = slot;
+                        n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                             (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
+                    }
                 }
-            }
         slots.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
     }
     slots.insert(slots.end(), always_.begin(), always_.end());

@@ -32,8 +32,9 @@ public:
 
     // Brings the cells up to date and lists, in creation order, the slots of children that
     // can hit rect: listed children whose rectangle overlaps it, and every child that is
-    // always asked (with children, or bounds of its own).
-    void BeginQuery(const TRect& rect, std::vector<int>& slots);
+    // always asked (with children, or bounds of its own). Probes are listed apart and left
+    // out when the asking sprite is a probe itself (the engine passes such pairs over).
+    void BeginQuery(const TRect& rect, std::vector<int>& slots, bool skipProbes = false);
     void EndQuery() {
         queryActive_ = false;
         late_.clear();
@@ -46,15 +47,18 @@ private:
     void Place(TSprite* s);
     void Unplace(TSprite* s);
     bool Restate(TSprite* s);
-    std::vector<int>& Cell(int cx, int cy) {
-        return cells_[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns + (cx & (kGridColumns - 1)))];
+    std::vector<int>& Cell(int cx, int cy, bool probe = false) {
+        return (probe ? probeCells_ : cells_)[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns +
+                                                                  (cx & (kGridColumns - 1)))];
     }
+    static bool IsProbe(const TSprite* s);
 
     TSpriteEngine& engine_;
     bool valid_ = false;
     bool queryActive_ = false;
     bool broken_ = false;
     std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(kGridColumns * kGridRows);
+    std::vector<std::vector<int>> probeCells_ = std::vector<std::vector<int>>(kGridColumns * kGridRows);
     // By slot: the rectangle a listed sprite had when last placed (still its rectangle
     // unless it has been marked dirty since).
     std::vector<TRect> rects_;

@@ -13,6 +13,7 @@ public:
 
     // Animation, then X -= ScrollDX and Y -= ScrollDY of the background while FollowScroll.
     void DoMove(int MoveCount) override;
+    TSpriteContact* Contact() override { return this; }
     // The hero landed on it (its foot probe, while CanTrample).
     virtual void OnTrample() {}
     // The map-object pass has positioned it.

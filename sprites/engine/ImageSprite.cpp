@@ -51,8 +51,9 @@ void TImageSprite::DoDraw() {
 }
 
 bool TImageSprite::HitTest(TSprite* Other) {
+    if (!PixelTest) return true;
     auto* other = dynamic_cast<TImageSprite*>(Other);
-    if (other == nullptr || !PixelTest) return true;
+    if (other == nullptr) return true;
     // A sprite without an image has an empty frame: it touches nothing pixel by pixel.
     if (Image == nullptr || other->Image == nullptr) return false;
     const TRect a = DrawRect();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "sprites/engine/CollideIndex.h"
+#include "sprites/engine/SpriteContact.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {
@@ -51,6 +52,8 @@ TSprite::~TSprite() {
 }
 
 void TSprite::DoCollide(TSprite*, bool&) {}
+
+TSpriteContact* TSprite::Contact() { return dynamic_cast<TSpriteContact*>(this); }
 void TSprite::DoDraw() {}
 void TSprite::DoMove(int) {}
 
@@ -153,8 +156,19 @@ void TSprite::Draw() {
     for (size_t i = 0; i < n && zOrder_ && i < zOrder_->size(); ++i) (*zOrder_)[i]->Draw();
 }
 
-int TSprite::Collide() {
+int TSprite::Collide() { return CollideWith(false); }
+
+int TSprite::CollideExceptProbes() { return CollideWith(true); }
+
+int TSprite::CollideWith(bool skipProbes) {
     if (engine_ == nullptr) return 0;
+    // A query started inside another one's DoCollide keeps its own rule.
+    struct Restore {
+        TSpriteEngine& e;
+        bool v;
+        ~Restore() { e.skipProbes_ = v; }
+    } restore{*engine_, engine_->skipProbes_};
+    engine_->skipProbes_ = skipProbes;
     return engine_->UseCollideIndex ? engine_->CollideIndexed(this) : engine_->CollideWalk(this);
 }
 

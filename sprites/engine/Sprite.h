@@ -14,6 +14,7 @@
 
 class TSpriteEngine;
 class TScrollBackground;
+class TSpriteContact;
 
 // How the level background's tile test records a hit on this sprite (the hero, a probe and
 // the walkers of class TEnemy1 set theirs in their constructors; subclasses inherit it).
@@ -52,6 +53,13 @@ public:
     // one report nothing.
     virtual std::optional<int32_t> TracedMode() const { return std::nullopt; }
     virtual std::optional<int32_t> TracedLife() const { return std::nullopt; }
+    // What the probes ask of every sprite they touch, many thousand times a frame, answered
+    // without a type test: the level classes' contact (TGameSprite and TSuperSprite answer
+    // at once; any other class through a cast), and whether it is a tile background or an
+    // obstacle marker.
+    virtual TSpriteContact* Contact();
+    virtual bool IsTileBackground() const { return false; }
+    virtual bool IsObstacleMarker() const { return false; }
     // The class's name as the game's design names it ("TTavioSprite"): the C++ type's
     // own name, except where a template builds several of the design's classes.
     virtual std::string ClassName() const;
@@ -80,6 +88,10 @@ public:
     void Draw();
     // Calls DoCollide for each sprite this one hits; returns the number of hits.
     int Collide();
+    // Collide for a probe's own test: other probes are passed over, neither asked nor
+    // counted, as a probe is nothing to another probe (a crowd of walkers has thousands of
+    // probes lying on one another).
+    int CollideExceptProbes();
 
     double WorldX() const;
     double WorldY() const;
@@ -105,6 +117,7 @@ protected:
 private:
     friend class TSpriteEngine;
     friend class TCollideIndex;
+    int CollideWith(bool skipProbes);
     void AddChild(TSprite* child);
     void RemoveChild(TSprite* child);
     void InsertZ(TSprite* child);

@@ -46,6 +46,11 @@ void TSpriteEngine::SetSurface(::Surface* surface) {
 
 void TSpriteEngine::VisitOne(TSprite* s) {
     if (!s->CollideEnabled) return;
+    // In a probe's own test other probes are passed over (CollideExceptProbes).
+    if (skipProbes_ && s->TileRole == TTileRole::Probe) {
+        VisitChildren(s);
+        return;
+    }
     if (s != HitSprite && Overlap(s->GetBounds(), HitRect) && HitSprite->HitTest(s) && s->HitTest(HitSprite)) {
         ++HitCount;
         HitSprite->DoCollide(s, HitDone);
@@ -88,7 +93,7 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
         std::vector<int>& v;
         ~Release() { e.slotPool_[static_cast<size_t>(--e.queryDepth_)] = std::move(v); }
     } release{*this, slots};
-    index_->BeginQuery(HitRect, slots);
+    index_->BeginQuery(HitRect, slots, skipProbes_);
     auto& late = index_->Late();
     size_t next = 0;
     int cursor = -1;

@@ -45,6 +45,7 @@ public:
 private:
     friend class TSprite;
     int CollideIndexed(TSprite* prober);
+    bool skipProbes_ = false;  // the query running is a probe's own test (CollideExceptProbes)
     void VisitOne(TSprite* s);
     void VisitChildren(TSprite* s);
     void ChildListChanged(TSprite* parent);

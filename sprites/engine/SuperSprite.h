@@ -32,6 +32,7 @@ public:
     // Kills the probes still alive: they leave with their owner.
     ~TSuperSprite() override;
 
+    TSpriteContact* Contact() override { return this; }
     // Animation; then, with PhysicsOn, Settle and Collide.
     void DoMove(int MoveCount) override;
     // Puts the probes around the current position and clears their hit flags.

@@ -156,7 +156,7 @@ void TEnemy1::Step(int MoveCount) {
         return;
     }
     FTime += MoveCount;
-    Collide();
+    if (ReactsToContacts()) Collide();
 }
 
 void TEnemy1::PlaceProbes() {

@@ -54,6 +54,10 @@ public:
 protected:
     // The removal when the hero dies or leaves; the boss stays for its own ending.
     virtual bool LeavesWithHero() const { return true; }
+    // Whether the step's collision test can do anything: the walker's own DoCollide does
+    // nothing, so the test is skipped (a crowd of walkers would spend most of its frame on
+    // it). A kind that overrides DoCollide must answer true.
+    virtual bool ReactsToContacts() const { return false; }
 
 private:
     void Step(int MoveCount);

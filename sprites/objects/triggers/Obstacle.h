@@ -5,6 +5,7 @@
 
 class TObstacle : public TImageSprite {
 public:
+    bool IsObstacleMarker() const override { return true; }
     explicit TObstacle(TSprite* AParent);
     // Animation, then it stays on its map cell: X -= ScrollDX, Y -= ScrollDY.
     void DoMove(int MoveCount) override;
