@@ -1,10 +1,6 @@
 // Profile-string files.
 #include "data/ProfileFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "media/TextCase.h"
 #include "media/WholeFile.h"
 
@@ -35,14 +31,20 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
 }  // namespace
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    std::ifstream f(path_, std::ios::binary);
-    if (!f) return;
     // A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
-    constexpr size_t kMaxLines = 100000;
-    std::string line;
-    while (lines_.size() < kMaxLines && std::getline(f, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines_.push_back(std::move(line));
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path_, kMaxBytes, &failure);
+    if (!bytes) {
+        if (failure != ReadFailure::Open) problem_ = ReadFailureText(path_, failure);
+        return;
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.emplace_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     loaded_ = true;
 }
@@ -121,8 +123,8 @@ void ProfileFile::Write(std::string_view section, std::string_view key, std::str
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), entry);
 }
 
-bool ProfileFile::Flush() const {
+bool ProfileFile::Flush(std::string* why) const {
     std::string text;
     for (const std::string& line : lines_) text += line + "\r\n";
-    return WriteWholeFile(path_, text);
+    return WriteWholeFile(path_, text, why);
 }
