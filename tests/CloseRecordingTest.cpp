@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 #include <sstream>
 
 #include "app/Application.h"
@@ -132,26 +133,36 @@ TEST(CloseRecording, EveryWayOfClosingLeavesAReplayThatVerifies) {
     EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
-// The real window on a virtual display, ended by a signal as a desktop session ends it.
-TEST(CloseRecording, ASignalledWindowWritesItsRecording) {
+// The real window on a virtual display, closed as a player or a desktop session closes
+// it: signals, and where the X helper is built, the close box and Alt+F4.
+TEST(CloseRecording, ARealWindowClosedEachWayWritesARecordingThatVerifies) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     GameDir dir("close-window");
     std::string preload;
     if (const char* p = std::getenv("ZOG_WINDOW_PRELOAD"); p && *p) preload = std::string(" LD_PRELOAD='") + p + "'";
-    for (const char* signal : {"TERM", "INT"}) {
-        SCOPED_TRACE(signal);
+    struct Way {
+        const char* name;
+        std::string closer;  // shell words run with the game's pid in $pid
+    };
+    std::vector<Way> ways = {{"SIGTERM", "kill -TERM \\$pid"}, {"SIGINT", "kill -INT \\$pid"}};
+#ifdef X_CLOSE_EXE
+    ways.push_back({"close box", "'" X_CLOSE_EXE "' close ZOG"});
+    ways.push_back({"Alt+F4", "'" X_CLOSE_EXE "' alt-f4 ZOG"});
+#endif
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
         const std::string replay = dir / "w.replay";
         fs::remove(replay);
-        // The game runs in the background; once it has drawn for a while it is signalled.
+        // The game runs in the background; once it has drawn for a while it is closed.
         std::string cmd = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c \"env SDL_AUDIODRIVER=dummy" +
-                          preload + " '" ZOG_EXE "' --record '" + replay +
-                          "' --scene 2 & pid=\\$!; sleep 4; kill -" + signal + " \\$pid; wait \\$pid\" > '" +
-                          dir / "w.log" + "' 2>&1";
+                          preload + " '" ZOG_EXE "' --record '" + replay + "' --scene 2 & pid=\\$!; sleep 4; " +
+                          way.closer + "; wait \\$pid\" > '" + dir / "w.log" + "' 2>&1";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "w.log");
         std::string text = Read(replay);
         ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << Read(dir / "w.log");
         EXPECT_NE(text.find("  # last frame\n"), std::string::npos);
+        EXPECT_NE(text.find("\n40 hash:"), std::string::npos) << "the window ran for a while before it closed";
         EXPECT_EQ(Zog("--replay '" + replay + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
     }
 }
