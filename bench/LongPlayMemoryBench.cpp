@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "companion/Companion.h"
 #include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
@@ -80,6 +81,9 @@ void BM_LongPlayMemory(benchmark::State& state) {
     state.counters["scenes"] = static_cast<double>(scenesSeen.size());
     state.counters["levels"] = static_cast<double>(levelsPlayed.size());
     state.counters["level_count"] = levels;
+    // The log keeps its last entries in memory (a bounded number): part of any growth.
+    state.counters["log_entries"] = static_cast<double>(companion::LoggedTotal());
+    state.counters["log_kept"] = static_cast<double>(companion::LoggedMessages().size());
     state.counters["rss_peak_kb"] = std::max(peak, end);
     state.counters["frames"] = static_cast<double>(app.FramesRun());
 }
