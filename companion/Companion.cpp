@@ -122,7 +122,11 @@ void ErrorLog(std::string_view message) {
     try {
         auto& memory = Memory();
         ++g_loggedTotal;
-        memory.emplace_back(message);
+        // Kept whole up to a bound each, so the memory stays bounded with the count.
+        if (message.size() <= kLogMemoryEntryBytes)
+            memory.emplace_back(message);
+        else
+            memory.emplace_back(std::string(message.substr(0, kLogMemoryEntryBytes)) + "...");
         if (memory.size() > kLogMemory) memory.pop_front();
 
         // The stamp is for the reader of the log only; no game state depends on it.

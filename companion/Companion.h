@@ -33,11 +33,13 @@ constexpr std::size_t kMaxLogBytes = 1u << 20;
 constexpr std::size_t kKeptLogBytes = kMaxLogBytes / 2;
 inline constexpr char kLogFileName[] = "Log.txt";
 
-// The messages logged since start (at most kLogMemory, oldest dropped first).
+// The messages logged since start (at most kLogMemory, oldest dropped first; each at most
+// kLogMemoryEntryBytes, longer ones cut).
 const std::deque<std::string>& LoggedMessages();
 // How many messages were logged since start, the dropped ones included.
 std::size_t LoggedTotal();
 constexpr std::size_t kLogMemory = 4096;
+constexpr std::size_t kLogMemoryEntryBytes = 4096;  // a longer message is kept cut, with "..."
 
 void ShowAboutBox();
 void FreeAboutBox();

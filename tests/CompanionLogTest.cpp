@@ -73,6 +73,8 @@ TEST(CompanionLog, TheLogKeepsItsNewestPartBelowTheBound) {
     companion::ErrorLog(std::string(3 * companion::kMaxLogBytes, 'y') + "END");
     EXPECT_LE(fs::file_size(log), companion::kMaxLogBytes);
     EXPECT_NE(Read(log).find("yyyEND\n"), std::string::npos);
+    // In memory it is kept cut.
+    EXPECT_EQ(companion::LoggedMessages().back().size(), companion::kLogMemoryEntryBytes + 3);
 }
 
 TEST(CompanionLog, ALinkAtTheLogIsNotFollowed) {
