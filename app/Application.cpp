@@ -1,6 +1,7 @@
 // The run: start-up, the message loop, scripts, replays and the headless outputs.
 #include "app/Application.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "app/StateDump.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
+#include "media/AtomicFile.h"
 #include "media/Png.h"
 #include "media/Random.h"
 #include "media/Utf8.h"
@@ -26,9 +28,34 @@ std::unique_ptr<ScriptPlayer> LoadScript(const CommandLine& o, std::string& prob
     return std::make_unique<ScriptPlayer>(std::move(*s));
 }
 
-void WriteJson(const std::string& path, const nlohmann::json& j) {
-    if (!WriteWholeFile(path, j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
-        companion::ErrorLog("cannot write " + path);
+// Set by SIGTERM and SIGINT: the run closes as the window's close box closes it, so the
+// settings, the recording and the other outputs are still written.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void StopPolitely(int signal) { g_stopSignal = signal; }
+
+// The handlers the run replaced, given back when it ends.
+struct sigaction g_oldTerm{}, g_oldInt{};
+
+void CatchStopSignals() {
+    struct sigaction action{};
+    action.sa_handler = StopPolitely;
+    sigemptyset(&action.sa_mask);
+    g_stopSignal = 0;
+    sigaction(SIGTERM, &action, &g_oldTerm);
+    sigaction(SIGINT, &action, &g_oldInt);
+}
+
+void ReleaseStopSignals() {
+    sigaction(SIGTERM, &g_oldTerm, nullptr);
+    sigaction(SIGINT, &g_oldInt, nullptr);
+}
+
+// Where a file the run writes is checked before the first frame: "" when a save there
+// would work, the reason when not.
+std::string OutputProblem(const std::string& path) {
+    std::string why;
+    return CanSaveAt(path, why) ? std::string() : why;
 }
 
 }  // namespace
@@ -53,7 +80,10 @@ Application::Application(Platform& machine, const CommandLine& options)
     Rng().Seed(seed);
 
     // A replay starts where its run started, unless the command line says otherwise.
-    if (script_ && !options_.level) options_.level = script_->Script().level;
+    if (script_ && !options_.level && script_->Script().level) {
+        options_.level = script_->Script().level;
+        levelSource_ = ScriptPath() + ": line " + std::to_string(script_->Script().headerLine) + ": level=";
+    }
     if (script_ && !options_.scene) options_.scene = script_->Script().scene;
 
     if (options_.frames)
@@ -72,13 +102,33 @@ Application::Application(Platform& machine, const CommandLine& options)
         recorder_ = std::make_unique<ReplayRecorder>(seed, options_.level, options_.scene);
         platform_.StartRecording(*recorder_, frame_);
     }
+    // Every output is checked before the first frame: a run that could not write what
+    // it was asked for stops here rather than run for nothing.
+    for (const std::string* out : {&options_.screenshot, &options_.stateFile, &options_.recordFile}) {
+        if (out->empty()) continue;
+        if (std::string why = OutputProblem(*out); !why.empty()) {
+            problem_ = why;
+            return;
+        }
+    }
     if (!options_.traceFile.empty()) {
-        trace_.open(options_.traceFile, std::ios::binary | std::ios::trunc);
-        if (!trace_) problem_ = "cannot write " + options_.traceFile;
+        trace_ = std::make_unique<AtomicFile>(options_.traceFile);
+        if (!trace_->Ok()) {
+            problem_ = trace_->Error();
+            return;
+        }
     }
     if (!options_.shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.shotsDir, ec);
+        if (ec) {
+            problem_ = "cannot make the folder " + options_.shotsDir + ": " + ec.message();
+            return;
+        }
+        if (std::string why = OutputProblem(ShotPath(0)); !why.empty()) {
+            problem_ = why;
+            return;
+        }
     }
     companion::Bind([&clock = platform_.GetClock()](uint32_t ms) { clock.Sleep(ms); },
                     [&boxes = platform_.GetDialogs()](const std::string& text, const std::string& caption) {
@@ -98,7 +148,7 @@ bool Application::LoadAnswers(const std::string& path) {
     ReadFailure failure;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxBytes, &failure);
     if (!bytes) {
-        problem_ = failure == ReadFailure::TooLarge ? path + " is too large for an answers file" : "cannot read " + path;
+        problem_ = ReadFailureText(path, failure);
         return false;
     }
     ScriptedDialogs* answers = platform_.ScriptAnswers();
@@ -110,10 +160,56 @@ bool Application::LoadAnswers(const std::string& path) {
     return true;
 }
 
+std::string Application::ScriptPath() const {
+    return !options_.replayFile.empty() ? options_.replayFile : options_.inputFile;
+}
+
+std::string Application::ShotPath(long frame) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
+    return (std::filesystem::path(options_.shotsDir) / name).string();
+}
+
+void Application::RunFailed(const std::string& why) {
+    companion::ErrorLog(why);
+    std::fprintf(stderr, "zog: %s\n", why.c_str());
+    failed_ = true;
+}
+
+bool Application::CheckStart() {
+    // What can only be checked against the loaded game: the level and the script's menu items.
+    if (options_.level && form_->StartedUp() && *options_.level >= form_->LevelCount()) {
+        std::string where = levelSource_.empty() ? "--level " : levelSource_;
+        problem_ = where + std::to_string(*options_.level) + ": there are levels 0.." +
+                   std::to_string(form_->LevelCount() - 1);
+        return false;
+    }
+    if (script_)
+        for (const ScriptLine& line : script_->Script().lines)
+            for (const ScriptEvent& e : line.events)
+                if (e.kind == ScriptEvent::Kind::Menu && e.value != TMainForm::kSystemMenuItem &&
+                    !form_->Menu.Find(e.value)) {
+                    problem_ = ScriptPath() + ": line " + std::to_string(line.lineNo) + ": no menu item '" +
+                               e.value + "'";
+                    return false;
+                }
+    return true;
+}
+
 void Application::Start() {
     if (started_) return;
     started_ = true;
+    CatchStopSignals();
     form_->FormCreate();
+    if (!CheckStart()) return;
+    if (!form_->StartedUp()) {
+        // The window stays up with what was set up, as start-up leaves it; the run still
+        // says that it did not come up whole.
+        std::string last = companion::LoggedMessages().empty() ? "" : ": " + companion::LoggedMessages().back();
+        RunFailed("start-up stopped before the game could run" + last);
+        failed_ = false;
+        startupStopped_ = true;
+    }
     if (options_.fullscreen && !form_->Options.FullScreen) form_->OptionFullScreenClick();
     // Development starts: a level and a scene chosen on the command line.
     if (options_.level) form_->Game.player.level = *options_.level;
@@ -124,9 +220,14 @@ void Application::Start() {
 int Application::Run() {
     if (!Ready()) return 2;
     Start();
+    if (!Ready()) {
+        std::fprintf(stderr, "zog: %s\n", problem_.c_str());
+        return 2;
+    }
     while (Step()) {
     }
     Finish();
+    if (failed_ || startupStopped_) return 1;
     if (!check_) return 0;
     if (verifyFailure_.empty())
         if (std::optional<std::string> missing = check_->Unchecked()) verifyFailure_ = *missing;
@@ -141,7 +242,12 @@ int Application::Run() {
 
 bool Application::Step() {
     if (!started_) Start();
-    if (finished_ || !verifyFailure_.empty()) return false;
+    if (!Ready() || finished_ || failed_ || !verifyFailure_.empty()) return false;
+    if (g_stopSignal) {
+        companion::ErrorLog(std::string("closing on ") + (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+        g_stopSignal = 0;
+        form_->RequestClose();
+    }
     if (frameLimit_ >= 0 && frame_ >= frameLimit_) return false;
     platform_.PumpEvents(*this);
     if (form_->CloseRequested()) return false;
@@ -204,7 +310,10 @@ void Application::ApplyScript() {
                     break;
                 case ScriptEvent::Kind::Menu:
                     if (recorder_) recorder_->Menu(frame_, e.value);
-                    form_->MenuClick(e.value);
+                    if (!form_->MenuClick(e.value))
+                        RunFailed(ScriptPath() + ": line " + std::to_string(line->lineNo) + ": menu item '" +
+                                  e.value + "' cannot be clicked at frame " + std::to_string(frame_) +
+                                  " (disabled, hidden or a submenu)");
                     break;
                 case ScriptEvent::Kind::Text: {
                     const std::string& typed = e.value;
@@ -221,28 +330,38 @@ void Application::ApplyScript() {
 }
 
 void Application::AfterFrame() {
-    if (trace_.is_open() || recorder_ || check_) {
+    if (trace_ || recorder_ || check_) {
         StateHash hash = HashState(*form_);
         if (recorder_) recorder_->Hash(frame_, hash);
         if (check_ && verifyFailure_.empty())
             if (std::optional<std::string> wrong = check_->Check(frame_, hash)) verifyFailure_ = *wrong;
-        if (trace_.is_open())
-            trace_ << TraceRecord(*form_, frame_, hash.total, options_.traceSprites)
-                          .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                   << "\n";
+        if (trace_ && trace_->Ok()) {
+            std::string line = TraceRecord(*form_, frame_, hash.total, options_.traceSprites)
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                               "\n";
+            if (!trace_->Write(line.data(), line.size())) RunFailed(trace_->Error());
+        }
     }
     if (options_.shotsEvery > 0 && frame_ % options_.shotsEvery == 0) {
-        char name[32];
-        std::snprintf(name, sizeof name, "frame_%06ld.png", frame_);
-        WritePng((std::filesystem::path(options_.shotsDir) / name).string(), surface_);
+        std::string why;
+        if (!WritePng(ShotPath(frame_), surface_, &why)) RunFailed(why);
     }
 }
 
 void Application::Finish() {
     if (!started_ || finished_) return;
     finished_ = true;
-    if (!options_.screenshot.empty() && !WritePng(options_.screenshot, surface_))
-        companion::ErrorLog("cannot write " + options_.screenshot);
+    // A signal that arrives while the outputs are written ends the program at once.
+    ReleaseStopSignals();
+    if (!Ready()) {
+        // Refused before the first frame: the form goes down, no output is written.
+        form_->FormCloseQuery();
+        form_->FormClose();
+        form_->FormDestroy();
+        return;
+    }
+    std::string why;
+    if (!options_.screenshot.empty() && !WritePng(options_.screenshot, surface_, &why)) RunFailed(why);
     // The state is the last frame's, taken before the form goes down.
     nlohmann::json state;
     if (!options_.stateFile.empty()) state = StateRecord(*form_, platform_, frame_);
@@ -254,13 +373,15 @@ void Application::Finish() {
         // What shutdown logged and asked belongs to the run as well.
         state["log"] = LogRecord();
         state["boxes"] = platform_.Boxes().Boxes();
-        WriteJson(options_.stateFile, state);
+        if (!WriteWholeFile(options_.stateFile,
+                            state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &why))
+            RunFailed(why);
     }
     if (recorder_) {
         recorder_->End(frame_);
-        if (!recorder_->Save(options_.recordFile)) companion::ErrorLog("cannot write " + options_.recordFile);
+        if (!recorder_->Save(options_.recordFile, &why)) RunFailed(why);
     }
-    trace_.close();
+    if (trace_ && trace_->Ok() && !trace_->Commit()) RunFailed(trace_->Error());
 }
 
 // ---------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 // screenshots, trace and state the options ask for, and takes the form down.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/MainForm.h"
 #include "app/RunPlatform.h"
+#include "media/AtomicFile.h"
 #include "media/Platform.h"
 #include "media/Surface.h"
 
@@ -24,8 +24,10 @@ public:
     bool Ready() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
 
-    // Runs until the window closes or the frame count is reached; returns the exit code
-    // (1 when --verify found a frame that differs from the recording).
+    // Runs until the window closes, the frame count is reached or SIGTERM / SIGINT
+    // arrives (then it closes as the close box does); returns the exit code: 2 when the
+    // run was refused before its first frame, 1 when an output could not be written, a
+    // script's menu item could not be clicked or --verify found a frame that differs.
     int Run();
     // With --verify: the first difference found, or empty while every frame matched.
     const std::string& VerifyFailure() const { return verifyFailure_; }
@@ -59,6 +61,13 @@ private:
     // are timed by the machine's real clock (a script's virtual clock repeats by itself).
     bool RecordsTicks() const { return !ScriptDriven() && !platform_.Headless(); }
     bool LoadAnswers(const std::string& path);
+    // The level and the script's menu items against the loaded game; false (Problem()
+    // says why) when they do not fit.
+    bool CheckStart();
+    // One line on standard error and in the log; the run ends with a non-zero status.
+    void RunFailed(const std::string& why);
+    std::string ScriptPath() const;
+    std::string ShotPath(long frame) const;
 
     CommandLine options_;
     std::string problem_;
@@ -67,13 +76,16 @@ private:
     Surface surface_;
     std::unique_ptr<TMainForm> form_;
     std::unique_ptr<ReplayRecorder> recorder_;
-    std::ofstream trace_;
+    std::unique_ptr<AtomicFile> trace_;  // saved whole when the run ends
     std::unique_ptr<HashCheck> check_;  // with --verify
     std::string verifyFailure_;
     long frame_ = 0;      // frames run so far; the next frame's number
     long frameLimit_ = -1;
     bool started_ = false;
     bool finished_ = false;
+    bool failed_ = false;      // an output or a script step failed: the exit status says so
+    bool startupStopped_ = false;  // FormCreate stopped early: the run goes on, the status says so
+    std::string levelSource_;  // where the start level came from, when a replay's header
     // Events from the machine are ignored while a script drives the run.
     bool ScriptDriven() const { return script_ != nullptr; }
 };

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -44,7 +45,13 @@ std::string CommandLineHelp() {
            "                       frame, when the run ends (window, script or headless)\n"
            "  --replay FILE        play a recorded replay back\n"
            "  --verify             with --replay: run headless and stop with exit status 1 at\n"
-           "                       the first frame whose state hash differs from the recording\n";
+           "                       the first frame whose state hash differs from the recording\n"
+           "\n"
+           "Files are written whole or not at all. Exit status: 0 for a run that did all it\n"
+           "was asked; 2 when the options, a script or an output are refused before the first\n"
+           "frame; 1 when an output cannot be written at the end, a script's menu item cannot\n"
+           "be clicked, or --verify finds a difference. SIGTERM and SIGINT close the game as\n"
+           "its close box does.\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -53,8 +60,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         error = std::move(message);
         return std::nullopt;
     };
+    std::set<std::string_view> seen;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
+        // An option given twice would silently take its last value.
+        if (!seen.insert(a == "-h" ? "--help" : a).second) return fail(std::string(a) + " is given twice");
         // The option's value: the next argument.
         auto next = [&](std::string_view& out) {
             if (i + 1 >= argc) return false;

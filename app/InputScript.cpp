@@ -132,13 +132,15 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             };
             std::optional<uint64_t> level, scene;
             if (!field(" seed=", 0, UINT64_MAX, script.seed)) return fail("bad seed");
-            if (!field(" level=", 0, 1'000'000, level)) return fail("bad level (0..1000000)");
-            if (!field(" scene=", 1, 11, scene)) return fail("bad scene (1..11)");
+            if (!field(" level=", 0, 1'000'000, level)) return fail("level= takes a level index 0..1000000");
+            if (!field(" scene=", 1, 11, scene)) return fail("scene= takes a scene number 1..11");
             if (level) script.level = static_cast<int>(*level);
             if (scene) script.scene = static_cast<int>(*scene);
+            script.headerLine = lineNo;
             continue;
         }
         ScriptLine sl;
+        sl.lineNo = lineNo;
         size_t sp = line.find_first_of(" \t");
         std::string_view frameText = line.substr(0, sp);
         auto [p, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), sl.frame);
@@ -234,7 +236,8 @@ std::optional<InputScript> LoadInputScript(const std::string& path, std::string&
     ReadFailure failure;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxBytes, &failure);
     if (!bytes) {
-        error = failure == ReadFailure::TooLarge ? path + " is too large for an input script" : "cannot read " + path;
+        error = failure == ReadFailure::TooLarge ? path + " is too large for an input script"
+                                                 : ReadFailureText(path, failure);
         return std::nullopt;
     }
     std::optional<InputScript> s = ParseInputScript(std::string(bytes->begin(), bytes->end()), error);
@@ -258,28 +261,35 @@ ReplayRecorder::ReplayRecorder(uint64_t seed, std::optional<int> level, std::opt
     text_ += "\n";
 }
 
-void ReplayRecorder::Key(long frame, const KeyEvent& key) {
-    text_ += std::to_string(frame) + " " + KeyToken(key) + "\n";
-}
-
-void ReplayRecorder::Text(long frame, char32_t character) {
-    text_ += std::to_string(frame) + " text:";
-    utf8::Append(text_, character);
+void ReplayRecorder::Line(long frame, const std::string& line) {
+    if (frame != lastFrame_) {
+        lastFrame_ = frame;
+        lastFrameStart_ = text_.size();
+    }
+    text_ += line;
     text_ += "\n";
 }
 
+void ReplayRecorder::Key(long frame, const KeyEvent& key) { Line(frame, std::to_string(frame) + " " + KeyToken(key)); }
+
+void ReplayRecorder::Text(long frame, char32_t character) {
+    std::string line = std::to_string(frame) + " text:";
+    utf8::Append(line, character);
+    Line(frame, line);
+}
+
 void ReplayRecorder::Menu(long frame, const std::string& item) {
-    text_ += std::to_string(frame) + " menu:" + item + "\n";
+    Line(frame, std::to_string(frame) + " menu:" + item);
 }
 
 void ReplayRecorder::Answer(long frame, const std::string& answer) {
     std::string clean;
     for (char c : answer) clean += (c == '\n' || c == '\r') ? ' ' : c;
-    text_ += std::to_string(frame) + " answer:" + clean + "\n";
+    Line(frame, std::to_string(frame) + " answer:" + clean);
 }
 
 void ReplayRecorder::Tick(long frame, uint32_t tick) {
-    text_ += std::to_string(frame) + " tick:" + std::to_string(tick) + "\n";
+    Line(frame, std::to_string(frame) + " tick:" + std::to_string(tick));
 }
 
 void ReplayRecorder::Held(long frame, InputSet held) {
@@ -289,7 +299,7 @@ void ReplayRecorder::Held(long frame, InputSet held) {
     if (held == 0) line += " none";
     for (int s = 0; s < kInputStateCount; ++s)
         if (held & Bit(static_cast<InputState>(s))) line += " " + std::string(InputStateName(static_cast<InputState>(s)));
-    text_ += line + "\n";
+    Line(frame, line);
 }
 
 void ReplayRecorder::Hash(long frame, const StateHash& hash) {
@@ -297,7 +307,7 @@ void ReplayRecorder::Hash(long frame, const StateHash& hash) {
     // An hours-long recording in a window keeps its input but no longer its hashes.
     if (text_.size() >= kMaxHashedBytes) {
         hashesEnded_ = true;
-        text_ += std::to_string(frame) + " hash:end\n";
+        Line(frame, std::to_string(frame) + " hash:end");
         return;
     }
     std::string line = std::to_string(frame) + " hash:" + HashHex(hash.total);
@@ -310,13 +320,14 @@ void ReplayRecorder::Hash(long frame, const StateHash& hash) {
         line += " " + names[i] + "=" + ShortHashHex(v);
     }
     firstHash_ = false;
-    text_ += line + "\n";
+    Line(frame, line);
 }
 
 void ReplayRecorder::End(long framesRun) {
     if (ended_) return;
     ended_ = true;
+    if (lastFrame_ >= framesRun) text_.resize(lastFrameStart_);
     if (framesRun > 0) text_ += std::to_string(framesRun - 1) + "  # last frame\n";
 }
 
-bool ReplayRecorder::Save(const std::string& path) const { return WriteWholeFile(path, text_); }
+bool ReplayRecorder::Save(const std::string& path, std::string* why) const { return WriteWholeFile(path, text_, why); }

@@ -34,6 +34,7 @@ struct ScriptEvent {
 
 struct ScriptLine {
     long frame = 0;
+    long lineNo = 0;  // in the script's text, counting from 1, for messages
     std::optional<InputSet> held;  // set: replaces the held states
     std::optional<uint32_t> tick;  // set: the clock at the start of the frame
     std::vector<ScriptEvent> events;
@@ -50,6 +51,7 @@ struct InputScript {
     std::optional<uint64_t> seed;
     std::optional<int> level;  // the run's starting level and scene, when it chose them
     std::optional<int> scene;
+    long headerLine = 0;  // the "zog-replay" line, when there is one
     std::vector<ScriptLine> lines;
     std::vector<RecordedHash> hashes;  // by frame, ascending
     std::optional<long> hashesEnd;     // the frame from which on none were kept
@@ -98,12 +100,20 @@ public:
     // Written until the replay holds kMaxHashedBytes; then one "hash:end" line.
     void Hash(long frame, const StateHash& hash);
     static constexpr size_t kMaxHashedBytes = 64u << 20;
-    void End(long framesRun);              // closes the script with the run's length
+    // Closes the script with the run's length. What arrived for a frame that never ran
+    // (the key or the menu click that closed the window) is left out: a replay holds the
+    // frames that ran, in frame order, however the run ended.
+    void End(long framesRun);
     const std::string& Text() const { return text_; }
-    bool Save(const std::string& path) const;
+    bool Save(const std::string& path, std::string* why = nullptr) const;
 
 private:
+    // Appends one line of frame n.
+    void Line(long frame, const std::string& line);
+
     std::string text_;
+    long lastFrame_ = -1;         // the frame of the last line
+    size_t lastFrameStart_ = 0;   // where that frame's lines begin in text_
     InputSet lastHeld_ = 0;
     std::vector<uint32_t> lastFields_;  // short field hashes of the last hash line
     bool firstHash_ = true;

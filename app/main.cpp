@@ -1,10 +1,13 @@
 // Program entry: parses the options, picks the windowed or the headless platform and
 // runs the game.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "companion/Companion.h"
+#include "data/Settings.h"
 #include "media/SplashWindow.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/SdlPlatform.h"
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;
     }
+
+    // The log lives beside the settings.
+    companion::SetLogFile((std::filesystem::path(ProgramDirectory()) / companion::kLogFileName).string());
 
     TtfTextRasterizer text;
     if (!text.Ready()) std::fprintf(stderr, "zog: %s\n", text.Problem().c_str());
@@ -42,6 +48,7 @@ int main(int argc, char** argv) {
 
     Application app(*platform, *options);
     if (!app.Ready()) {
+        companion::ErrorLog(app.Problem());
         std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
         return 2;
     }

@@ -18,8 +18,8 @@ using WaitFunction = std::function<void(uint32_t ms)>;
 using MessageBoxFunction = std::function<void(const std::string& text, const std::string& caption)>;
 void Bind(WaitFunction wait, MessageBoxFunction messageBox);
 
-// Appends one time-stamped UTF-8 line to "Log.txt" in the working directory. Never throws;
-// a log that cannot be opened is skipped. The last entries are also kept in memory.
+// Appends one time-stamped UTF-8 line to the log file, if one is set. Never throws; a log
+// that cannot be opened is skipped. The last entries are also kept in memory.
 void ErrorLog(std::string_view message);
 
 // Whether ErrorLog keeps anything (on by default). The fuzz targets turn it off: they
@@ -28,9 +28,24 @@ void ErrorLog(std::string_view message);
 // to the fuzzer's leak check) may slow them.
 void SetLogEnabled(bool enabled);
 
-// The messages logged since start (at most kLogMemory, oldest dropped first).
+// Where ErrorLog writes: a file's path, or empty for memory only. Memory only is the
+// default, so tests and fuzz targets never write a log to disk; the game names "Log.txt"
+// beside its settings. The file stays below kMaxLogBytes: when a line would pass it, the
+// older part is dropped and about the newest kKeptLogBytes are kept. The file is opened
+// for each line, never through a link.
+void SetLogFile(std::string path);
+const std::string& LogFile();
+constexpr std::size_t kMaxLogBytes = 1u << 20;
+constexpr std::size_t kKeptLogBytes = kMaxLogBytes / 2;
+inline constexpr char kLogFileName[] = "Log.txt";
+
+// The messages logged since start (at most kLogMemory, oldest dropped first; each at most
+// kLogMemoryEntryBytes, longer ones cut).
 const std::deque<std::string>& LoggedMessages();
+// How many messages were logged since start, the dropped ones included.
+std::size_t LoggedTotal();
 constexpr std::size_t kLogMemory = 4096;
+constexpr std::size_t kLogMemoryEntryBytes = 4096;  // a longer message is kept cut, with "..."
 
 void ShowAboutBox();
 void FreeAboutBox();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "companion/Companion.h"
+#include "data/Settings.h"
 #include "media/Dialogs.h"
 
 TGamePack::TGamePack()
@@ -16,8 +17,10 @@ bool TGamePack::CheckGameFiles() const {
         // The memory manager and the companion library are linked into the executable on
         // this platform; there is no file to find.
         if (name == "BORLNDMM.DLL" || name == "zog.dll") continue;
+        // The settings live in the program's folder, the other files in the working one.
+        const std::string path = name == kSettingsFileName ? SettingsPath() : name;
         std::error_code ec;
-        if (!std::filesystem::exists(name, ec)) {
+        if (!std::filesystem::exists(path, ec)) {
             companion::ErrorLog("File missing:" + name);
             complete = false;
         }

@@ -1,16 +1,12 @@
 // Profile-string files.
 #include "data/ProfileFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "media/TextCase.h"
 #include "media/WholeFile.h"
 
 namespace {
 
-// A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
+// A bound on the lines kept, as kMaxBytes bounds the bytes read.
 constexpr size_t kMaxLines = 100000;
 
 std::string_view Trim(std::string_view s) {
@@ -47,27 +43,30 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
 
 }  // namespace
 
-void ProfileFile::AddLine(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(std::move(line));
-}
-
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    std::ifstream f(path_, std::ios::binary);
-    if (!f) return;
-    std::string line;
-    while (lines_.size() < kMaxLines && std::getline(f, line)) AddLine(std::move(line));
-    loaded_ = true;
-}
-
-ProfileFile::ProfileFile(std::string path, std::string_view text) : path_(std::move(path)), loaded_(true) {
+void ProfileFile::SetText(std::string_view text) {
     // Lines as getline splits them: a text ending in a line break has no empty last line.
     while (!text.empty() && lines_.size() < kMaxLines) {
         size_t end = text.find('\n');
-        AddLine(std::string(text.substr(0, end)));
+        std::string line(text.substr(0, end));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(std::move(line));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
+    loaded_ = true;
 }
+
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
+    // A settings file is a few hundred bytes; a bound keeps a wrong file from filling memory.
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path_, kMaxBytes, &failure);
+    if (!bytes) {
+        if (failure != ReadFailure::Open) problem_ = ReadFailureText(path_, failure);
+        return;
+    }
+    SetText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+ProfileFile::ProfileFile(std::string path, std::string_view text) : path_(std::move(path)) { SetText(text); }
 
 std::optional<std::string> ProfileFile::Read(std::string_view section, std::string_view key) const {
     bool inSection = false;
@@ -149,4 +148,4 @@ std::string ProfileFile::Text() const {
     return text;
 }
 
-bool ProfileFile::Flush() const { return WriteWholeFile(path_, Text()); }
+bool ProfileFile::Flush(std::string* why) const { return WriteWholeFile(path_, Text(), why); }

@@ -3,6 +3,7 @@
 // are kept as they are when it writes the file back.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,16 @@
 
 class ProfileFile {
 public:
-    // Reads path; a missing or unreadable file reads as empty (Loaded() false).
+    // Reads path; a missing, unreadable or oversized file reads as empty (Loaded() false;
+    // Problem() says why, except for a file that is simply absent).
     explicit ProfileFile(std::string path);
     // The file's text as given, not read from disk (Loaded() true); Flush writes to path.
     ProfileFile(std::string path, std::string_view text);
+    static constexpr std::uintmax_t kMaxBytes = 1u << 20;
 
     bool Loaded() const { return loaded_; }
+    const std::string& Path() const { return path_; }
+    const std::string& Problem() const { return problem_; }
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback) const;
     // An integer value, as the platform reads one: an optional sign and the leading
@@ -31,13 +36,14 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view value);
     // The whole file as Flush writes it: every line closed by CR LF.
     std::string Text() const;
-    // Writes the whole file to a temporary file beside it and renames it over the old one.
-    bool Flush() const;
+    // Saves the whole file (WriteWholeFile); false, and *why says why, when it cannot.
+    bool Flush(std::string* why = nullptr) const;
 
 private:
-    void AddLine(std::string line);
+    void SetText(std::string_view text);
 
     std::string path_;
     bool loaded_ = false;
+    std::string problem_;
     std::vector<std::string> lines_;
 };

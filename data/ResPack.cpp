@@ -101,7 +101,8 @@ void ApplyColorTable(TResLists& lists, Surface& surface) {
 std::string DatedPackCopyName(const std::string& dateText) { return dateText + kPackFileName; }
 
 void SaveResPack(const TResLists& lists, const std::string& fileName, bool makeCopy) {
-    if (!WriteWholeFile(fileName, WriteResPack(lists))) throw std::runtime_error("cannot write " + fileName);
+    std::string why;
+    if (!WriteWholeFile(fileName, WriteResPack(lists), &why)) throw std::runtime_error(why);
     if (makeCopy) {
         std::time_t now = std::time(nullptr);
         char date[32];

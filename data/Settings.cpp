@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,8 +27,20 @@ std::string ProgramDirectory() {
 
 std::string SettingsPath() { return (std::filesystem::path(ProgramDirectory()) / kSettingsFileName).string(); }
 
+std::string CutName(const std::string& name) {
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < name.size() && characters < kMaxNameLength; ++characters) {
+        // A character's first byte and its continuation bytes (10xxxxxx) stay together.
+        ++at;
+        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
+    }
+    return name.substr(0, at);
+}
+
 bool LoadSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
-    return LoadSettings(settings, ProfileFile(path), dialogs);
+    ProfileFile ini(path);
+    if (!ini.Problem().empty()) companion::ErrorLog(ini.Problem());
+    return LoadSettings(settings, ini, dialogs);
 }
 
 bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs) {
@@ -37,8 +50,20 @@ bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs)
     }
     settings.PluginLevels = ini.ReadBool("ini", "plugin", false);
     for (int n = 0; n < THighScoreTable::kEntries; ++n) {
-        settings.HighScores[n].name = ini.ReadString(HeroSection(n), "name", "---");
-        settings.HighScores[n].score = static_cast<int32_t>(ini.ReadInteger(HeroSection(n), "score", 0));
+        // What the file holds is checked: a name longer than the table shows is cut, a
+        // score beyond 32 bits reads as the default.
+        std::string name = ini.ReadString(HeroSection(n), "name", "---");
+        std::string cut = CutName(name);
+        if (cut.size() != name.size())
+            companion::ErrorLog(ini.Path() + ": [" + HeroSection(n) + "] name is longer than " +
+                                std::to_string(kMaxNameLength) + " characters; cut to \"" + cut + "\"");
+        settings.HighScores[n].name = std::move(cut);
+        long long score = ini.ReadInteger(HeroSection(n), "score", 0);
+        if (score < INT32_MIN || score > INT32_MAX) {
+            companion::ErrorLog(ini.Path() + ": [" + HeroSection(n) + "] score is outside the 32-bit range; read as 0");
+            score = 0;
+        }
+        settings.HighScores[n].score = static_cast<int32_t>(score);
     }
     return true;
 }
@@ -55,10 +80,12 @@ void StoreSettings(TSettings& settings, ProfileFile& ini) {
 }
 
 void SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
-    bool existed = std::filesystem::exists(kSettingsFileName);
+    std::error_code ec;
+    bool existed = std::filesystem::exists(path, ec);
     ProfileFile ini(path);
     StoreSettings(settings, ini);
-    bool written = ini.Flush();
-    if (!written) companion::ErrorLog(std::string("cannot write ") + path);
+    std::string why;
+    bool written = ini.Flush(&why);
+    if (!written) companion::ErrorLog("SaveSettings: " + why);
     if (!existed || !written) dialogs.MessageBox(kMsgSettingsWriteFailed, "");
 }

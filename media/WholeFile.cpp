@@ -5,24 +5,28 @@
 #include <filesystem>
 #include <fstream>
 
-bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+#include "media/AtomicFile.h"
+
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* why) {
+    AtomicFile file(path);
+    // Two writes: a save interrupted between them holds half the bytes in its temporary.
+    const std::size_t half = bytes.size() / 2;
+    bool ok = file.Write(bytes.data(), half) && file.Write(bytes.data() + half, bytes.size() - half) && file.Commit();
+    if (!ok && why) *why = file.Error();
+    return ok;
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view text) {
-    return WriteWholeFile(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+bool WriteWholeFile(const std::string& path, std::string_view text, std::string* why) {
+    return WriteWholeFile(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                          why);
+}
+
+std::string ReadFailureText(const std::string& path, ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::Folder: return path + " is a folder, not a file";
+        case ReadFailure::TooLarge: return path + " is too large";
+        default: return "cannot read " + path;
+    }
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::uintmax_t maxBytes,
@@ -32,6 +36,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
         return std::nullopt;
     };
     if (failure) *failure = ReadFailure::None;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fail(ReadFailure::Folder);
     std::ifstream f(path, std::ios::binary);
     if (!f) return fail(ReadFailure::Open);
     f.seekg(0, std::ios::end);

@@ -1,5 +1,5 @@
-// Files read and written whole. A file is written to a temporary file beside it and
-// renamed over the old one, so a failed write never leaves half a file behind.
+// Files read and written whole. A file is written through an AtomicFile: whole or not
+// at all, never through a link planted beside it.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +9,19 @@
 #include <string_view>
 #include <vector>
 
-// False (and the old file untouched) when the file cannot be written.
-bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes);
-bool WriteWholeFile(const std::string& path, std::string_view text);
+// False (and the old file untouched) when the file cannot be written; *why, when
+// given, says why.
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* why = nullptr);
+bool WriteWholeFile(const std::string& path, std::string_view text, std::string* why = nullptr);
 
 // Why ReadWholeFile gave nothing.
-enum class ReadFailure { None, Open, TooLarge, Read };
+enum class ReadFailure { None, Open, TooLarge, Read, Folder };
 
-// The one whole-file reader. Nothing when the file cannot be opened or read, or holds
-// more than maxBytes (then nothing is allocated for it); *failure, when given, says which.
+// The one whole-file reader. Nothing when the file cannot be opened or read, is a
+// folder, or holds more than maxBytes (then nothing is allocated for it); *failure, when
+// given, says which.
 constexpr std::uintmax_t kAnyFileSize = UINTMAX_MAX;
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::uintmax_t maxBytes = kAnyFileSize,
                                                   ReadFailure* failure = nullptr);
+// "cannot read PATH", "PATH is a folder", "PATH is too large".
+std::string ReadFailureText(const std::string& path, ReadFailure failure);

@@ -64,10 +64,10 @@ TEST(InputScript, RejectsMalformedLines) {
         {"0 Up answer:a\rb\n", "answer: holds a carriage return"},
         {"1000000001 Up\n", "frame numbers go up to 1000000000"},
         {"9223372036854775807 Up\n", "frame numbers go up to"},
-        {"zog-replay 1 seed=1 scene=0\n", "bad scene (1..11)"},
-        {"zog-replay 1 seed=1 scene=12\n", "bad scene (1..11)"},
-        {"zog-replay 1 seed=1 level=-1\n", "bad level (0..1000000)"},
-        {"zog-replay 1 seed=1 level=1000001\n", "bad level (0..1000000)"},
+        {"zog-replay 1 seed=1 scene=0\n", "scene= takes a scene number 1..11"},
+        {"zog-replay 1 seed=1 scene=12\n", "scene= takes a scene number 1..11"},
+        {"zog-replay 1 seed=1 level=-1\n", "level= takes a level index 0..1000000"},
+        {"zog-replay 1 seed=1 level=1000001\n", "level= takes a level index 0..1000000"},
         {"zog-replay 1 seed=-1\n", "bad seed"},
     };
     for (auto [text, message] : cases) {

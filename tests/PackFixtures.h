@@ -104,10 +104,11 @@ private:
 // The messages logged since this marker was made.
 class LogMarker {
 public:
-    LogMarker() : start_(companion::LoggedMessages().size()) {}
+    LogMarker() : start_(companion::LoggedTotal()) {}
     std::vector<std::string> Since() const {
         const auto& all = companion::LoggedMessages();
-        return std::vector<std::string>(all.begin() + static_cast<long>(std::min(start_, all.size())), all.end());
+        size_t since = std::min(companion::LoggedTotal() - start_, all.size());
+        return std::vector<std::string>(all.end() - static_cast<long>(since), all.end());
     }
 
 private:

@@ -1,7 +1,7 @@
 // zogkit font-build: renders the six bitmap fonts and writes the game's font file.
-#include <fstream>
 #include <iostream>
 
+#include "media/WholeFile.h"
 #include "tools/Command.h"
 #include "tools/font_art.h"
 
@@ -15,10 +15,9 @@ int Run(const std::vector<std::string>& args) {
     try {
         auto fonts = fontart::BuildGameFonts();
         std::vector<uint8_t> bytes = WriteFontTable(fonts);
-        std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << "cannot write " << args[0] << "\n";
+        std::string why;
+        if (!WriteWholeFile(args[0], std::span<const uint8_t>(bytes), &why)) {
+            std::cerr << "font-build: " << why << "\n";
             return 1;
         }
     } catch (const std::exception& e) {

@@ -550,6 +550,12 @@ void SdlPlatform::PumpEvents(EventSink& sink) {
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) window_.Redraw();
                 break;
             case SDL_KEYDOWN:
+                // Alt+F4 closes the window as the close box does, also where no window
+                // manager turns it into a close request.
+                if (e.key.keysym.sym == SDLK_F4 && (e.key.keysym.mod & KMOD_ALT) != 0) {
+                    sink.OnCloseRequest();
+                    break;
+                }
                 if (!taken) {
                     if (std::optional<Key> k = KeyFromSdl(e.key.keysym.sym)) {
                         KeyEvent ke;
