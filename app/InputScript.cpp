@@ -107,9 +107,14 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         ++lineNo;
         std::string_view line = raw;
         if (lineNo == 1 && StartsWith(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
-        // Comments end a line, except inside the rest-of-line tokens text: and answer:.
+        // Comments end a line, except inside the rest-of-line tokens text: and answer:
+        // (a token starts the line or follows a blank; "menu:atext:" is no such token).
         size_t hash = line.find('#');
-        size_t restStart = std::min(line.find("text:"), line.find("answer:"));
+        size_t restStart = std::string_view::npos;
+        for (size_t at = 0; at < line.size() && restStart == std::string_view::npos; ++at)
+            if ((at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') &&
+                (StartsWith(line.substr(at), "text:") || StartsWith(line.substr(at), "answer:")))
+                restStart = at;
         if (hash != std::string_view::npos && (restStart == std::string_view::npos || hash < restStart))
             line = line.substr(0, hash);
         // Only the left side is trimmed: "text: " types a blank.

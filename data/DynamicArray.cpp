@@ -11,7 +11,12 @@ TDynamicArray::TDynamicArray(int width, int height) {
 void TDynamicArray::SetWidth(int width) {
     width = std::max(width, 0);
     // New columns get the current height at once, so every column always has Height cells.
-    Cells.resize(static_cast<size_t>(width), std::vector<int32_t>(static_cast<size_t>(height_), 0));
+    // The column to copy is made only when columns are added: shrinking a grid of tall
+    // columns would otherwise fill and drop one for nothing.
+    if (static_cast<size_t>(width) > Cells.size())
+        Cells.resize(static_cast<size_t>(width), std::vector<int32_t>(static_cast<size_t>(height_), 0));
+    else
+        Cells.resize(static_cast<size_t>(width));
     width_ = width;
 }
 

@@ -10,7 +10,11 @@ TTileMap::TTileMap(int width, int height) {
 
 void TTileMap::SetWidth(int width) {
     width = std::max(width, 0);
-    Cells.resize(static_cast<size_t>(width), std::vector<int32_t>(static_cast<size_t>(height_), 0));
+    // The column to copy is made only when columns are added (see TDynamicArray::SetWidth).
+    if (static_cast<size_t>(width) > Cells.size())
+        Cells.resize(static_cast<size_t>(width), std::vector<int32_t>(static_cast<size_t>(height_), 0));
+    else
+        Cells.resize(static_cast<size_t>(width));
     width_ = width;
 }
 

@@ -77,6 +77,17 @@ TEST(InputScript, RejectsMalformedLines) {
     }
 }
 
+TEST(InputScript, OnlyATextOrAnswerTokenKeepsAHashMark) {
+    std::string error;
+    auto s = ParseInputScript("5 menu:Metext:x menu:M#enuAbout\n6 Up text:a#b\n7 answer:#1\n", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->lines[0].events.size(), 2u);
+    EXPECT_EQ(s->lines[0].events[0].value, "Metext:x");
+    EXPECT_EQ(s->lines[0].events[1].value, "M");  // the comment starts at '#'
+    EXPECT_EQ(s->lines[1].events[0].value, "a#b");
+    EXPECT_EQ(s->lines[2].events[0].value, "#1");
+}
+
 TEST(InputScript, HeaderAndFramesAtTheirLimitsParse) {
     std::string error;
     auto s = ParseInputScript("zog-replay 1 seed=18446744073709551615 level=1000000 scene=11\r\n"
