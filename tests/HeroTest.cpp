@@ -497,25 +497,22 @@ TEST(Hero, FlyingLevelMovesBySixthsAndStaysOnScreen) {
 }
 
 TEST(Hero, FireNeedsTheFireStatusAndAtMostTwoShots) {
-    static int made = 0;
-    made = 0;
-    BulletLauncher = [](TTavioSprite& hero, const std::string& type) -> TSprite* {
-        EXPECT_EQ(type, "FireBall");
-        ++made;
-        ++hero.BulletCount;
-        return nullptr;
-    };
     HeroLevel l;
+    l.host.AddPicture(1, "bullet_laser", 16, 6, 3);
+    auto made = [&] { return l.host.Count(l.host.sounds_, "laser"); };
+    HostGame().player.BulletType = "Laser";
     l.host.Hold(Bit(Button(1)));
     l.host.Frames(20);
-    EXPECT_EQ(made, 0);  // small heroes do not shoot
+    EXPECT_EQ(made(), 0);  // small heroes do not shoot
     l.hero->BecomeFire();
-    l.host.Frames(40);
-    EXPECT_EQ(made, 2);  // a third waits until one of two is gone
-    l.hero->BulletCount = 1;
-    l.host.Frames(8);
-    EXPECT_EQ(made, 3);
-    BulletLauncher = nullptr;
+    HostGame().player.BulletType = "Laser";
+    l.host.Frames(20);
+    EXPECT_EQ(made(), 2);  // a third waits until one of two is gone
+    EXPECT_EQ(l.hero->BulletCount, 2);
+    // The first leaves the screen (from x 96, 8 pixels a frame: gone in its 29th frame),
+    // and the next goes in the frame after.
+    l.host.Frames(12);
+    EXPECT_EQ(made(), 3);
 }
 
 TEST(Hero, HeadBumpTurnsTheJumpAndCallsTheBlockOnce) {

@@ -3,27 +3,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 #include "app/MainForm.h"
 #include "app/level/LevelSession.h"
 #include "companion/Companion.h"
 #include "media/Random.h"
 #include "sprites/engine/SpriteEngine.h"
-
-namespace {
-
-// sin(2 pi a / 256), a 256-entry table.
-double Sine(uint8_t a) {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int k = 0; k < 256; ++k) t[static_cast<size_t>(k)] = std::sin(2.0 * std::numbers::pi * k / 256.0);
-        return t;
-    }();
-    return table[a];
-}
-
-}  // namespace
+#include "sprites/hero/SwimmingTavio.h"
 
 void TWaterScene::Start() {
     const int W = form_.surface.Width(), H = form_.surface.Height();
@@ -36,6 +22,14 @@ void TWaterScene::Start() {
         b.x = r.Random(W + 32) - 64;
         b.speed = 1 + r.Random(3);
     }
+    front_ = TWaterWave{};
+    front_.BaseLine = y0_;
+    front_.SurfaceHeight = H;
+    auto* hero = new TSwimmingTavio(form_.SpriteEngine.get());
+    hero->Wave = &front_;
+    hero->SetZ(1);
+    hero->X = W / 2 - 60;
+    hero->Y = H / 2;
 }
 
 void TWaterScene::Frame() {
@@ -57,7 +51,7 @@ void TWaterScene::WaterAnimation() {
     // One wave: a strip of the stretched water picture every 2 pixels, its top on a sine.
     auto wave = [&](int amplitude, uint8_t offset) {
         for (int i = 0; i <= W / 2; ++i) {
-            int top = static_cast<int>(std::lround(Sine(static_cast<uint8_t>(p2_ + offset)) * amplitude)) +
+            int top = static_cast<int>(std::lround(TWaterWave::Sine(static_cast<uint8_t>(p2_ + offset)) * amplitude)) +
                       y0_ + H / 8;
             if (water) water->StretchDraw(form_.surface, {2 * i, top, 2 * i + 3, H / 2 + H / 8}, 0);
             p2_ = static_cast<uint8_t>(p2_ + 2);
@@ -66,6 +60,9 @@ void TWaterScene::WaterAnimation() {
     p3_ = p2_;
     wave((64 - std::abs(p1_ - 128)) / 3, 0);
     wave((64 - std::abs(p1_ - 128)) / 4, 64);
+    // The front wave as it will be drawn over the sprites.
+    front_.Phase = static_cast<uint8_t>(p2_ + 64);
+    front_.Amplitude = (128 - std::abs(p1_ - 128)) / 5;
     try {
         form_.SpriteEngine->Move(16);
         form_.SpriteEngine->Draw();

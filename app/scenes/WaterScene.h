@@ -1,11 +1,13 @@
 // Scene 8, the passage under the water after "2-1": three waves of the water picture
-// on sines, rising bubbles and the water's sprites, until the player moves on.
+// on sines, rising bubbles and the hero swimming on the front wave, until the player
+// moves on.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "app/scenes/Scene.h"
+#include "sprites/hero/WaterWave.h"
 
 class TMainForm;
 
@@ -27,4 +29,5 @@ private:
     int y0_ = 0;                    // the waves' base line, pixels
     uint8_t p1_ = 0, p2_ = 0, p3_ = 0;  // wave phases, 256 steps a turn, wrapping
     std::array<WaterBubble, 65> bubbles_{};
+    TWaterWave front_;  // the front wave while the sprites move; the swimming hero reads it
 };

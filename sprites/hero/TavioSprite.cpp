@@ -24,8 +24,9 @@
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/effects/Bubble.h"
 #include "sprites/objects/triggers/Exit.h"
-
-TBulletLauncher BulletLauncher = nullptr;
+#include "sprites/objects/weapons/BulletArrow.h"
+#include "sprites/objects/weapons/BulletFireBall.h"
+#include "sprites/objects/weapons/BulletLaser.h"
 
 namespace {
 
@@ -389,7 +390,19 @@ void TTavioSprite::Fire(bool flying) {
     if (!Held(Button(1)) || BulletCount >= 2) return;
     if (StateTime - LastFireTime < (flying ? 8 : 7)) return;
     if (!flying && HostGame().player.FStatus != fsFire) return;
-    if (BulletLauncher != nullptr) BulletLauncher(*this, HostGame().player.BulletType);
+    // The shots are the engine's children, like every level sprite (a hero outside any
+    // tree has nowhere to put one); an empty or unknown kind makes none.
+    if (TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : Parent()) {
+        const std::string& kind = HostGame().player.BulletType;
+        TBullet* shot = nullptr;
+        if (kind == "Laser")
+            shot = new TBulletLaser(parent);
+        else if (kind == "FireBall")
+            shot = new TBulletFireBall(parent);
+        else if (kind == "Arrow")
+            shot = new TBulletArrow(parent);
+        if (shot != nullptr) shot->Launch(*this);
+    }
     LastFireTime = StateTime;
 }
 

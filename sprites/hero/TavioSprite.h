@@ -27,12 +27,6 @@ void to_json(TJson& j, THeroState v) {
     j = static_cast<unsigned>(v);
 }
 
-// Makes one shot of the named kind ("FireBall", "Laser", "Arrow") from the hero and
-// returns it (null for an unknown kind). Set by the weapons code; while it is unset the
-// hero's fire step makes nothing.
-using TBulletLauncher = TSprite* (*)(TTavioSprite& hero, const std::string& bulletType);
-extern TBulletLauncher BulletLauncher;
-
 class TTavioSprite : public TSuperSprite {
 public:
     // Loads the picture set, starts on the level's start cell facing right; the hero

@@ -29,6 +29,9 @@ public:
     // One hit (a hero's bullet, a sliding shell, a trample): FLife drops by one and the
     // hit that brings it to 0 or below is fatal, which also stops its collisions.
     virtual void Hit();
+    // Shots that pass it by untouched: the hero's bullets and sliding shells neither hurt
+    // it nor stop at it (the boss's own bullets say so).
+    virtual bool ImmuneToHits() const { return false; }
 
     // To the hero: an enemy hurts, except in the harmless modes 2 and 3.
     bool IsEnemy() const override { return true; }
