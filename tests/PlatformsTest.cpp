@@ -11,6 +11,7 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/CheckDownSprite.h"
+#include "sprites/engine/SuperSprite1.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/enemies/Enemy1.h"
 #include "sprites/objects/platforms/Pedal4.h"
@@ -189,10 +190,10 @@ TEnemy1* WalkerAt(SpriteTestHost& host, double x, double feetY) {
 
 }  // namespace
 
-// The hero and a walker stand on each kind of platform and go wherever it goes, sideways
-// and up and down, for a whole cycle of its path (the endless lifts and the drifting
-// platform: as far as the screen lets them). Whether the rider or the platform moves first
-// in a frame does not matter.
+// The hero, a walker and a walking item stand on each kind of platform and go wherever it
+// goes, sideways and up and down, for a whole cycle of its path (the endless lifts and the
+// drifting platform: as far as the screen lets them). Whether the rider or the platform
+// moves first in a frame does not matter.
 TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
     struct Case {
         int id;
@@ -203,10 +204,11 @@ TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
     const Case cases[] = {{60, 100, 0}, {61, 60, 0},  {62, 240, 0}, {63, 200, 0},
                           {64, 30, 0},  {65, 196, 0}, {66, 126, -30}};
     for (const Case& c : cases) {
-        for (const bool walker : {false, true}) {
+        for (const char* kind : {"hero", "walker", "item"}) {
             for (const bool riderFirst : {true, false}) {
-                SCOPED_TRACE("id " + std::to_string(c.id) + (walker ? " walker" : " hero") +
+                SCOPED_TRACE("id " + std::to_string(c.id) + " " + kind +
                              (riderFirst ? ", rider made first" : ", platform made first"));
+                const bool walker = std::string(kind) == "walker", item = std::string(kind) == "item";
                 SpriteTestHost host;
                 AddFamilyPictures(host);
                 host.MakeBackground();
@@ -215,18 +217,39 @@ TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
                 TSprite* rider = nullptr;
                 TSprite* p = nullptr;
                 auto makeRider = [&] {
-                    rider = walker ? static_cast<TSprite*>(WalkerAt(host, px + 16, py))
-                                   : static_cast<TSprite*>(HeroAt(host, px + 16, py));
+                    if (walker) {
+                        rider = WalkerAt(host, px + 16, py);
+                    } else if (item) {
+                        // A walking item (the base of the mushrooms and the star), held still.
+                        auto* w = new TSuperSprite1(&host.engine_);
+                        w->Width = 16;
+                        w->Height = 16;
+                        w->HSpeed = 0;
+                        w->X = px + 16;
+                        w->Y = py - 16;
+                        w->PlaceProbes();
+                        rider = w;
+                    } else {
+                        rider = HeroAt(host, px + 16, py);
+                    }
+                };
+                auto holdStill = [&] {
+                    if (item) static_cast<TSuperSprite1*>(rider)->Direction = TFacing::None;
                 };
                 if (!riderFirst) p = Make(host, c.id, px + c.shiftX, py);
                 makeRider();
                 if (riderFirst) p = Make(host, c.id, px + c.shiftX, py);
                 ASSERT_NE(p, nullptr);
-                host.Frames(30);  // landed on the plank (the circling one starts away under it)
+                // Landed on the plank (the circling one starts its circle away under it).
+                for (int i = 0; i < 30; ++i) {
+                    holdStill();
+                    host.Frame();
+                }
                 ASSERT_NEAR(double(rider->Y) + rider->Height, double(p->Y), 1.0);
                 const double rx0 = rider->X, ry0 = rider->Y, px0 = p->X, py0 = p->Y;
                 double worst = 0;
                 for (int i = 0; i < c.frames; ++i) {
+                    holdStill();
                     host.Frame();
                     ASSERT_FALSE(rider->IsDead()) << i;
                     worst = std::max(worst, std::abs(double(rider->Y) + rider->Height - p->Y));
@@ -235,7 +258,7 @@ TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
                 EXPECT_LE(worst, 1.0);
                 EXPECT_NEAR(double(rider->X) - rx0, double(p->X) - px0, 1e-6);
                 EXPECT_NEAR(double(rider->Y) - ry0, double(p->Y) - py0, 1e-6);
-                if (c.id == 64 && !walker) EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
+                if (c.id == 64 && !walker && !item) EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
             }
         }
     }
