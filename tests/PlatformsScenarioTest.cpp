@@ -96,6 +96,33 @@ TEST(PlatformsScenario, EveryIdComesToLifeWherePlacedAndTheLevelPlaysOn) {
     EXPECT_NE(HostLevel().Tavio->State, THeroState::Dying);
 }
 
+// The hero put on the circling platform in the real game rides it round twice, its feet on
+// the plank all the way, though the plank's path takes it sideways as much as up and down.
+TEST(PlatformsScenario, TheHeroRidesTheCirclingPlatformRound) {
+    auto game = StartLevel("1-1", "0 none\n");
+    TMainForm& f = game->Form();
+    ASSERT_GE(f.Game.player.level, 0);
+    // Its circle left of where the level starts to scroll under the hero.
+    f.LevelSprites[static_cast<size_t>(f.Game.player.level)].push_back({66, 5, 7, false});
+    game->Frames(3);  // made, and on its circle
+    ASSERT_EQ(f.Scene, SceneMain);
+    auto* plank = const_cast<TSprite*>(FindClass(f, "TPedal7"));
+    TTavioSprite* hero = HostLevel().Tavio;
+    ASSERT_NE(plank, nullptr);
+    ASSERT_NE(hero, nullptr);
+    hero->X = plank->X + 16;
+    hero->Y = plank->Y - hero->Height;
+    hero->PlaceProbes();
+    game->Frames(30);  // landed on it
+    const double startX = hero->X - plank->X;
+    for (int i = 0; i < 252; ++i) {  // two turns at 0.05 radians a frame
+        game->Frames(1);
+        ASSERT_EQ(hero->State, THeroState::Normal) << i;
+        ASSERT_NEAR(double(hero->Y) + hero->Height, double(plank->Y), 1.0) << i;
+        ASSERT_NEAR(double(hero->X) - plank->X, startX, 1e-6) << i;
+    }
+}
+
 namespace {
 
 // The picture of the last frame.

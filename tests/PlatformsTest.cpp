@@ -1,7 +1,8 @@
-// Platforms and scenery on a small hand-built level: the lifts' paths, riding them, the
-// spring's throw, water, trees, the airship, rain and snow.
+// Platforms and scenery on a small hand-built level: the lifts' paths, riding them, walls
+// that stop a rider, the spring's throw, water, trees, the airship, rain and snow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SuperSprite1.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/enemies/Enemy1.h"
 #include "sprites/objects/platforms/Pedal4.h"
 #include "sprites/objects/platforms/Pedal5.h"
 #include "sprites/objects/platforms/Pedal7.h"
@@ -174,63 +176,139 @@ TEST(Platforms, TheDriftingPlatformStopsAndFallsUnderTheHeroAndLeavesBelow) {
     EXPECT_GT(double(p->Y), 320.0);
 }
 
-// The hero and a walking item stand on each kind of platform: the lifts take them up and
-// down, the shuttle also carries them sideways (their own push-out step reads its Cycle);
-// the weaving lift slides under the hero, as the probes give it. (A walking item on the
-// weaving lift is pushed off sideways by its own push-out once the lift's edge passes under
-// one of its side probes, so it has no row there.)
-TEST(Platforms, RidersStayOnEachKindAndTheShuttleCarriesThem) {
+namespace {
+
+// A walker (the toad) standing still, its feet on the top of whatever is at y.
+TEnemy1* WalkerAt(SpriteTestHost& host, double x, double feetY) {
+    host.AddPicture(3, "Enemy-toad", 16, 16, 2);
+    auto* walker = new TEnemy1(&host.engine_);
+    walker->CanWalk = false;
+    walker->X = x;
+    walker->Y = feetY - walker->Height;
+    return walker;
+}
+
+}  // namespace
+
+// The hero, a walker and a walking item stand on each kind of platform and go wherever it
+// goes, sideways and up and down, for a whole cycle of its path (the endless lifts and the
+// drifting platform: as far as the screen lets them). Whether the rider or the platform
+// moves first in a frame does not matter.
+TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
     struct Case {
         int id;
         int frames;
-        bool carriedSideways;
-        bool withWalker;
+        double shiftX;  // where the plank is put, from where the rider stands (the circling
+                        // platform starts its circle its radius right of its centre)
     };
-    for (const Case c : {Case{60, 60, false, true}, Case{61, 60, false, true}, Case{62, 200, false, true},
-                         Case{63, 150, true, true}, Case{65, 196, false, false}}) {
-        for (const bool walker : {false, true}) {
-            if (walker && !c.withWalker) continue;
-            SCOPED_TRACE("id " + std::to_string(c.id) + (walker ? " walker" : " hero"));
-            SpriteTestHost host;
-            AddFamilyPictures(host);
-            host.MakeBackground();
-            const double px = 120, py = 140;
-            TSprite* rider = nullptr;
-            HostLevel().JumpImpulse = BaseJump - 6;  // bounds the walker's fall as in play
-            if (walker) {
-                // A walking item (the base of the mushrooms and the star), held between two
-                // obstacle-free walls of its own: it walks into nothing while we watch it.
-                auto* w = new TSuperSprite1(&host.engine_);
-                w->Width = 16;
-                w->Height = 16;
-                w->HSpeed = 0;
-                w->X = px + 16;
-                w->Y = py - 16;
-                w->PlaceProbes();
-                rider = w;
-            } else {
-                rider = HeroAt(host, px + 16, py);
+    const Case cases[] = {{60, 100, 0}, {61, 60, 0},  {62, 240, 0}, {63, 200, 0},
+                          {64, 30, 0},  {65, 196, 0}, {66, 126, -30}};
+    for (const Case& c : cases) {
+        for (const char* kind : {"hero", "walker", "item"}) {
+            for (const bool riderFirst : {true, false}) {
+                SCOPED_TRACE("id " + std::to_string(c.id) + " " + kind +
+                             (riderFirst ? ", rider made first" : ", platform made first"));
+                const bool walker = std::string(kind) == "walker", item = std::string(kind) == "item";
+                SpriteTestHost host;
+                AddFamilyPictures(host);
+                host.MakeBackground();
+                const double px = 120, py = 140;
+                HostLevel().JumpImpulse = BaseJump - 6;  // bounds the walker's fall as in play
+                TSprite* rider = nullptr;
+                TSprite* p = nullptr;
+                auto makeRider = [&] {
+                    if (walker) {
+                        rider = WalkerAt(host, px + 16, py);
+                    } else if (item) {
+                        // A walking item (the base of the mushrooms and the star), held still.
+                        auto* w = new TSuperSprite1(&host.engine_);
+                        w->Width = 16;
+                        w->Height = 16;
+                        w->HSpeed = 0;
+                        w->X = px + 16;
+                        w->Y = py - 16;
+                        w->PlaceProbes();
+                        rider = w;
+                    } else {
+                        rider = HeroAt(host, px + 16, py);
+                    }
+                };
+                auto holdStill = [&] {
+                    if (item) static_cast<TSuperSprite1*>(rider)->Direction = TFacing::None;
+                };
+                if (!riderFirst) p = Make(host, c.id, px + c.shiftX, py);
+                makeRider();
+                if (riderFirst) p = Make(host, c.id, px + c.shiftX, py);
+                ASSERT_NE(p, nullptr);
+                // Landed on the plank (the circling one starts its circle away under it).
+                for (int i = 0; i < 30; ++i) {
+                    holdStill();
+                    host.Frame();
+                }
+                ASSERT_NEAR(double(rider->Y) + rider->Height, double(p->Y), 1.0);
+                const double rx0 = rider->X, ry0 = rider->Y, px0 = p->X, py0 = p->Y;
+                double worst = 0;
+                for (int i = 0; i < c.frames; ++i) {
+                    holdStill();
+                    host.Frame();
+                    ASSERT_FALSE(rider->IsDead()) << i;
+                    worst = std::max(worst, std::abs(double(rider->Y) + rider->Height - p->Y));
+                }
+                // Its feet never leave the plank's top, and it went as far as the plank.
+                EXPECT_LE(worst, 1.0);
+                EXPECT_NEAR(double(rider->X) - rx0, double(p->X) - px0, 1e-6);
+                EXPECT_NEAR(double(rider->Y) - ry0, double(p->Y) - py0, 1e-6);
+                if (c.id == 64 && !walker && !item) EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
             }
-            TSprite* p = Make(host, c.id, px, py);
-            host.Frames(2);
-            const double rx0 = rider->X, px0 = p->X;
-            double worst = 0;
-            for (int i = 0; i < c.frames; ++i) {
-                if (walker) static_cast<TSuperSprite1*>(rider)->Direction = TFacing::None;  // stand still
-                host.Frame();
-                const double gap = std::abs(double(rider->Y) + rider->Height - p->Y);
-                worst = std::max(worst, gap);
-            }
-            // Never more than a few pixels from the plank's top (a rider falls after a
-            // lift that goes down, and lands on it again).
-            EXPECT_LE(worst, 8.0);
-            const double riderMoved = double(rider->X) - rx0, pedalMoved = double(p->X) - px0;
-            if (c.carriedSideways)
-                EXPECT_EQ(riderMoved, pedalMoved);
-            else
-                EXPECT_EQ(riderMoved, 0.0);
         }
     }
+}
+
+// A wall stops a rider where it stands and the plank slides on out from under it: a pillar
+// hanging down to just above the shuttle's plank (its bottom at y 128, the plank's top at
+// 140), and the floor below.
+TEST(Platforms, ARiderMeetingAWallStaysAndThePlankSlidesAway) {
+    for (const bool walker : {false, true}) {
+        SCOPED_TRACE(walker ? "walker" : "hero");
+        SpriteTestHost host;
+        AddFamilyPictures(host);
+        host.MakeBackground();
+        host.Floor(12, 0, 39);  // ground top at y 192
+        for (int r = 0; r <= 7; ++r) host.Floor(r, 11, 11);  // the pillar: x 176 .. 191
+        HostLevel().JumpImpulse = BaseJump - 6;
+        TSprite* rider = walker ? static_cast<TSprite*>(WalkerAt(host, 120, 140))
+                                : static_cast<TSprite*>(HeroAt(host, 120, 140));
+        auto* shuttle = static_cast<TPedal4*>(Make(host, 63, 100, 140));
+        double furthest = 0;
+        for (int i = 0; i < 120; ++i) {
+            host.Frame();
+            ASSERT_LE(double(rider->X) + rider->Width, 176.0) << i;  // never into the pillar
+            furthest = std::max(furthest, double(rider->X));
+        }
+        EXPECT_EQ(furthest, 160.0);  // its right side against the pillar
+        EXPECT_GE(double(rider->X), 158.0);
+        EXPECT_EQ(double(shuttle->X), 180.0);  // 100 right, then 20 back
+        EXPECT_NEAR(double(rider->Y) + rider->Height, 192.0, 1.0);  // it dropped to the floor
+    }
+}
+
+// The circling platform goes on round its circle after its angle passes 360 radians.
+TEST(Platforms, TheCirclingPlatformKeepsCirclingPast360Radians) {
+    SpriteTestHost host;
+    AddFamilyPictures(host);
+    host.MakeBackground();
+    auto* p = static_cast<TPedal7*>(Make(host, 66, 100, 100));
+    p->Angle = 359.99;
+    double x = p->X, y = p->Y;
+    host.Frame();  // to 360.04
+    for (int i = 0; i < 5; ++i) {
+        x = p->X;
+        y = p->Y;
+        host.Frame();
+        EXPECT_LE(std::hypot(double(p->X) - x, double(p->Y) - y), 30 * 0.05 + 1e-9) << i;
+        EXPECT_NEAR(std::hypot(double(p->X) - 100, double(p->Y) - 100), 30.0, 1e-9) << i;
+    }
+    EXPECT_LT(p->Angle, 2 * 3.14159266);
 }
 
 TEST(Platforms, TheShuttlePushesWhatIsNeitherTheLevelNorAPhysicsSprite) {

@@ -7,5 +7,7 @@
 class TPedal1 : public TPedal {
 public:
     explicit TPedal1(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
+
+protected:
+    bool Travel(int MoveCount) override;
 };

@@ -1,8 +1,9 @@
 // The falling lift.
 #include "sprites/objects/platforms/Pedal2.h"
 
-void TPedal2::DoMove(int MoveCount) {
-    TPedal::DoMove(MoveCount);
+bool TPedal2::Travel(int) {
     Y += 1;
-    if (Y > 250) Y = -10;
+    if (Y <= 250) return true;
+    Y = -10;  // back in at the top: a jump, not a ride
+    return false;
 }

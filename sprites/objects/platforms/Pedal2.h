@@ -7,5 +7,7 @@
 class TPedal2 : public TPedal {
 public:
     explicit TPedal2(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
+
+protected:
+    bool Travel(int MoveCount) override;
 };

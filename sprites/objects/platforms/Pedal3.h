@@ -8,7 +8,9 @@
 class TPedal3 : public TPedal {
 public:
     explicit TPedal3(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
 
     uint32_t Cycle = 0;  // frames into the 240-frame round trip
+
+protected:
+    bool Travel(int MoveCount) override;
 };

@@ -10,10 +10,12 @@
 class TPedal5 : public TPedal {
 public:
     explicit TPedal5(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
     // The hero's feet: stop and start falling (once).
     void OnTrample() override;
 
     uint8_t Direction = 1;  // 0 none, 1 left, 2 right
     uint8_t FallState = 0;  // 2 falling
+
+protected:
+    bool Travel(int MoveCount) override;
 };

@@ -2,8 +2,7 @@
 // still on 98, down on 99..195.
 #include "sprites/objects/platforms/Pedal6.h"
 
-void TPedal6::DoMove(int MoveCount) {
-    TPedal::DoMove(MoveCount);
+bool TPedal6::Travel(int) {
     if (Cycle < 98)
         Y -= 1;
     else if (Cycle >= 99 && Cycle < 196)
@@ -16,4 +15,5 @@ void TPedal6::DoMove(int MoveCount) {
         X += 1;
     else
         X += ((c - 14) / 28) % 2 == 0 ? -1 : 1;
+    return true;
 }

@@ -9,7 +9,9 @@
 class TPedal6 : public TPedal {
 public:
     explicit TPedal6(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
 
     uint32_t Cycle = 0;  // frames into the 196-frame cycle
+
+protected:
+    bool Travel(int MoveCount) override;
 };

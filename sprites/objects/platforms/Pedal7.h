@@ -9,11 +9,13 @@
 class TPedal7 : public TPedal {
 public:
     explicit TPedal7(TSprite* AParent) : TPedal(AParent) {}
-    void DoMove(int MoveCount) override;
     void DoCollide(TSprite* Other, bool& Done) override;
 
     double Angle = 0;    // radians
     double CenterX = 0;  // screen pixels; follows the level's scroll
     double CenterY = 0;
     int32_t Radius = 30;  // pixels
+
+protected:
+    bool Travel(int MoveCount) override;
 };
