@@ -4,6 +4,7 @@
 
 #include "app/GradientFill.h"
 #include "app/MainForm.h"
+#include "data/Settings.h"
 
 void TMainForm::CopySurface(const Surface& source) {
     int w = std::min(surface.Width(), source.Width());
@@ -73,7 +74,9 @@ bool TMainForm::NameFitsHighScoreTable(std::string_view name) {
     const CanvasFont saved = c.Font;
     c.Font.Size = kTablePointSize;
     c.Font.Bold = true;
-    const bool fits = kNameLeft + c.TextWidth(name) + kColumnGap <= kScoreRight - c.TextWidth(kWidestScore);
+    // The settings file keeps at most kMaxNameLength characters; the table shows what it keeps.
+    const bool fits = name.size() <= kMaxNameLength &&
+                      kNameLeft + c.TextWidth(name) + kColumnGap <= kScoreRight - c.TextWidth(kWidestScore);
     c.Font = saved;
     surface.ReleaseCanvas();
     return fits;
