@@ -19,15 +19,17 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
         if (f.LevelName(i).size() > f.LevelName(longest).size()) longest = i;
     ASSERT_GE(f.LevelName(longest).size(), 7u);
     HostGame().player.level = longest;
+    // No level objects at all, from the first screen on: nothing near the HUD, no foe.
+    f.Options.NoSprite.SetChecked(true);
     game.Frames(2);
     ASSERT_EQ(f.Scene, SceneMain);
-    f.Options.NoSprite.SetChecked(true);       // nothing of the level near the HUD
     f.Options.ForceGradient1.SetChecked(true);  // white at the top
     f.Options.ShowLogo.SetChecked(false);
     HostGame().player.score = 9999999;
     HostGame().player.life = 99;
     HostGame().player.coin = 9999;
     game.Frames(400);  // past the newcomer's key hint
+    ASSERT_EQ(f.Scene, SceneMain);
 
     // The values' row: each surface row of the gradient is one colour, so anything else is
     // text or its ring.

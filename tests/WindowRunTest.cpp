@@ -43,14 +43,15 @@ int OnVirtualDisplay(const GameDir& dir, const std::string& screen, const std::s
 TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
     if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     GameDir dir("menu-holds");
-    // The level runs; once its first frames are on record, the pointer clicks the menu
-    // bar's first menu ("Game"), leaves it open two seconds, and Esc closes it.
+    // The level runs; once its window is up and its first frames have run, the pointer
+    // clicks the menu bar's first menu ("Game"), leaves it open two seconds, and Esc closes
+    // it. (The trace is saved whole at the end of the run, so it cannot tell when the
+    // frames start.)
     const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
                                "' --level 0 --scene 4 --frames 250 --record r.txt --trace t.jsonl --state s.json &\n"
                                "pid=$!\n"
-                               "i=0; while [ ! -s t.jsonl ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n"
-                               "wid=$(xdotool search --name '^ZOG' | head -1)\n"
-                               "sleep 1\n"
+                               "wid=$(xdotool search --sync --name '^ZOG' | head -1)\n"
+                               "sleep 3\n"
                                "xdotool mousemove --window \"$wid\" 18 8 click 1\n"
                                "sleep 2\n"
                                "xdotool mousemove --window \"$wid\" 18 8 key Escape\n"
