@@ -14,6 +14,7 @@
 
 #include "media/AtomicFile.h"
 #include "media/WholeFile.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -46,13 +47,6 @@ private:
     fs::path path_;
 };
 
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 void Plain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(AtomicSave, AKillAtEveryStepLeavesTheOldFileOrTheNew) {
@@ -80,7 +74,7 @@ TEST(AtomicSave, AKillAtEveryStepLeavesTheOldFileOrTheNew) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save never reached the step";
-        EXPECT_EQ(Read(target), c.newExpected ? newText : oldText);
+        EXPECT_EQ(FileText(target), c.newExpected ? newText : oldText);
         // What a killed save leaves is a temporary of its own name, never the target's.
         std::vector<std::string> left = dir.Others({"zog.ini"});
         EXPECT_LE(left.size(), 1u);
@@ -104,8 +98,8 @@ TEST(AtomicSave, APlantedLinkIsNeverWrittenThrough) {
     fs::create_symlink(victim, target + ".tmp");
     const std::string planted = AtomicFile::NextTemporaryName(target);
     ASSERT_TRUE(WriteWholeFile(target, std::string("new")));
-    EXPECT_EQ(Read(victim), "precious");
-    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(FileText(victim), "precious");
+    EXPECT_EQ(FileText(target), "new");
     EXPECT_FALSE(fs::is_symlink(target));
     EXPECT_TRUE(fs::is_symlink(planted));  // somebody else's file: left alone
 
@@ -113,9 +107,9 @@ TEST(AtomicSave, APlantedLinkIsNeverWrittenThrough) {
     fs::remove(target);
     fs::create_symlink(victim, target);
     ASSERT_TRUE(WriteWholeFile(target, std::string("newer")));
-    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_EQ(FileText(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(target));
-    EXPECT_EQ(Read(target), "newer");
+    EXPECT_EQ(FileText(target), "newer");
 }
 
 TEST(AtomicSave, TwoSavesAtOnceUseTwoTemporaries) {
@@ -128,7 +122,7 @@ TEST(AtomicSave, TwoSavesAtOnceUseTwoTemporaries) {
     ASSERT_TRUE(a.Write("first", 5) && b.Write("second", 6));
     ASSERT_TRUE(a.Commit());
     ASSERT_TRUE(b.Commit());
-    EXPECT_EQ(Read(target), "second");
+    EXPECT_EQ(FileText(target), "second");
     EXPECT_TRUE(dir.Others({"zog.ini"}).empty());
 }
 
@@ -174,7 +168,7 @@ TEST(AtomicSave, ASaveThatCannotHappenSaysWhyAndKeepsTheOldFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(FileText(target), "old");
     EXPECT_TRUE(dir.Others({"file", "folder", "big.bin"}).empty());
 }
 

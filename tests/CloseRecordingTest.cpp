@@ -18,18 +18,12 @@
 #include "app/InputScript.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
+#include "support/FileText.h"
 #include "support/GameDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 int Zog(const std::string& args, const std::string& outputFile) {
     std::string cmd = "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args + " > '" + outputFile + "' 2>&1";
@@ -115,17 +109,17 @@ TEST(CloseRecording, EveryWayOfClosingLeavesAReplayThatVerifies) {
         EXPECT_GE(run.FramesRun(), 40);
         EXPECT_LE(run.FramesRun(), 41);  // a signal is seen at the start of the next pass
 
-        std::string text = Read(replay);
+        std::string text = FileText(replay);
         ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << text;
         std::string error;
         ASSERT_TRUE(ParseInputScript(text, error)) << error;
         EXPECT_NE(text.find(" tick:"), std::string::npos);
         EXPECT_NE(text.find("\n" + std::to_string(run.FramesRun() - 1) + "  # last frame\n"), std::string::npos)
             << text.substr(text.size() > 600 ? text.size() - 600 : 0);
-        ASSERT_EQ(Zog("--replay '" + replay + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
-        EXPECT_NE(Read(dir / "v.txt").find("all " + std::to_string(run.FramesRun()) + " recorded frames match"),
+        ASSERT_EQ(Zog("--replay '" + replay + "' --verify", dir / "v.txt"), 0) << FileText(dir / "v.txt");
+        EXPECT_NE(FileText(dir / "v.txt").find("all " + std::to_string(run.FramesRun()) + " recorded frames match"),
                   std::string::npos)
-            << Read(dir / "v.txt");
+            << FileText(dir / "v.txt");
     }
     // The run gave the signals back: the test process's own handling is as it was.
     struct sigaction now{};
@@ -158,13 +152,13 @@ TEST(CloseRecording, ARealWindowClosedEachWayWritesARecordingThatVerifies) {
                           preload + " '" ZOG_EXE "' --record '" + replay + "' --scene 2 & pid=\\$!; sleep 6; " +
                           way.closer + "; wait \\$pid\" > '" + dir / "w.log" + "' 2>&1";
         int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "w.log");
-        std::string text = Read(replay);
-        ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << Read(dir / "w.log");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(dir / "w.log");
+        std::string text = FileText(replay);
+        ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << FileText(dir / "w.log");
         EXPECT_NE(text.find("  # last frame\n"), std::string::npos);
         // How far it got depends on the machine's load; that frames ran does not.
         EXPECT_NE(text.find("\n0 hash:"), std::string::npos) << "the window ran before it closed";
-        EXPECT_EQ(Zog("--replay '" + replay + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
+        EXPECT_EQ(Zog("--replay '" + replay + "' --verify", dir / "v.txt"), 0) << FileText(dir / "v.txt");
     }
 }
 

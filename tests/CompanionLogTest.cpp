@@ -8,17 +8,11 @@
 #include <sstream>
 
 #include "companion/Companion.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 class LogFolder {
 public:
@@ -59,7 +53,7 @@ TEST(CompanionLog, TheLogKeepsItsNewestPartBelowTheBound) {
         companion::ErrorLog("entry " + std::to_string(i) + " " + filler);
         ASSERT_LE(fs::file_size(log), companion::kMaxLogBytes) << "after entry " << i;
     }
-    std::string text = Read(log);
+    std::string text = FileText(log);
     EXPECT_GE(text.size(), companion::kKeptLogBytes / 2);
     EXPECT_NE(text.find("entry " + std::to_string(lines - 1) + " "), std::string::npos);
     EXPECT_EQ(text.find("entry 0 "), std::string::npos);
@@ -72,7 +66,7 @@ TEST(CompanionLog, TheLogKeepsItsNewestPartBelowTheBound) {
     // One message longer than the whole log keeps its end.
     companion::ErrorLog(std::string(3 * companion::kMaxLogBytes, 'y') + "END");
     EXPECT_LE(fs::file_size(log), companion::kMaxLogBytes);
-    EXPECT_NE(Read(log).find("yyyEND\n"), std::string::npos);
+    EXPECT_NE(FileText(log).find("yyyEND\n"), std::string::npos);
     // In memory it is kept cut.
     EXPECT_EQ(companion::LoggedMessages().back().size(), companion::kLogMemoryEntryBytes + 3);
 }
@@ -83,7 +77,7 @@ TEST(CompanionLog, ALinkAtTheLogIsNotFollowed) {
     fs::create_symlink(dir / "victim.txt", dir / "Log.txt");
     companion::SetLogFile(dir / "Log.txt");
     companion::ErrorLog("must not land in the victim");
-    EXPECT_EQ(Read(dir / "victim.txt"), "precious");
+    EXPECT_EQ(FileText(dir / "victim.txt"), "precious");
 }
 
 TEST(CompanionLog, FileCopyIsWholeOrNothing) {
@@ -92,9 +86,9 @@ TEST(CompanionLog, FileCopyIsWholeOrNothing) {
     std::ofstream(dir / "victim.txt") << "precious";
     fs::create_symlink(dir / "victim.txt", dir / "copy.pak");
     ASSERT_TRUE(companion::FileCopy(dir / "a.pak", dir / "copy.pak"));
-    EXPECT_EQ(Read(dir / "copy.pak"), "pack bytes");
+    EXPECT_EQ(FileText(dir / "copy.pak"), "pack bytes");
     EXPECT_FALSE(fs::is_symlink(dir / "copy.pak"));
-    EXPECT_EQ(Read(dir / "victim.txt"), "precious");
+    EXPECT_EQ(FileText(dir / "victim.txt"), "precious");
     EXPECT_FALSE(companion::FileCopy(dir / "missing.pak", dir / "other.pak"));
     EXPECT_FALSE(fs::exists(dir / "other.pak"));
     EXPECT_FALSE(companion::FileCopy(dir / "a.pak", dir / "no/such/folder.pak"));

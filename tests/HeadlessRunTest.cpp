@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/FileText.h"
 #include "support/GameDir.h"
 
 namespace fs = std::filesystem;
@@ -25,19 +26,12 @@ int Zog(const std::string& args, const std::string& outputFile = "") {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(HeadlessRun, HelpListsEveryOption) {
     RunDir dir("help");
     ASSERT_EQ(Zog("--help", dir / "out.txt"), 0);
-    std::string help = Read(dir / "out.txt");
+    std::string help = FileText(dir / "out.txt");
     for (const char* option : {"--headless", "--frames", "--input", "--seed", "--level", "--scene", "--screenshot",
                                "--shots-every", "--state", "--trace", "--answers", "--scale", "--fullscreen",
                                "--record", "--replay", "--help", "--verify", "--trace-sprites"})
@@ -48,10 +42,10 @@ TEST(HeadlessRun, BadOptionsAndScriptsAreRefused) {
     RunDir dir("bad");
     EXPECT_EQ(Zog("--headless --frames", dir / "o1.txt"), 2);
     EXPECT_EQ(Zog("--no-such-option", dir / "o2.txt"), 2);
-    EXPECT_NE(Read(dir / "o2.txt").find("unknown option --no-such-option"), std::string::npos);
+    EXPECT_NE(FileText(dir / "o2.txt").find("unknown option --no-such-option"), std::string::npos);
     Write(dir / "bad.txt", "0 Up\n0 Fly\n");
     EXPECT_EQ(Zog("--headless --input '" + dir / "bad.txt" + "'", dir / "o3.txt"), 2);
-    EXPECT_NE(Read(dir / "o3.txt").find("line 2: unknown token 'Fly'"), std::string::npos);
+    EXPECT_NE(FileText(dir / "o3.txt").find("line 2: unknown token 'Fly'"), std::string::npos);
     EXPECT_EQ(Zog("--headless --input '" + dir / "missing.txt" + "'", dir / "o4.txt"), 2);
 }
 
@@ -68,7 +62,7 @@ TEST(HeadlessRun, StateTraceAndScreenshotsFollowTheScript) {
                   dir / "answers.txt" + "' --state '" + dir / "s.json" + "' --trace '" + dir / "t.jsonl" +
                   "' --screenshot '" + dir / "last.png" + "' --shots-every 10 '" + dir / "shots" + "'"),
               0);
-    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    nlohmann::json s = nlohmann::json::parse(FileText(dir / "s.json"));
     EXPECT_EQ(s["frame"], 40);
     for (const char* key : {"scene", "sub_scene", "next_scene", "player", "level_name", "hero", "background",
                             "sprite_count", "sprites", "hash", "error_text", "music", "sounds", "log", "boxes",
@@ -110,7 +104,7 @@ TEST(HeadlessRun, SameScriptAndSeedGiveTheSamePicture) {
     Write(dir / "in.txt", "0 text: dbug\n1 menu:OptionShowFPS\n5 Button1\n12 none\n");
     for (const char* out : {"a.png", "b.png"})
         ASSERT_EQ(Zog("--headless --frames 30 --input '" + dir / "in.txt" + "' --screenshot '" + dir / out + "'"), 0);
-    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "b.png"));
+    EXPECT_EQ(FileText(dir / "a.png"), FileText(dir / "b.png"));
 }
 
 // A headless run of a script recorded with --record: the replay plays the same frames
@@ -130,7 +124,7 @@ TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
     ASSERT_EQ(Zog("--headless --seed 9 --level 0 --scene 4 --input '" + dir / "in.txt" + "' --record '" +
                   dir / "r.txt" + "' --state '" + dir / "a.json" + "' --screenshot '" + dir / "a.png" + "'"),
               0);
-    std::string replay = Read(dir / "r.txt");
+    std::string replay = FileText(dir / "r.txt");
     ASSERT_EQ(replay.rfind("zog-replay 1 seed=9 level=0 scene=4\n", 0), 0u) << replay;
     for (const char* line : {"\n2 menu:OptionShowFPS\n", "\n3 menu:LevelJumpByNumber\n", "\n3 answer:1\n",
                              "\n55 key:F6\n", "\n0 hash:", "\n89 hash:", "\n89  # last frame\n"})
@@ -141,15 +135,15 @@ TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
     ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --headless --state '" + dir / "b.json" + "' --screenshot '" +
                   dir / "b.png" + "'"),
               0);
-    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "b.png"));
-    nlohmann::json a = nlohmann::json::parse(Read(dir / "a.json"));
-    nlohmann::json b = nlohmann::json::parse(Read(dir / "b.json"));
+    EXPECT_EQ(FileText(dir / "a.png"), FileText(dir / "b.png"));
+    nlohmann::json a = nlohmann::json::parse(FileText(dir / "a.json"));
+    nlohmann::json b = nlohmann::json::parse(FileText(dir / "b.json"));
     EXPECT_EQ(a["hash"], b["hash"]);
     EXPECT_EQ(a["player"]["level"], 1);  // the box's answer reached the jump
     EXPECT_EQ(a["player"], b["player"]);
 
-    ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
-    EXPECT_NE(Read(dir / "v.txt").find("all 90 recorded frames match"), std::string::npos) << Read(dir / "v.txt");
+    ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << FileText(dir / "v.txt");
+    EXPECT_NE(FileText(dir / "v.txt").find("all 90 recorded frames match"), std::string::npos) << FileText(dir / "v.txt");
 
     // The same replay without its hash lines, as recordings were before them, still plays
     // the same frames.
@@ -159,7 +153,7 @@ TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
         if (line.find(" hash:") == std::string::npos) plain += line + "\n";
     Write(dir / "plain.txt", plain);
     ASSERT_EQ(Zog("--replay '" + dir / "plain.txt" + "' --headless --screenshot '" + dir / "c.png" + "'"), 0);
-    EXPECT_EQ(Read(dir / "a.png"), Read(dir / "c.png"));
+    EXPECT_EQ(FileText(dir / "a.png"), FileText(dir / "c.png"));
 }
 
 // A change in one frame's input or in one recorded hash fails the check at that frame,
@@ -169,7 +163,7 @@ TEST(HeadlessRun, VerifyStopsAtTheFirstFrameThatDiffers) {
     Write(dir / "in.txt", "0 Right\n30 none\n59\n");
     ASSERT_EQ(Zog("--headless --level 0 --scene 4 --input '" + dir / "in.txt" + "' --record '" + dir / "r.txt" + "'"),
               0);
-    std::string replay = Read(dir / "r.txt");
+    std::string replay = FileText(dir / "r.txt");
     auto replaced = [&](const std::string& from, const std::string& to) {
         size_t at = replay.find(from);
         EXPECT_NE(at, std::string::npos) << from;
@@ -193,7 +187,7 @@ TEST(HeadlessRun, VerifyStopsAtTheFirstFrameThatDiffers) {
                    Case{"hash.txt", ": frame 45: the state hash differs (recorded "}}) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(Zog("--replay '" + dir / c.file + "' --verify", dir / "out.txt"), 1);
-        std::string out = Read(dir / "out.txt");
+        std::string out = FileText(dir / "out.txt");
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_EQ(out.find("recorded frames match"), std::string::npos) << out;
     }
@@ -205,7 +199,7 @@ TEST(HeadlessRun, SpritesArrayListsEveryLiveSprite) {
     ASSERT_EQ(Zog("--headless --level 0 --scene 4 --input '" + dir / "in.txt" + "' --state '" + dir / "s.json" +
                   "' --trace '" + dir / "t.jsonl" + "' --trace-sprites"),
               0);
-    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    nlohmann::json s = nlohmann::json::parse(FileText(dir / "s.json"));
     ASSERT_TRUE(s["sprites"].is_array());
     EXPECT_EQ(s["sprites"].size(), s["sprite_count"].get<size_t>());
     int heroes = 0, backgrounds = 0;
@@ -263,7 +257,7 @@ TEST(HeadlessRun, OptionsThatCannotBeHonouredAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         EXPECT_EQ(Zog(c.args, dir / "out.txt"), 2);
-        std::string out = Read(dir / "out.txt");
+        std::string out = FileText(dir / "out.txt");
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
     }
 }
@@ -282,18 +276,18 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
                          dir / "window.png" + "'";
     std::string cmd = window + " > '" + dir / "w.log" + "' 2>&1";
     int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "w.log");
-    std::string replay = Read(dir / "r.txt");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(dir / "w.log");
+    std::string replay = FileText(dir / "r.txt");
     ASSERT_EQ(replay.rfind("zog-replay 1 seed=", 0), 0u);
     EXPECT_NE(replay.find(" scene=2"), std::string::npos);
     EXPECT_NE(replay.find("\n89 hash:"), std::string::npos);
     ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --headless --screenshot '" + dir / "headless.png" +
                   "' --state '" + dir / "s.json" + "'"),
               0);
-    EXPECT_EQ(Read(dir / "window.png"), Read(dir / "headless.png"));
+    EXPECT_EQ(FileText(dir / "window.png"), FileText(dir / "headless.png"));
     // The window's own state hashes hold headless.
-    EXPECT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
-    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    EXPECT_EQ(Zog("--replay '" + dir / "r.txt" + "' --verify", dir / "v.txt"), 0) << FileText(dir / "v.txt");
+    nlohmann::json s = nlohmann::json::parse(FileText(dir / "s.json"));
     EXPECT_EQ(s["frame"], 90);
     EXPECT_EQ(s["scene"], 2);
 }

@@ -17,6 +17,7 @@
 #include "data/PowerStatus.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
+#include "support/FileText.h"
 #include "support/GameDir.h"
 #include "support/HeadlessGame.h"
 
@@ -25,13 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 int Shell(const std::string& cmd) {
     const int status = std::system(cmd.c_str());
@@ -76,7 +70,7 @@ void InstallLevels(GameDir& dir, const std::vector<std::string>& levels) {
     ASSERT_EQ(Shell(std::string("'") + ZOGKIT_EXE + "' map-build '" + src.string() + "' '" + (dir.Path() / "zog.map").string() +
                   "' > '" + (dir.Path() / "map-build.txt").string() + "' 2>&1"),
               0)
-        << Read((dir.Path() / "map-build.txt").string());
+        << FileText((dir.Path() / "map-build.txt").string());
 }
 
 int CountClass(const nlohmann::json& sprites, const std::string& name) {
@@ -155,8 +149,8 @@ TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
                   "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
                   dir / "out.txt" + "' 2>&1"),
               0)
-        << Read(dir / "out.txt");
-    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+        << FileText(dir / "out.txt");
+    const nlohmann::json state = nlohmann::json::parse(FileText(dir / "s.json"));
     const nlohmann::json& player = state["player"];
     const nlohmann::json& sprites = state["sprites"];
 
@@ -214,8 +208,8 @@ TEST(ItemsScenario, LaddersStarsLivesAndSpringBlocks) {
                     "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
                     dir / "out.txt" + "' 2>&1"),
               0)
-        << Read(dir / "out.txt");
-    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+        << FileText(dir / "out.txt");
+    const nlohmann::json state = nlohmann::json::parse(FileText(dir / "s.json"));
     const nlohmann::json& player = state["player"];
     const nlohmann::json& sprites = state["sprites"];
     // Two level coins (400); both extra lives walk back to the hero; the mushroom, caught
@@ -251,7 +245,7 @@ TEST(ItemsScenario, SpringBlocksThrowTheHero) {
     ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
                     "' --state '" + dir / "s.json" + "' --trace '" + dir / "t.jsonl" + "' > '" + dir / "out.txt" + "' 2>&1"),
               0)
-        << Read(dir / "out.txt");
+        << FileText(dir / "out.txt");
     // Each frame's record: where the hero was when first thrown with 31 and with 46 (a throw
     // starts at its speed, which then falls by one a frame).
     std::ifstream trace(dir / "t.jsonl");
@@ -267,7 +261,7 @@ TEST(ItemsScenario, SpringBlocksThrowTheHero) {
     }
     EXPECT_NEAR(at31, 3 * 16, 8);   // over the spring block
     EXPECT_NEAR(at46, 9 * 16, 16);  // over the super block
-    const nlohmann::json state = nlohmann::json::parse(Read(dir / "s.json"));
+    const nlohmann::json state = nlohmann::json::parse(FileText(dir / "s.json"));
     EXPECT_EQ(CountClass(state["sprites"], "TBrick_Jump"), 1);
     EXPECT_EQ(CountClass(state["sprites"], "TBrick_Jump_Super"), 1);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/FileText.h"
 #include "support/GameDir.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +19,6 @@ int Zog(const std::string& args, const std::string& outputFile, const std::strin
     std::string cmd = prefix + "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args + " > '" + outputFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
 }
 
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -40,8 +34,8 @@ void RunTable(GameDir& dir, const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const std::string out = dir / "out.txt";
-        EXPECT_EQ(Zog(c.args, out, c.prefix), c.status) << Read(out);
-        std::string text = Read(out);
+        EXPECT_EQ(Zog(c.args, out, c.prefix), c.status) << FileText(out);
+        std::string text = FileText(out);
         EXPECT_NE(text.find(c.message), std::string::npos) << text;
         // The refusal is one line of its own, not hidden in the log alone.
         EXPECT_NE(text.find("zog: "), std::string::npos) << text;
@@ -114,9 +108,9 @@ TEST(RunFailures, SilentFailuresNowStopTheRun) {
 TEST(RunFailures, AHeadlessRunRecords) {
     GameDir dir("headless-record");
     ASSERT_EQ(Zog("--headless --frames 12 --record '" + dir / "r.replay" + "'", dir / "out.txt"), 0)
-        << Read(dir / "out.txt");
-    EXPECT_NE(Read(dir / "r.replay").find("\n11  # last frame\n"), std::string::npos);
-    EXPECT_EQ(Zog("--replay '" + dir / "r.replay" + "' --verify", dir / "v.txt"), 0) << Read(dir / "v.txt");
+        << FileText(dir / "out.txt");
+    EXPECT_NE(FileText(dir / "r.replay").find("\n11  # last frame\n"), std::string::npos);
+    EXPECT_EQ(Zog("--replay '" + dir / "r.replay" + "' --verify", dir / "v.txt"), 0) << FileText(dir / "v.txt");
 }
 
 }  // namespace

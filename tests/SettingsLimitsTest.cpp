@@ -11,18 +11,12 @@
 #include "data/GamePack.h"
 #include "data/Settings.h"
 #include "media/CollectingDialogs.h"
+#include "support/FileText.h"
 #include "support/GameDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 void Plain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -84,7 +78,7 @@ TEST(SettingsFile, ValuesBeyondTheTableAreCheckedWithALogLine) {
     TSettings t;
     ASSERT_TRUE(LoadSettings(t, ini, boxes));
     SaveSettings(t, ini, boxes);
-    std::string saved = Read(ini);
+    std::string saved = FileText(ini);
     EXPECT_NE(saved.find("name=ABCDEFGHIJKL\r\n"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("MNOP"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("1410065407"), std::string::npos) << saved;
@@ -120,7 +114,7 @@ TEST(SettingsFile, AFailedSaveShowsTheMessageAndLogsWhy) {
     TSettings s;
     CollectingDialogs boxes;
     ASSERT_TRUE(LoadSettings(s, dir / "zog.ini", boxes));
-    const std::string before = Read(dir / "zog.ini");
+    const std::string before = FileText(dir / "zog.ini");
     const std::size_t logged = companion::LoggedTotal();
     // A folder where the file should go: nothing can be saved there.
     fs::create_directories(dir / "blocked");
@@ -128,7 +122,7 @@ TEST(SettingsFile, AFailedSaveShowsTheMessageAndLogsWhy) {
     SaveSettings(s, blocked, boxes);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{kMsgSettingsWriteFailed});
     EXPECT_TRUE(Logged("SaveSettings: cannot create a file in", logged));
-    EXPECT_EQ(Read(dir / "zog.ini"), before);
+    EXPECT_EQ(FileText(dir / "zog.ini"), before);
 }
 
 }  // namespace

@@ -10,16 +10,10 @@
 #include <regex>
 #include <sstream>
 
+#include "support/FileText.h"
 #include "support/GameDir.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 bool Have(const char* program) {
     return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
@@ -56,11 +50,11 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
                                "sleep 2\n"
                                "xdotool mousemove --window \"$wid\" 18 8 key Escape\n"
                                "wait $pid\n";
-    ASSERT_EQ(OnVirtualDisplay(dir, "1024x768x24", script), 0) << Read(dir / "run.log");
+    ASSERT_EQ(OnVirtualDisplay(dir, "1024x768x24", script), 0) << FileText(dir / "run.log");
 
     // The frames' clock ticks: the menu shows as one long pause between two frames.
     std::map<long, long> ticks;
-    std::istringstream replay(Read(dir / "r.txt"));
+    std::istringstream replay(FileText(dir / "r.txt"));
     const std::regex tickLine(R"(^(\d+) tick:(\d+)$)");
     for (std::string line; std::getline(replay, line);) {
         std::smatch m;
@@ -79,7 +73,7 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
     // The level timer counts frames, not the time the menu stood open: one step across the
     // gap as across any frame, and it goes on counting after Esc (no pause).
     std::map<long, long> timer;
-    std::istringstream trace(Read(dir / "t.jsonl"));
+    std::istringstream trace(FileText(dir / "t.jsonl"));
     for (std::string line; std::getline(trace, line);) {
         nlohmann::json j = nlohmann::json::parse(line);
         if (j["scene"] == 4) timer[j["frame"].get<long>()] = j["player"]["time"].get<long>();
@@ -89,7 +83,7 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
     ASSERT_TRUE(timer.count(249));
     EXPECT_EQ(timer[gapFrame] - timer[249], 249 - gapFrame);
 
-    nlohmann::json s = nlohmann::json::parse(Read(dir / "s.json"));
+    nlohmann::json s = nlohmann::json::parse(FileText(dir / "s.json"));
     EXPECT_EQ(s["frame"], 250);
     EXPECT_EQ(s["menu"]["GamePause"]["checked"], false);
 }
@@ -99,10 +93,10 @@ TEST(WindowRun, AScaleTooLargeForTheDesktopIsBroughtDownWithANote) {
     GameDir dir("scale");
     const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
                                "' --scale 5 --frames 5 --scene 2\n";
-    ASSERT_EQ(OnVirtualDisplay(dir, "1280x1024x24", script), 0) << Read(dir / "run.log");
-    EXPECT_NE(Read(dir / "run.log").find("--scale 5 does not fit the 1280x1024 desktop; using --scale 4"),
+    ASSERT_EQ(OnVirtualDisplay(dir, "1280x1024x24", script), 0) << FileText(dir / "run.log");
+    EXPECT_NE(FileText(dir / "run.log").find("--scale 5 does not fit the 1280x1024 desktop; using --scale 4"),
               std::string::npos)
-        << Read(dir / "run.log");
+        << FileText(dir / "run.log");
 }
 
 }  // namespace

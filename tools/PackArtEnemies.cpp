@@ -12,17 +12,6 @@ namespace zogkit::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-void Put(Grid& g, int x, int y, char c) {
-    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
-}
-
-char At(const Grid& g, int x, int y) {
-    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
-    return g[y][x];
-}
-
 // Rings every drawn pixel of the cell (ox, oy, w, h) with the outline letter, inside the cell.
 void Outline(Grid& g, int ox, int oy, int w, int h, char outline) {
     Grid copy = g;

@@ -14,15 +14,6 @@ namespace zogkit::art {
 
 namespace {
 
-void Put(Grid& g, int x, int y, char c) {
-    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
-}
-
-char At(const Grid& g, int x, int y) {
-    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
-    return g[y][x];
-}
-
 // Every key pixel next to a drawn one (8 neighbours) becomes c: the outline of a shape.
 void Outline(Grid& g, char c, int x0 = 0, int x1 = -1) {
     if (x1 < 0) x1 = static_cast<int>(g[0].size());

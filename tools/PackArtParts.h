@@ -8,6 +8,19 @@ namespace zogkit::art {
 
 using Grid = std::vector<std::string>;
 
+inline constexpr double kPi = 3.14159265358979;
+
+// Sets one letter; a place outside the grid is ignored, so shapes may run off its edge.
+inline void Put(Grid& g, int x, int y, char c) {
+    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
+}
+
+// The letter at a place; outside the grid reads as the colour key '.'.
+inline char At(const Grid& g, int x, int y) {
+    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
+    return g[y][x];
+}
+
 // args[i] as a whole number in lo..hi; throws std::runtime_error naming what otherwise.
 int ArgInt(const std::vector<std::string>& args, size_t i, const char* what, int lo, int hi);
 

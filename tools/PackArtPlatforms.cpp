@@ -15,17 +15,6 @@ namespace zogkit::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-void Put(Grid& g, int x, int y, char c) {
-    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
-}
-
-char At(const Grid& g, int x, int y) {
-    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
-    return g[y][x];
-}
-
 uint32_t Hash(int x, int y, int seed) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
                  static_cast<uint32_t>(seed) * 2246822519u;

@@ -12,12 +12,8 @@ namespace zogkit::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-void Put(Grid& g, int x, int y, char c) {
-    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
-}
 
 // Picks ramp[level] with an ordered dither between neighbouring steps.
 char Dither(const char* ramp, int steps, double level, int x, int y) {

@@ -12,17 +12,6 @@ namespace zogkit::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
-void Put(Grid& g, int x, int y, char c) {
-    if (y >= 0 && y < static_cast<int>(g.size()) && x >= 0 && x < static_cast<int>(g[0].size())) g[y][x] = c;
-}
-
-char At(const Grid& g, int x, int y) {
-    if (y < 0 || y >= static_cast<int>(g.size()) || x < 0 || x >= static_cast<int>(g[0].size())) return '.';
-    return g[y][x];
-}
-
 // Block capitals, 5 x 7 cells.
 const std::map<char, std::vector<const char*>>& Capitals() {
     static const std::map<char, std::vector<const char*>> f = {

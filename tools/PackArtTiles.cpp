@@ -30,7 +30,6 @@ Grid Blank(int w, int h) { return Grid(static_cast<size_t>(h), std::string(stati
 namespace {
 
 constexpr int kCols = 30, kRows = 90, kSize = 16;
-constexpr double kPi = 3.14159265358979;
 
 // A colour ramp of one material, darkest first: outline, dark, mid, light, highlight.
 struct Ramp {
