@@ -89,7 +89,10 @@ void TEnemyBoss::Burst() {
 }
 
 void TEnemyBoss::OnTrample() {
-    // The foot probe tests twice in a frame: the second test finds the same step.
+    // The foot probe tests twice in a frame: the second test finds the same step. A dying
+    // hero's death jump passes up through the boss and steps on nothing.
+    const TTavioSprite* hero = HostLevel().Tavio;
+    if (hero != nullptr && (hero->State == THeroState::Dying || hero->State == THeroState::Leaving)) return;
     if (TrampledAt == FTime) return;
     TrampledAt = FTime;
     Hit();
