@@ -549,3 +549,18 @@ TEST(Boss, TheCutBridgeSlidesItsOwnWidthAndDropsTheBoss) {
     EXPECT_EQ(l.Sounds("bossfall"), 1);
     EXPECT_TRUE(b->IsDead());  // fell out of the level
 }
+
+TEST(Tortoise, EveryIdOfTheseKindsCreatesItsClass) {
+    const std::pair<int, const char*> ids[] = {{11, "TEnemyTortoiseFly"}, {12, "TEnemyTortoise"},
+                                               {16, "TTortoise_Tama"},    {17, "TEnemyBoss"},
+                                               {22, "TEnemyCannon"},      {28, "TTortoise_Tama1"},
+                                               {69, "TPedal_boss"}};
+    for (const auto& [id, name] : ids) {
+        Level l;
+        TSprite* s = CreateSpriteById(&l.host.engine_, id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_EQ(s->ClassName(), name);
+        EXPECT_GT(s->Width, 0) << name;  // its picture was found
+        EXPECT_EQ(FindSpriteId(name), id);
+    }
+}
