@@ -20,6 +20,8 @@
 #include "sprites/objects/bricks/Brick_star.h"
 #include "sprites/objects/enemies/Enemy1.h"
 #include "sprites/objects/enemies/EnemyAcaleph.h"
+#include "sprites/objects/enemies/EnemyBoss.h"
+#include "sprites/objects/enemies/EnemyCannon.h"
 #include "sprites/objects/enemies/EnemyCloud.h"
 #include "sprites/objects/enemies/EnemyFireBall.h"
 #include "sprites/objects/enemies/EnemyFireStick.h"
@@ -29,7 +31,11 @@
 #include "sprites/objects/enemies/EnemyHedgePig.h"
 #include "sprites/objects/enemies/EnemyPoker.h"
 #include "sprites/objects/enemies/EnemyPokers.h"
+#include "sprites/objects/enemies/EnemyTortoise.h"
+#include "sprites/objects/enemies/EnemyTortoiseFly.h"
 #include "sprites/objects/enemies/EnemyTortoiseFly2.h"
+#include "sprites/objects/enemies/Tortoise_Tama.h"
+#include "sprites/objects/enemies/Tortoise_Tama1.h"
 #include "sprites/objects/items/Coin.h"
 #include "sprites/objects/items/Mushroom.h"
 #include "sprites/objects/items/Mushroom_1up.h"
@@ -41,6 +47,7 @@
 #include "sprites/objects/platforms/Pedal5.h"
 #include "sprites/objects/platforms/Pedal6.h"
 #include "sprites/objects/platforms/Pedal7.h"
+#include "sprites/objects/platforms/Pedal_boss.h"
 #include "sprites/objects/platforms/Spring.h"
 #include "sprites/objects/scenery/AirShip.h"
 #include "sprites/objects/scenery/Tree.h"
@@ -50,13 +57,7 @@
 #include "sprites/objects/triggers/Jump.h"
 #include "sprites/objects/triggers/Obstacle.h"
 
-// Level classes join here as they are built: include the class's header and replace its
-// Pending("TName") with SpriteClass<TName>("TName"). Until then the id creates nothing and
-// logs the undefined-id message, like any undefined id.
-
 namespace {
-
-TSpriteClassEntry Pending(const char* name) { return {name, nullptr, nullptr}; }
 
 std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     std::array<TSpriteClassEntry, kSpriteClassCount> t{};  // every entry starts as TBrick
@@ -65,23 +66,23 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[7] = SpriteClass<TObstacle>("TObstacle");
     t[8] = SpriteClass<TFlagPole>("TFlagPole");
     t[10] = SpriteClass<TEnemy1>("TEnemy1");
-    t[11] = Pending("TEnemyTortoiseFly");
-    t[12] = Pending("TEnemyTortoise");
+    t[11] = SpriteClass<TEnemyTortoiseFly>("TEnemyTortoiseFly");
+    t[12] = SpriteClass<TEnemyTortoise>("TEnemyTortoise");
     t[13] = SpriteClass<TEnemyFly1>("TEnemyFly1");
     t[14] = SpriteClass<TEnemyHedgePig>("TEnemyHedgePig");
     t[15] = SpriteClass<TEnemyCloud>("TEnemyCloud");
-    t[16] = Pending("TTortoise_Tama");
-    t[17] = Pending("TEnemyBoss");
+    t[16] = SpriteClass<TTortoise_Tama>("TTortoise_Tama");
+    t[17] = SpriteClass<TEnemyBoss>("TEnemyBoss");
     t[18] = SpriteClass<TEnemyAcaleph>("TEnemyAcaleph");
     t[20] = SpriteClass<TEnemyFlower>("TEnemyFlower");
     t[21] = SpriteClass<TEnemyFireBall>("TEnemyFireBall");
-    t[22] = Pending("TEnemyCannon");
+    t[22] = SpriteClass<TEnemyCannon>("TEnemyCannon");
     t[23] = SpriteClass<TEnemyFireStick>("TEnemyFireStick");
     t[24] = SpriteClass<TEnemyPokers>("TEnemyPokers");
     t[25] = SpriteClass<TEnemyPoker>("TEnemyPoker");
     t[26] = SpriteClass<TEnemyFish>("TEnemyFish");
     t[27] = SpriteClass<TEnemyTortoiseFly2>("TEnemyTortoiseFly2");
-    t[28] = Pending("TTortoise_Tama1");
+    t[28] = SpriteClass<TTortoise_Tama1>("TTortoise_Tama1");
     t[30] = SpriteClass<TTree1>("TTree1");
     t[31] = SpriteClass<TTree2>("TTree2");
     t[32] = SpriteClass<TTree3>("TTree3");
@@ -107,7 +108,7 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[66] = SpriteClass<TPedal7>("TPedal7");
     t[67] = SpriteClass<TBrick_Jump>("TBrick_Jump");
     t[68] = SpriteClass<TBrick_Jump_Super>("TBrick_Jump_Super");
-    t[69] = Pending("TPedal_boss");
+    t[69] = SpriteClass<TPedal_boss>("TPedal_boss");
     t[70] = SpriteClass<TMushroom_1up>("TMushroom_1up");
     t[71] = SpriteClass<TCoin>("TCoin");
     t[72] = SpriteClass<TStar>("TStar");

@@ -60,7 +60,7 @@ struct Play {
         level << "name 1-1\nmusic back1.mid\nbackground Blue\nsky 0xFF0000\nstart " << startCol << " " << startRow
               << "\nfurther 4 11 10 11\nrowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
               << "tile-legend\n. 0\n= 1\n# 2\nS 480\n[ 60\n] 61\n( 630\n) 91\nend\n"
-              << "object-legend\n. 0\ng 10\nf 13\nh 14\np 20\nx 23\ne 24\nY 27\nend\ntile-grid\n";
+              << "object-legend\n. 0\ng 10\nf 13\nh 14\np 20\nn 22\nx 23\ne 24\nY 27\nend\ntile-grid\n";
         for (const auto& r : t) level << r << "\n";
         level << "end\nobject-grid\n";
         for (const auto& r : o) level << r << "\n";
@@ -164,6 +164,23 @@ TEST(EnemyScenario, EachKindPlaysItsPartInATestLevel) {
     cases.push_back({"hovering-tortoise", Level({}, {{8, 8, 'Y'}}, 8, 2, 60), [](const Play& p) {
                          EXPECT_EQ(p.state["player"]["score"], 100);  // stomped: its wings go
                          EXPECT_NE(p.FirstWith("TBonus"), nullptr);
+                         EXPECT_NE(p.FirstWith("TEnemyTortoise"), nullptr);  // walking on without them
+                         EXPECT_FALSE(p.HeroEver(3));
+                     }});
+    // A cannon on the ground row stands a cell higher than its cell, on the ground, and
+    // fires its first shell out of its left side once its timer passes 150.
+    cases.push_back({"cannon", Level({}, {{8, 12, 'n'}}, 2, 12, 170), [](const Play& p) {
+                         const json* placed = p.FirstWith("TEnemyCannon");
+                         ASSERT_NE(placed, nullptr);
+                         const json cannon = Play::Of(*placed, "TEnemyCannon")[0];
+                         EXPECT_EQ(cannon["y"], 12 * 16 - 16);
+                         EXPECT_EQ(cannon["mode"], nullptr);  // not an enemy
+                         const json* fired = p.FirstWith("TEnemyShell");
+                         ASSERT_NE(fired, nullptr);
+                         const json shell = Play::Of(*fired, "TEnemyShell")[0];
+                         const json at = Play::Of(*fired, "TEnemyCannon")[0];
+                         EXPECT_NEAR(double(shell["x"]) + double(shell["width"]), double(at["x"]), 1.7);
+                         EXPECT_EQ(shell["y"], at["y"]);
                          EXPECT_FALSE(p.HeroEver(3));
                      }});
     for (Case& c : cases) {

@@ -1,5 +1,6 @@
 // Enemy and effect pictures drawn in code where circles and turns are easier than text
-// grids: the turning fire stick, the explosion, the two moods of the cloud and the poker pot.
+// grids: the turning fire stick, the explosion, the two moods of the cloud, the poker pot,
+// the boss with its bridge and bullets, the thrown hammer, the circling bullet, the cannon.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -211,6 +212,195 @@ Grid PokerPot() {
     return g;
 }
 
+
+// Fills the ellipse about (cx, cy) with radii (rx, ry) in the cell at ox, shading it with
+// lit, mid and dark letters by where the light from the top left falls.
+void Blob(Grid& g, int ox, double cx, double cy, double rx, double ry, char lit, char mid, char dark) {
+    for (int y = static_cast<int>(cy - ry - 1); y <= static_cast<int>(cy + ry + 1); ++y)
+        for (int x = static_cast<int>(cx - rx - 1); x <= static_cast<int>(cx + rx + 1); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy > 1.0) continue;
+            char c = mid;
+            if (dx + dy < -0.75) c = lit;
+            else if (dx + dy > 0.6) c = dark;
+            Put(g, ox + x, y, c);
+        }
+}
+
+// The boss: a hulking horned tortoise king, facing left, three times the hero's height. A
+// dark green shell ringed with gold spikes, a wide horned head with a glowing throat (it
+// breathes its bullets), heavy arms and legs. Two patterns: jaw shut with the weight on
+// the back leg, jaw open with the front leg forward. 48 x 48 each.
+Grid Boss() {
+    const int n = 2, s = 48;
+    Grid g = Blank(n * s, s);
+    for (int f = 0; f < n; ++f) {
+        const int ox = f * s;
+        // Legs under the body.
+        const int front = f == 0 ? 0 : -2, back = f == 0 ? -1 : 1;
+        Blob(g, ox, 17 + front, 42, 5, 5, 'd', 'D', 'm');
+        Blob(g, ox, 35 + back, 42, 5, 5, 'd', 'D', 'm');
+        for (int x = 12 + front; x < 23 + front; ++x) Put(g, ox + x, 46, 'W');  // claws
+        for (int x = 30 + back; x < 41 + back; ++x) Put(g, ox + x, 46, 'W');
+        // The belly plate and the shell on the back.
+        Blob(g, ox, 26, 31, 15, 10, 'd', 'D', 'm');
+        Blob(g, ox, 30, 22, 16, 15, 'e', 'E', 'v');
+        // The shell's plates, lines of dark green.
+        for (int y = 9; y < 36; ++y)
+            for (int x = 15; x < 46; ++x) {
+                const char c = At(g, ox + x, y);
+                if (c != 'e' && c != 'E' && c != 'v') continue;
+                if ((x - 30) * (x - 30) + (y - 22) * (y - 22) > 60 && (x - 30) * (x - 30) + (y - 22) * (y - 22) < 80)
+                    Put(g, ox + x, y, 'v');
+                if (y == 22 && (x < 22 || x > 38)) Put(g, ox + x, y, 'v');
+            }
+        // The rim and the gold spikes along the shell's top.
+        for (int x = 15; x < 46; ++x) Put(g, ox + x, 35, At(g, ox + x, 35) == '.' ? '.' : 'W');
+        const int spikes[][2] = {{19, 13}, {25, 9}, {31, 8}, {37, 9}, {42, 13}, {45, 19}};
+        for (const auto& sp : spikes)
+            for (int k = 0; k < 5; ++k)
+                for (int w = -(4 - k) / 2; w <= (4 - k) / 2; ++w)
+                    Put(g, ox + sp[0] + w, sp[1] - k + 2, k < 2 ? 'Y' : k < 4 ? 'y' : 'l');
+        // The arm raised in front of the belly.
+        Blob(g, ox, 18, 30 + f, 4, 5, 'd', 'D', 'm');
+        for (int k = 0; k < 3; ++k) Put(g, ox + 15 + 2 * k, 35 + f, 'W');
+        // The head: wide and low, thrust out to the left.
+        Blob(g, ox, 12, 17, 11, 9, 'd', 'D', 'm');
+        // Horns sweeping up and back.
+        for (int k = 0; k < 8; ++k) {
+            Put(g, ox + 6 - k / 3, 9 - k, k < 5 ? 'W' : 'w');
+            Put(g, ox + 7 - k / 3, 9 - k, 'g');
+            Put(g, ox + 17 + k / 3, 9 - k, k < 5 ? 'W' : 'w');
+            Put(g, ox + 18 + k / 3, 9 - k, 'g');
+        }
+        // A red brow over a burning eye.
+        for (int x = 6; x < 14; ++x) Put(g, ox + x, 12, 'R');
+        Put(g, ox + 8, 14, 'y');
+        Put(g, ox + 9, 14, 'y');
+        Put(g, ox + 8, 15, 'r');
+        Put(g, ox + 9, 15, 'k');
+        // The jaw: shut in the first pattern, open on a fiery throat in the second.
+        const int open = f == 0 ? 1 : 4;
+        for (int y = 20; y < 20 + open; ++y)
+            for (int x = 2; x < 15; ++x) Put(g, ox + x, y, y == 20 ? 'k' : (x < 8 ? 'a' : 'A'));
+        for (int x = 3; x < 14; x += 3) {
+            Put(g, ox + x, 20, 'W');  // fangs
+            Put(g, ox + x, 20 + open, 'W');
+        }
+        Outline(g, ox, 0, s, s, 'k');
+    }
+    return g;
+}
+
+// The boss bridge: a span of dark planks on two iron girders with rivets, 192 x 16 (twelve
+// cells), chained at its left end to the wall it slides back into.
+Grid BossBridge() {
+    const int w = 192, h = 16;
+    Grid g = Blank(w, h);
+    for (int x = 0; x < w; ++x) {
+        Put(g, x, 0, 'g');
+        Put(g, x, 1, 'G');
+        Put(g, x, 2, 'T');
+        for (int y = 3; y < 11; ++y) Put(g, x, y, x % 8 == 0 ? 'M' : (y < 5 ? 'm' : y < 9 ? 'M' : 'K'));
+        Put(g, x, 11, 'g');
+        Put(g, x, 12, 'G');
+        Put(g, x, 13, 'T');
+        Put(g, x, 14, x % 16 == 8 ? 'T' : 'K');
+        if (x % 16 == 4) Put(g, x, 1, 'W');   // rivets
+        if (x % 16 == 4) Put(g, x, 12, 'W');
+    }
+    // Chain links along the planks.
+    for (int x = 2; x < w; x += 6) {
+        Put(g, x, 6, 'g');
+        Put(g, x + 1, 5, 'W');
+        Put(g, x + 2, 6, 'G');
+        Put(g, x + 1, 7, 'T');
+    }
+    return g;
+}
+
+// A thrown hammer turning end over end: an iron head on a wooden handle, a quarter turn
+// per pattern. Four patterns of 16 x 16.
+Grid Hammer() {
+    const int n = 4, s = 16;
+    Grid g = Blank(n * s, s);
+    for (int f = 0; f < n; ++f) {
+        const int ox = f * s;
+        const double a = f * kPi / 2 + kPi / 4;
+        const double ux = std::cos(a), uy = std::sin(a);
+        for (int t = -6; t <= 3; ++t) {  // the handle
+            Put(g, ox + static_cast<int>(std::lround(7.5 + ux * t)), static_cast<int>(std::lround(7.5 + uy * t)), 'm');
+            Put(g, ox + static_cast<int>(std::lround(8.0 + ux * t)), static_cast<int>(std::lround(8.0 + uy * t)), 'M');
+        }
+        for (int t = 3; t <= 6; ++t)  // the head, across the handle's end
+            for (int q = -3; q <= 3; ++q)
+                Put(g, ox + static_cast<int>(std::lround(7.5 + ux * t - uy * q)),
+                    static_cast<int>(std::lround(7.5 + uy * t + ux * q)), q < 0 ? 'g' : t == 3 ? 'G' : 'T');
+        Outline(g, ox, 0, s, s, 'k');
+    }
+    return g;
+}
+
+// The boss's bullet: a ball of fire flying left with a flickering tail. Two patterns of
+// 24 x 12.
+Grid BossBullet() {
+    const int n = 2, w = 24, h = 12;
+    Grid g = Blank(n * w, h);
+    for (int f = 0; f < n; ++f) {
+        const int ox = f * w;
+        for (int x = 8; x < 23; ++x) {
+            const double half = (23 - x) / 15.0 * 4 + ((x + f) % 3 == 0 ? 1 : 0);
+            for (int y = 0; y < h; ++y)
+                if (std::abs(y + 0.5 - 6) < half) Put(g, ox + x, y, x < 13 ? 'a' : x < 18 ? 'A' : 'R');
+        }
+        FireBall(g, ox + 7, 6, 5, f);
+        Outline(g, ox, 0, w, h, 'k');
+    }
+    return g;
+}
+
+// The circling bullet: a violet orb with a white core and a pulsing halo. Two patterns of
+// 12 x 12.
+Grid CircleBullet() {
+    const int n = 2, s = 12;
+    Grid g = Blank(n * s, s);
+    for (int f = 0; f < n; ++f) {
+        const int ox = f * s;
+        Blob(g, ox, 6, 6, f == 0 ? 5 : 4.5, f == 0 ? 5 : 4.5, 'u', 'u', 'U');
+        Blob(g, ox, 5.5, 5.5, 2.5, 2.5, 'w', 'c', 'u');
+        Put(g, ox + 4, 4, 'w');
+        Outline(g, ox, 0, s, s, 'k');
+    }
+    return g;
+}
+
+// The cannon: a black iron barrel with a gold band, its muzzle to the left, on a stone
+// pedestal a cell high. One pattern of 16 x 32.
+Grid Cannon() {
+    const int w = 16, h = 32;
+    Grid g = Blank(w, h);
+    // The pedestal.
+    for (int y = 16; y < h; ++y)
+        for (int x = 1; x < 15; ++x) {
+            char c = 't';
+            if (x < 3 || y < 18) c = 'g';
+            if (x > 12 || y > 29) c = 'T';
+            if (y == 23 || (y > 23 && x == 8) || (y < 23 && x == 5)) c = 'T';
+            Put(g, x, y, c);
+        }
+    // The barrel, round at the back, opening at the left.
+    Blob(g, 0, 9, 9, 6.5, 6.5, 'G', 'K', 'k');
+    for (int y = 4; y < 15; ++y)
+        for (int x = 0; x < 6; ++x) Put(g, x, y, y < 6 ? 'G' : y > 12 ? 'k' : 'K');
+    for (int y = 6; y < 13; ++y) Put(g, 0, y, 'k');  // the bore
+    for (int y = 7; y < 12; ++y) Put(g, 1, y, 'k');
+    for (int y = 3; y < 16; ++y) Put(g, 7, y, At(g, 7, y) == '.' ? '.' : (y < 8 ? 'y' : 'o'));  // the band
+    Put(g, 11, 5, 'g');
+    Put(g, 12, 6, 'w');
+    Outline(g, 0, 0, w, h, 'k');
+    return g;
+}
+
 }  // namespace
 
 Grid Enemy(const std::string& kind, const std::vector<std::string>& args) {
@@ -220,6 +410,12 @@ Grid Enemy(const std::string& kind, const std::vector<std::string>& args) {
     if (kind == "cloud") return Cloud(false);
     if (kind == "storm-cloud") return Cloud(true);
     if (kind == "poker-pot") return PokerPot();
+    if (kind == "boss") return Boss();
+    if (kind == "boss-bridge") return BossBridge();
+    if (kind == "hammer") return Hammer();
+    if (kind == "boss-bullet") return BossBullet();
+    if (kind == "circle-bullet") return CircleBullet();
+    if (kind == "cannon") return Cannon();
     throw std::runtime_error("unknown enemy " + kind);
 }
 

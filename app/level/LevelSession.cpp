@@ -22,6 +22,7 @@
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
+#include "sprites/objects/enemies/EnemyCannon.h"
 #include "sprites/objects/enemies/EnemyFlower.h"
 
 namespace {
@@ -338,14 +339,13 @@ void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) 
         circling->CenterX = x;
         circling->CenterY = y;
     }
-    // Per-class adjustments of the placing; the classes that need their own (cannons) add
-    // theirs as they join the game.
+    // Per-class adjustments of the placing.
     if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
         x += 8;
         y -= 8;
     } else if (id == 65) {
         x -= sprite.Width / 2;
-    } else if (id == 4) {
+    } else if (id == 4 || dynamic_cast<TEnemyCannon*>(&sprite) != nullptr) {  // springs and cannons rise a cell
         y -= 16;
     } else if (id == 23) {
         x -= sprite.Width / 2;

@@ -1,0 +1,70 @@
+// The boss's keep as shipped, played headless by the game itself from its level script:
+// the hero gets past the fire stick, lands on the boss and bounces on it until its twenty
+// lives are gone; the level is won and the game goes on to the ending.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/GameDir.h"
+
+using nlohmann::json;
+
+namespace {
+
+int RunGame(const std::string& cmd) {
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (p == nullptr) return -1;
+    char buf[4096];
+    while (fread(buf, 1, sizeof buf, p) > 0) {
+    }
+    return pclose(p);
+}
+
+}  // namespace
+
+TEST(BossLevel, TheScriptedHeroDefeatsTheBossAndTheGameGoesOnToTheEnding) {
+    GameDir dir("boss-level");
+    const std::string script = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/2-4.txt";
+    ASSERT_EQ(RunGame(std::string(ZOG_EXE) + " --headless --level 7 --scene 4 --frames 1200 --input " + script +
+                  " --state " + (dir / "state.json") + " --trace " + (dir / "trace.jsonl") + " --trace-sprites"),
+              0);
+    json state;
+    std::ifstream(dir / "state.json") >> state;
+    std::vector<json> trace;
+    std::ifstream lines(dir / "trace.jsonl");
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) trace.push_back(json::parse(line));
+    ASSERT_FALSE(trace.empty());
+
+    // The boss: in the level once its column scrolls in, twenty lives going one by one,
+    // then defeated (mode 3) with its burst of explosions.
+    int lastLife = 21, defeatedAt = -1, explosions = 0, leftAt = -1;
+    for (const json& t : trace) {
+        if (t["scene"] != 4) break;
+        for (const json& s : t["sprites"]) {
+            if (s["class"] == "TEnemyBoss") {
+                const int life = s["life"];
+                EXPECT_LE(life, lastLife);
+                EXPECT_GE(life, lastLife - 1) << "one life a step at most, frame " << t["frame"];
+                lastLife = life;
+                if (s["mode"] == 3 && defeatedAt < 0) defeatedAt = t["frame"];
+            }
+            if (s["class"] == "TBakuhatu") ++explosions;
+        }
+        if (!t["hero"].is_null() && t["hero"]["state"] == 4 && leftAt < 0) leftAt = t["frame"];
+        ASSERT_TRUE(t["hero"].is_null() || t["hero"]["state"] != 3) << "the hero died, frame " << t["frame"];
+    }
+    EXPECT_EQ(lastLife, 0);
+    ASSERT_GT(defeatedAt, 0);
+    EXPECT_GT(explosions, 0);
+    // The level is won 188 frames after the burst (a frame after the last hit).
+    EXPECT_EQ(leftAt - defeatedAt, 188);
+    // After the tally, the ending (scene 11), with no life lost.
+    EXPECT_EQ(state["scene"], 11);
+    EXPECT_EQ(state["player"]["life"], 3);
+    EXPECT_GE(state["player"]["score"].get<int>(), 19 * 100 + 500 + 21 * 1000);
+}
