@@ -1,6 +1,5 @@
 // The boss's bullet ("Enemy-Bullet"): flies left 3.2 pixels a frame and hurts the hero.
-// Nothing the hero throws touches it: hero bullets and sliding shells pass it by (they
-// test for this class).
+// Nothing the hero throws touches it: hero bullets and sliding shells pass it by.
 #pragma once
 
 #include "sprites/objects/enemies/Enemy.h"
@@ -10,6 +9,6 @@ public:
     explicit TEnemyTama(TSprite* AParent);
     // Flies left; gone past the left edge or below 320.
     void DoMove(int MoveCount) override;
-    // Hero bullets, which hit any other enemy, leave this one alone.
-    static constexpr bool kImmuneToHeroBullets = true;
+    // Hero bullets and sliding shells, which hit any other enemy, leave this one alone.
+    bool ImmuneToHits() const override { return true; }
 };

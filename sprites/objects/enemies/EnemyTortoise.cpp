@@ -5,7 +5,6 @@
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/CheckSideSprite.h"
-#include "sprites/objects/enemies/EnemyTama.h"
 #include "sprites/objects/enemies/TurnAtObstacles.h"
 #include "sprites/objects/items/Bonus.h"
 #include "sprites/objects/items/Bonus400.h"
@@ -103,6 +102,6 @@ void TEnemyTortoise::OnHit(bool Killed) {
 void TEnemyTortoise::DoCollide(TSprite* Other, bool&) {
     if (FMode != emSliding) return;
     auto* enemy = dynamic_cast<TEnemy*>(Other);
-    if (enemy == nullptr || dynamic_cast<TEnemyTama*>(Other) != nullptr || enemy->IsDead()) return;
+    if (enemy == nullptr || enemy->ImmuneToHits() || enemy->IsDead()) return;
     enemy->Hit();
 }
