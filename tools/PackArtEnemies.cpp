@@ -227,9 +227,9 @@ void Blob(Grid& g, int ox, double cx, double cy, double rx, double ry, char lit,
         }
 }
 
-// The boss: a hulking horned tortoise king, facing left, three times the hero's height. A
-// dark green shell ringed with gold spikes, a wide horned head with a glowing throat (it
-// breathes its bullets), heavy arms and legs. Two patterns: jaw shut with the weight on
+// The boss: a hulking horned beast of the keep, facing left, three times the hero's height.
+// Stone-grey hide, a violet armoured carapace ringed with ember spikes, a wide horned head
+// with a glowing throat (it breathes its bullets), heavy arms and legs. Two patterns: jaw shut with the weight on
 // the back leg, jaw open with the front leg forward. 48 x 48 each.
 Grid Boss() {
     const int n = 2, s = 48;
@@ -238,34 +238,34 @@ Grid Boss() {
         const int ox = f * s;
         // Legs under the body.
         const int front = f == 0 ? 0 : -2, back = f == 0 ? -1 : 1;
-        Blob(g, ox, 17 + front, 42, 5, 5, 'd', 'D', 'm');
-        Blob(g, ox, 35 + back, 42, 5, 5, 'd', 'D', 'm');
+        Blob(g, ox, 17 + front, 42, 5, 5, 'g', 't', 'T');
+        Blob(g, ox, 35 + back, 42, 5, 5, 'g', 't', 'T');
         for (int x = 12 + front; x < 23 + front; ++x) Put(g, ox + x, 46, 'W');  // claws
         for (int x = 30 + back; x < 41 + back; ++x) Put(g, ox + x, 46, 'W');
-        // The belly plate and the shell on the back.
-        Blob(g, ox, 26, 31, 15, 10, 'd', 'D', 'm');
-        Blob(g, ox, 30, 22, 16, 15, 'e', 'E', 'v');
-        // The shell's plates, lines of dark green.
+        // The belly plate and the carapace on the back.
+        Blob(g, ox, 26, 31, 15, 10, 'g', 't', 'T');
+        Blob(g, ox, 30, 22, 16, 15, 'u', 'U', 'K');
+        // The carapace's plates, lines of deep shadow.
         for (int y = 9; y < 36; ++y)
             for (int x = 15; x < 46; ++x) {
                 const char c = At(g, ox + x, y);
-                if (c != 'e' && c != 'E' && c != 'v') continue;
+                if (c != 'u' && c != 'U' && c != 'K') continue;
                 if ((x - 30) * (x - 30) + (y - 22) * (y - 22) > 60 && (x - 30) * (x - 30) + (y - 22) * (y - 22) < 80)
-                    Put(g, ox + x, y, 'v');
-                if (y == 22 && (x < 22 || x > 38)) Put(g, ox + x, y, 'v');
+                    Put(g, ox + x, y, 'K');
+                if (y == 22 && (x < 22 || x > 38)) Put(g, ox + x, y, 'K');
             }
-        // The rim and the gold spikes along the shell's top.
+        // The rim and the ember spikes along the carapace's top.
         for (int x = 15; x < 46; ++x) Put(g, ox + x, 35, At(g, ox + x, 35) == '.' ? '.' : 'W');
         const int spikes[][2] = {{19, 13}, {25, 9}, {31, 8}, {37, 9}, {42, 13}, {45, 19}};
         for (const auto& sp : spikes)
             for (int k = 0; k < 5; ++k)
                 for (int w = -(4 - k) / 2; w <= (4 - k) / 2; ++w)
-                    Put(g, ox + sp[0] + w, sp[1] - k + 2, k < 2 ? 'Y' : k < 4 ? 'y' : 'l');
+                    Put(g, ox + sp[0] + w, sp[1] - k + 2, k < 2 ? 'A' : k < 4 ? 'a' : 'l');
         // The arm raised in front of the belly.
-        Blob(g, ox, 18, 30 + f, 4, 5, 'd', 'D', 'm');
+        Blob(g, ox, 18, 30 + f, 4, 5, 'g', 't', 'T');
         for (int k = 0; k < 3; ++k) Put(g, ox + 15 + 2 * k, 35 + f, 'W');
         // The head: wide and low, thrust out to the left.
-        Blob(g, ox, 12, 17, 11, 9, 'd', 'D', 'm');
+        Blob(g, ox, 12, 17, 11, 9, 'g', 't', 'T');
         // Horns sweeping up and back.
         for (int k = 0; k < 8; ++k) {
             Put(g, ox + 6 - k / 3, 9 - k, k < 5 ? 'W' : 'w');
