@@ -7,9 +7,9 @@
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/MotionStates.h"
 
-// VSpeed >= 0; Ground (no vertical motion yet) starts a fall. The fall is bounded by the current
-// jump power (JumpImpulse - 10).
-inline void AirStep(TVState& VState, int32_t& VSpeed) {
+// VSpeed >= 0; Ground (no vertical motion yet) starts a fall, which speeds up one pixel a frame
+// to at most maxFall pixels a frame.
+inline void AirStep(TVState& VState, int32_t& VSpeed, int32_t maxFall) {
     if (VState == TVState::Ground) {
         VState = TVState::Falling;
     } else if (VState == TVState::Rising) {
@@ -17,7 +17,10 @@ inline void AirStep(TVState& VState, int32_t& VSpeed) {
             VState = TVState::Falling;
         else if (VSpeed > 0)
             --VSpeed;
-    } else if (VState == TVState::Falling && VSpeed < HostLevel().JumpImpulse - 10) {
+    } else if (VState == TVState::Falling && VSpeed < maxFall) {
         ++VSpeed;
     }
 }
+
+// The walking items' and flyers' fall is bounded by the current jump power (JumpImpulse - 10).
+inline void AirStep(TVState& VState, int32_t& VSpeed) { AirStep(VState, VSpeed, HostLevel().JumpImpulse - 10); }

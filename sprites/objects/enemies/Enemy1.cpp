@@ -4,6 +4,7 @@
 #include "companion/Companion.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
+#include "sprites/engine/AirPhysics.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
@@ -96,16 +97,7 @@ void TEnemy1::Step(int MoveCount) {
         const bool down = Touching(DownProbe), left = Touching(LeftProbe), right = Touching(RightProbe);
         // Vertical: fall without ground (at most JumpImpulse pixels a frame), land on it.
         if (!down) {
-            if (VState == TVState::Ground) {
-                VState = TVState::Falling;
-            } else if (VState == TVState::Rising) {
-                if (VSpeed == 0)
-                    VState = TVState::Falling;
-                else if (VSpeed > 0)
-                    --VSpeed;
-            } else if (VState == TVState::Falling && VSpeed < jump) {
-                ++VSpeed;
-            }
+            AirStep(VState, VSpeed, jump);
         } else if (VState == TVState::Falling) {
             if (FaceHero && hero != nullptr) Direction = X >= hero->X ? TFacing::Left : TFacing::Right;
             if (HopOnLanding) {
