@@ -64,7 +64,7 @@ struct EnemyLevel {
     std::vector<TSprite*> All(const std::string& cls) {
         std::vector<TSprite*> out;
         for (TSprite* s : *host.engine_.Children())
-            if (!s->IsDead() && s->ClassName() == cls) out.push_back(s);
+            if (!Gone(s) && s->ClassName() == cls) out.push_back(s);
         return out;
     }
     int Sounds(const std::string& name) const { return host.Count(host.sounds_, name); }
@@ -126,7 +126,9 @@ TEST(Enemy, WhatSteppingOnEachKindDoes) {
         EXPECT_EQ(popups, c.popup ? std::set<std::string>{c.popup} : std::set<std::string>{});
         EXPECT_EQ(hero->State, c.hurts ? THeroState::Dying : THeroState::Normal);
         EXPECT_EQ(l.Sounds("hit_or_kick"), c.score > 0 ? 1 : 0);
-        if (c.hurts) {
+        // A foe that hurt the hero was not stomped (unless it has already left the level
+        // with the dying hero, as walkers do).
+        if (c.hurts && !Gone(enemy)) {
             EXPECT_EQ(enemy->FMode, emNormal);
         }
     }
@@ -210,7 +212,7 @@ TEST(Enemy, WhatAHitDoes) {
         EXPECT_EQ(HostGame().player.score, c.score);
         EXPECT_EQ(e->FMode, c.mode);
         EXPECT_EQ(e->CollideEnabled, c.collides);
-        EXPECT_EQ(e->IsDead(), c.removed);
+        EXPECT_EQ(Gone(e), c.removed);
         EXPECT_EQ(e->ImageName, c.picture);
         EXPECT_EQ(e->FLife, (std::string(c.kind) == "TEnemyCloud" ? 3 : 0) - c.hits);
     }
@@ -225,7 +227,7 @@ TEST(Enemy, AKilledWalkerFallsStraightOutOfTheLevel) {
     for (int i = 1; w->Y <= 240 && i < 40; ++i) {
         const double y = w->Y;
         l.host.Frame();
-        if (w->IsDead()) break;
+        if (Gone(w)) break;
         EXPECT_EQ(w->Y - y, 3);
         EXPECT_EQ(w->X, x);
     }
@@ -243,7 +245,7 @@ TEST(Enemy, SwimmersExplodeFor13FramesAndDriftLeft) {
         EXPECT_EQ(e->FramePos, 0);
         const double x = e->X;
         l.host.Frames(12);
-        ASSERT_FALSE(e->IsDead());
+        ASSERT_FALSE(Gone(e));
         if (std::string(kind) == "TEnemyFish") {
             EXPECT_NEAR(x - e->X, 12 * 2.4, 1e-9);
         }
@@ -305,7 +307,7 @@ TEST(Enemy, WalkersLeavingTheRectangleAreRemovedInThatFrame) {
         auto* w = dynamic_cast<TEnemy1*>(l.Make("TEnemy1", c.x, c.y));
         w->CanWalk = false;
         l.host.engine_.Move(16);  // its first frame: still in the air, no fall yet
-        EXPECT_EQ(w->IsDead(), !c.stays);
+        EXPECT_EQ(Gone(w), !c.stays);
     }
 }
 
@@ -327,7 +329,7 @@ TEST(Enemy, WalkersLeaveWithTheHeroAndTheLevel) {
         l.host.nextScene_ = c.nextScene;
         hero->MoveEnabled = false;
         l.host.engine_.Move(16);
-        EXPECT_EQ(w->IsDead(), !c.stays) << int(c.hero) << " " << c.scene << " " << c.nextScene;
+        EXPECT_EQ(Gone(w), !c.stays) << int(c.hero) << " " << c.scene << " " << c.nextScene;
     }
 }
 

@@ -104,7 +104,7 @@ TEST(Items, ACoinFromABlockJumpsFallsBackAndLeavesA200PopUp) {
     }
     EXPECT_EQ(top, 150 - 38);  // 19 frames up by 2
     EXPECT_EQ(c->Y, 150 - 38 + 40);
-    EXPECT_FALSE(c->IsDead());
+    EXPECT_FALSE(Gone(c));
     host.Frame();  // the 40th frame: the pop-up takes its place
     EXPECT_EQ(host.engine_.SpriteCount, 2);
     auto* pop = dynamic_cast<TBonus200*>(host.engine_.Items(1));
@@ -145,14 +145,14 @@ struct ItemLevel {
     template <class T>
     T* First() {
         for (int i = 0; i < host.engine_.Count(); ++i)
-            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !s->IsDead()) return s;
+            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !Gone(s)) return s;
         return nullptr;
     }
     template <class T>
     int CountOf() {
         int n = 0;
         for (int i = 0; i < host.engine_.Count(); ++i)
-            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !s->IsDead()) ++n;
+            if (auto* s = dynamic_cast<T*>(host.engine_.Items(i)); s != nullptr && !Gone(s)) ++n;
         return n;
     }
     SpriteTestHost host;
@@ -190,7 +190,7 @@ TEST(Items, PickupsPayAndChangeTheHeroAsEachKindSays) {
         l.host.sounds_.clear();
         TSprite* item = c.place(l);
         l.host.Frames(2);
-        EXPECT_TRUE(item->IsDead() || l.CountOf<TMushroom>() + l.CountOf<TFlower>() + l.CountOf<TCoin>() +
+        EXPECT_TRUE(Gone(item) || l.CountOf<TMushroom>() + l.CountOf<TFlower>() + l.CountOf<TCoin>() +
                                               l.CountOf<TMushroom_1up>() == 0);
         EXPECT_EQ(HostGame().player.score, c.score);
         EXPECT_EQ(HostGame().player.life, c.life);

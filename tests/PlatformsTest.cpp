@@ -168,12 +168,17 @@ TEST(Platforms, TheDriftingPlatformStopsAndFallsUnderTheHeroAndLeavesBelow) {
     EXPECT_EQ(double(p->X), x);
     EXPECT_NEAR(double(p->Y), y + 16, 1e-9);  // 1.6 pixels a frame
     EXPECT_GT(double(hero->Y), 140.0);        // the hero goes down with it
+    // It falls until it is gone below 320; its height is read only while it is there.
     int frames = 0;
-    while (!p->IsDead() && frames < 200) {
+    double lastY = p->Y;
+    while (frames < 200) {
         host.Frame();
         ++frames;
+        if (Gone(p)) break;
+        lastY = p->Y;
     }
-    EXPECT_GT(double(p->Y), 320.0);
+    EXPECT_TRUE(Gone(p));
+    EXPECT_GT(lastY, 300.0);
 }
 
 namespace {
@@ -251,14 +256,16 @@ TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
                 for (int i = 0; i < c.frames; ++i) {
                     holdStill();
                     host.Frame();
-                    ASSERT_FALSE(rider->IsDead()) << i;
+                    ASSERT_FALSE(Gone(rider)) << i;
                     worst = std::max(worst, std::abs(double(rider->Y) + rider->Height - p->Y));
                 }
                 // Its feet never leave the plank's top, and it went as far as the plank.
                 EXPECT_LE(worst, 1.0);
                 EXPECT_NEAR(double(rider->X) - rx0, double(p->X) - px0, 1e-6);
                 EXPECT_NEAR(double(rider->Y) - ry0, double(p->Y) - py0, 1e-6);
-                if (c.id == 64 && !walker && !item) EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
+                if (c.id == 64 && !walker && !item) {
+                    EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
+                }
             }
         }
     }
@@ -502,7 +509,7 @@ TEST(Platforms, TreesStandStillOnlyTheFourthSwaysAndTheAirshipDriftsAway) {
     host.Frames(100);
     EXPECT_NEAR(double(ship->X), 10 - 32, 1e-9);  // 0.32 pixels a frame
     int frames = 100;
-    while (!ship->IsDead() && frames < 400) {
+    while (!Gone(ship) && frames < 400) {
         host.Frame();
         ++frames;
     }

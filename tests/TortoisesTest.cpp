@@ -74,7 +74,7 @@ struct Level {
     std::vector<TSprite*> All(const std::string& cls) {
         std::vector<TSprite*> out;
         for (TSprite* s : *host.engine_.Children())
-            if (!s->IsDead() && s->ClassName() == cls) out.push_back(s);
+            if (!Gone(s) && s->ClassName() == cls) out.push_back(s);
         return out;
     }
     int Sounds(const std::string& name) const { return host.Count(host.sounds_, name); }
@@ -125,9 +125,11 @@ TEST(Tortoise, EachStepTakesItOneStateFurther) {
         EXPECT_EQ(t->CollideEnabled, s.collides);
         EXPECT_TRUE(l.host.boxes_.empty()) << (l.host.boxes_.empty() ? "" : l.host.boxes_[0]);
         for (TCheckSideSprite* p : {t->LeftProbe, t->RightProbe})
-            if (p != nullptr && s.mode != emFalling) EXPECT_EQ(p->Height, 14);
+            if (p != nullptr && s.mode != emFalling) {
+                EXPECT_EQ(p->Height, 14);
+            }
         l.host.Frames(25);  // the pop-up has gone too
-        if (t->IsDead()) break;
+        if (Gone(t)) break;
     }
 }
 
@@ -187,7 +189,9 @@ TEST(Tortoise, AKickedShellAlwaysSlidesRightAndShellsDoNotHurt) {
         l.host.Frame();
         EXPECT_EQ(hero->State, THeroState::Normal);
         EXPECT_EQ(t->FMode, mode);
-        if (mode == emStunned) EXPECT_EQ(t->X, x);
+        if (mode == emStunned) {
+            EXPECT_EQ(t->X, x);
+        }
     }
 }
 
@@ -279,7 +283,7 @@ TEST(Tortoise, TheWingedOnesLoseTheirWingsToAWalkingTortoise) {
         const double x = f->X, y = f->Y;
         f->OnTrample();
         f->OnTrample();  // the foot probe's second test in the frame
-        EXPECT_TRUE(f->IsDead());
+        EXPECT_TRUE(Gone(f));
         EXPECT_EQ(l.Score(), 100);
         EXPECT_EQ(l.All("TBonus").size(), 1u);
         auto tortoises = l.All("TEnemyTortoise");
@@ -350,7 +354,7 @@ TEST(Cannon, ItsShellFliesStopsWhenSteppedOnAndExplodesWhenShot) {
     EXPECT_EQ(s->ImageName, "Explosion");
     EXPECT_EQ(l.Score(), 200);
     int frames = 0;
-    while (!s->IsDead() && frames < 30) {
+    while (!Gone(s) && frames < 30) {
         l.host.Frame();
         ++frames;
     }
@@ -399,7 +403,7 @@ TEST(Thrower, OneStepRemovesItAShotExplodesIt) {
     l.host.Frames(2);
     t->OnTrample();
     t->OnTrample();
-    EXPECT_TRUE(t->IsDead());
+    EXPECT_TRUE(Gone(t));
     EXPECT_EQ(l.Score(), 200);
     EXPECT_EQ(l.All("TBonus200").size(), 1u);
     auto* u = l.Make<TTortoise_Tama>("TTortoise_Tama1", 150, 168);
@@ -409,7 +413,7 @@ TEST(Thrower, OneStepRemovesItAShotExplodesIt) {
     EXPECT_EQ(u->FMode, emStunned);
     EXPECT_EQ(u->ImageName, "Explosion");
     int frames = 0;
-    while (!u->IsDead() && frames < 30) {
+    while (!Gone(u) && frames < 30) {
         l.host.Frame();
         ++frames;
     }
@@ -430,9 +434,9 @@ TEST(EnemyBullets, TheCirclingBulletRunsItsAstroidForSixHundredFrames) {
         ASSERT_NEAR(b->X, 150 + 50 * std::pow(std::cos(t), 3), 1e-9);
         ASSERT_NEAR(b->Y, 100 + 50 * std::pow(std::sin(t), 3), 1e-9);
     }
-    EXPECT_FALSE(b->IsDead());
+    EXPECT_FALSE(Gone(b));
     l.host.Frame();
-    EXPECT_TRUE(b->IsDead());
+    EXPECT_TRUE(Gone(b));
 }
 
 // A small hero touched by each: dies; the boss's bullet flies left 3.2 pixels a frame.
@@ -507,7 +511,7 @@ TEST(Boss, UntouchableUntilInsideThenTwentyHitsDefeatItAndTheLevelEnds) {
     EXPECT_EQ(wait, 188);
     EXPECT_EQ(hero->State, THeroState::Leaving);
     EXPECT_EQ(l.host.exits_, std::vector<std::string>{""});
-    EXPECT_FALSE(b->IsDead());  // it stays while the hero leaves
+    EXPECT_FALSE(Gone(b));  // it stays while the hero leaves
 }
 
 TEST(Boss, ASlidingShellTakesALifeInEveryFrameOfOverlap) {
@@ -547,7 +551,7 @@ TEST(Boss, TheCutBridgeSlidesItsOwnWidthAndDropsTheBoss) {
     for (int i = 0; i < 250; ++i) l.host.Frame();
     EXPECT_EQ(bridge->X, 64 - 192);
     EXPECT_EQ(l.Sounds("bossfall"), 1);
-    EXPECT_TRUE(b->IsDead());  // fell out of the level
+    EXPECT_TRUE(Gone(b));  // fell out of the level
 }
 
 TEST(Tortoise, EveryIdOfTheseKindsCreatesItsClass) {

@@ -77,7 +77,7 @@ struct ShotLevel {
     std::vector<TBullet*> Shots() {
         std::vector<TBullet*> out;
         for (TSprite* s : *host.engine_.Children())
-            if (auto* b = dynamic_cast<TBullet*>(s); b != nullptr && !b->IsDead()) out.push_back(b);
+            if (auto* b = dynamic_cast<TBullet*>(s); b != nullptr && !Gone(b)) out.push_back(b);
         return out;
     }
     // One shot: fire held for a single frame, then released.
@@ -151,16 +151,16 @@ TEST(Weapons, PathsOverFlatGround) {
             const double step = facing == TFacing::Right ? k.right : -k.left;
             double x = b->X, y = b->Y;
             int fall = 0, frames = 0;
-            while (!b->IsDead() && frames < 100) {
+            while (!Gone(b) && frames < 100) {
                 l.host.Frame();
                 ++frames;
-                if (b->IsDead()) break;
+                if (Gone(b)) break;
                 x += step;
                 if (k.arc) y += ++fall;
                 ASSERT_EQ(b->X, x) << "frame " << frames;
                 ASSERT_EQ(b->Y, y) << "frame " << frames;
             }
-            ASSERT_TRUE(b->IsDead());
+            ASSERT_TRUE(Gone(b));
             if (k.arc) {
                 // The frame it died in began with it touching the floor (y 192), and the
                 // frame before did not.
@@ -187,17 +187,17 @@ TEST(Weapons, AgainstAWall) {
         TBullet* b = l.Fire();
         ASSERT_NE(b, nullptr);
         double furthest = b->X;
-        for (int i = 0; i < 40 && !b->IsDead(); ++i) {
+        for (int i = 0; i < 40 && !Gone(b); ++i) {
             l.host.Frame();
-            furthest = b->X;
+            if (!Gone(b)) furthest = b->X;
         }
         if (k.arc) {
-            EXPECT_TRUE(b->IsDead());
+            EXPECT_TRUE(Gone(b));
             EXPECT_LT(furthest, 112);  // stopped at the wall's face
         } else {
             EXPECT_GT(furthest, 176);  // past the wall and the brick
         }
-        EXPECT_FALSE(brick->IsDead());
+        EXPECT_FALSE(Gone(brick));
     }
 }
 
@@ -273,8 +273,8 @@ TEST(Weapons, ShotsKillTheEnemiesTheyMeet) {
                 TBullet* b = l.Fire();
                 ASSERT_NE(b, nullptr);
                 l.host.sounds_.clear();
-                for (int i = 0; i < 12 && !b->IsDead(); ++i) l.host.Frame();
-                EXPECT_TRUE(b->IsDead());
+                for (int i = 0; i < 12 && !Gone(b); ++i) l.host.Frame();
+                EXPECT_TRUE(Gone(b));
                 hits.insert(hits.end(), l.host.sounds_.begin(), l.host.sounds_.end());
                 l.host.Frames(8);
             }
@@ -293,7 +293,7 @@ TEST(Weapons, OneShotHitsEveryEnemyItOverlaps) {
     auto* b = dynamic_cast<TEnemy*>(l.Make("TEnemy1", 140, 176));
     a->MoveEnabled = b->MoveEnabled = false;
     TBullet* shot = l.Fire();
-    for (int i = 0; i < 12 && !shot->IsDead(); ++i) l.host.Frame();
+    for (int i = 0; i < 12 && !Gone(shot); ++i) l.host.Frame();
     EXPECT_EQ(a->FMode, emFalling);
     EXPECT_EQ(b->FMode, emFalling);
     EXPECT_EQ(HostGame().player.score, 200);
@@ -313,11 +313,11 @@ TEST(Weapons, EnemiesImmuneToHitsAreUntouched) {
         toad->MoveEnabled = false;
         TBullet* b = l.Fire();
         ASSERT_NE(b, nullptr);
-        for (int i = 0; i < 12 && !b->IsDead(); ++i) l.host.Frame();
+        for (int i = 0; i < 12 && !Gone(b); ++i) l.host.Frame();
         EXPECT_EQ(immune->FLife, 0);
         EXPECT_EQ(immune->FMode, emNormal);
         EXPECT_TRUE(immune->CollideEnabled);
-        EXPECT_FALSE(immune->IsDead());
+        EXPECT_FALSE(Gone(immune));
         EXPECT_EQ(toad->FMode, emFalling);
         EXPECT_EQ(HostGame().player.score, 100);
     }

@@ -92,6 +92,16 @@ public:
         }
     }
 
+    // Whether s was killed: marked dead, or already freed by a frame's sweep. s is compared
+    // by address with the sprites still in the engine's tree and read only if it is one.
+    bool Gone(const TSprite* s) const { return !Holds(engine_, s) || s->IsDead(); }
+    static bool Holds(const TSprite& parent, const TSprite* s) {
+        if (const std::vector<TSprite*>* children = parent.Children())
+            for (const TSprite* c : *children)
+                if (c == s || Holds(*c, s)) return true;
+        return false;
+    }
+
     // One play frame of the sprites: move with MoveCount 16, then sweep.
     void Frame() {
         input_.SetStates(held_);
@@ -159,3 +169,6 @@ public:
     std::vector<std::string> levels_{"1-1", "ani01", "1-2", "1-3", "1-4"};
     std::vector<std::string> sounds_, music_, boxes_, exits_;
 };
+
+// Gone(s) of the host the sprites are asking now (the tests' one SpriteTestHost).
+inline bool Gone(const TSprite* s) { return dynamic_cast<SpriteTestHost&>(*GameHost()).Gone(s); }
