@@ -122,6 +122,14 @@ struct ScriptWriter {
     std::string End() { return text + std::to_string(frame) + "\n"; }
 };
 
+// Plays level 0 of the folder's library headless from its "in.txt", writing "s.json",
+// "t.jsonl" (with the sprites when asked) and the output to "out.txt"; the exit status.
+int PlayScript(GameDir& dir, bool traceSprites) {
+    return Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" +
+                 dir / "in.txt" + "' --state '" + dir / "s.json" + "'" + (traceSprites ? " --trace-sprites" : "") +
+                 " --trace '" + dir / "t.jsonl" + "' > '" + dir / "out.txt" + "' 2>&1");
+}
+
 }  // namespace
 
 TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
@@ -145,10 +153,7 @@ TEST(ItemsScenario, AHeroBumpsBreaksCollectsAndIsScored) {
     s.Jump();
     s.Wait(100);
     Write(dir / "in.txt", s.End());
-    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
-                  "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
-                  dir / "out.txt" + "' 2>&1"),
-              0)
+    ASSERT_EQ(PlayScript(dir, true), 0)
         << FileText(dir / "out.txt");
     const nlohmann::json state = nlohmann::json::parse(FileText(dir / "s.json"));
     const nlohmann::json& player = state["player"];
@@ -204,10 +209,7 @@ TEST(ItemsScenario, LaddersStarsLivesAndSpringBlocks) {
     s.WalkLeft(70);
     s.Wait(100);
     Write(dir / "in.txt", s.End());
-    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
-                    "' --state '" + dir / "s.json" + "' --trace-sprites --trace '" + dir / "t.jsonl" + "' > '" +
-                    dir / "out.txt" + "' 2>&1"),
-              0)
+    ASSERT_EQ(PlayScript(dir, true), 0)
         << FileText(dir / "out.txt");
     const nlohmann::json state = nlohmann::json::parse(FileText(dir / "s.json"));
     const nlohmann::json& player = state["player"];
@@ -242,9 +244,7 @@ TEST(ItemsScenario, SpringBlocksThrowTheHero) {
     for (int r = 0; r < 15; ++r) rows += r == 12 ? "...j.....J.....\n" : "...............\n";
     InstallLevels(dir, {Level("t-4", "RealSky", "j 67 spring block\nJ 68 super spring block\n", rows, "3 6")});
     Write(dir / "in.txt", "60 Right\n" "110 none\n" "400\n");
-    ASSERT_EQ(Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" + dir / "in.txt" +
-                    "' --state '" + dir / "s.json" + "' --trace '" + dir / "t.jsonl" + "' > '" + dir / "out.txt" + "' 2>&1"),
-              0)
+    ASSERT_EQ(PlayScript(dir, false), 0)
         << FileText(dir / "out.txt");
     // Each frame's record: where the hero was when first thrown with 31 and with 46 (a throw
     // starts at its speed, which then falls by one a frame).

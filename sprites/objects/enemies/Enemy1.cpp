@@ -129,16 +129,7 @@ void TEnemy1::Step(int MoveCount) {
         for (TCheckSprite* p : {static_cast<TCheckSprite*>(UpProbe), static_cast<TCheckSprite*>(DownProbe),
                                 static_cast<TCheckSprite*>(LeftProbe), static_cast<TCheckSprite*>(RightProbe)})
             if (p != nullptr) p->Touching = false;
-        if (VSpeed > 0) {
-            if (VState == TVState::Rising)
-                Y -= VSpeed;
-            else if (VState == TVState::Falling)
-                Y += VSpeed;
-        }
-        if (Direction == TFacing::Left)
-            X -= HSpeed / 3.0;
-        else if (Direction == TFacing::Right)
-            X += HSpeed / 3.0;
+        StepBySpeeds(*this);  // VSpeed never goes below 0
         // The probes test themselves later in this pass, at the new position.
         PlaceProbes();
     }
