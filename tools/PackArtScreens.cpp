@@ -1,5 +1,6 @@
-// Pictures of the scenes around the levels: banners in block letters, borders, the letter,
-// the help keys, the rescued friend, the sleeping moon and the underwater pieces.
+// Pictures of the scenes around the levels: banners in block letters, borders, the game's
+// emblem, the letter, the help keys, the rescued friend, the sleeping moon and the
+// underwater pieces.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -125,6 +126,119 @@ Grid Border(int style) {
     for (int x = 20; x < w - 10; x += 40) stud(x, 3), stud(x, h - 5);
     for (int y = 20; y < h - 10; y += 40) stud(3, y), stud(w - 5, y);
     stud(3, 3), stud(w - 5, 3), stud(3, h - 5), stud(w - 5, h - 5);
+    return g;
+}
+
+// The friend's lantern, 13 x 18: the light the hero sets out to bring back; it sits in the
+// game's emblem.
+void Lantern(Grid& g, int x0, int y0) {
+    static const char* const kRows[] = {
+        ".....kkk.....", "....k...k....", "....k...k....", "...kkkkkkk...", "..kyyyyyyok..",
+        ".kyYYYYYYYok.", "kOOOOOOOOOOOk", ".kOlllwlllOk.", ".kOllwwwllOk.", ".kOlwwywwlOk.",
+        ".kOlwyYywlOk.", ".kOlwyYywlOk.", ".kOllwwwllOk.", ".kOlllllllOk.", "kOOOOOOOOOOOk",
+        ".kooooooooOk.", "..kOOOOOOOk..", "....kkkkk....",
+    };
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (kRows[y][x] != '.') Put(g, x0 + x, y0 + y, kRows[y][x]);
+}
+
+// Rims every drawn region of `shape` with the outline letter where the grid is still blank.
+void Outline(Grid& g, const Grid& shape) {
+    for (int y = 0; y < static_cast<int>(g.size()); ++y)
+        for (int x = 0; x < static_cast<int>(g[0].size()); ++x)
+            if (At(shape, x, y) == '.' && g[y][x] == '.' &&
+                (At(shape, x - 1, y) != '.' || At(shape, x + 1, y) != '.' || At(shape, x, y - 1) != '.' ||
+                 At(shape, x, y + 1) != '.'))
+                g[y][x] = 'k';
+}
+
+// One laurel leaf from its stem at (bx, by), `len` pixels along direction (dx, dy) and at
+// most `half` pixels to each side; lit on the side the light comes from.
+void Leaf(Grid& g, double bx, double by, double dx, double dy, double len, double half) {
+    Grid shape = Blank(static_cast<int>(g[0].size()), static_cast<int>(g.size()));
+    const int x0 = static_cast<int>(std::floor(bx - len - half)), x1 = static_cast<int>(std::ceil(bx + len + half));
+    const int y0 = static_cast<int>(std::floor(by - len - half)), y1 = static_cast<int>(std::ceil(by + len + half));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double px = x + 0.5 - bx, py = y + 0.5 - by;
+            double u = px * dx + py * dy, v = -px * dy + py * dx;
+            if (u < 0 || u > len || std::abs(v) > half * std::sin(kPi * u / len)) continue;
+            // v runs along the normal (-dy, dx); the half facing the top left is lit.
+            bool lit = v * (dy - dx) > 0;
+            Put(shape, x, y, std::abs(v) < 0.55 && u > 1.5 ? 'v' : lit ? 'e' : 'E');
+        }
+    Outline(g, shape);
+    for (int y = 0; y < static_cast<int>(g.size()); ++y)
+        for (int x = 0; x < static_cast<int>(g[0].size()); ++x)
+            if (shape[y][x] != '.') g[y][x] = shape[y][x];
+}
+
+// The game's emblem, 280 x 44, drawn on the level card and the game-over card at (20, 30):
+// the friend's lantern in a gold medallion on a night sky, with a laurel branch to either
+// side ending in a star. Its middle (x 140) stands over the card's text.
+Grid Emblem() {
+    const int w = 280, h = 44, cx = 140, cy = 21;
+    Grid g = Blank(w, h);
+    // The branches: a gold rod tapering from the medallion to a star, leaves in pairs along it.
+    for (int side : {-1, 1}) {
+        const int root = cx + side * 19, tip = cx + side * (cx - 16);
+        const int span = std::abs(tip - root);
+        Grid rod = Blank(w, h);
+        for (int i = 0; i <= span; ++i) {
+            int x = root + side * i;
+            int half = i < span / 3 ? 1 : 0;  // three rows near the medallion, then one
+            for (int dy = -half; dy <= half; ++dy) Put(rod, x, cy + dy, dy < 0 ? 'y' : dy == 0 ? 'Y' : 'o');
+        }
+        Outline(g, rod);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rod[y][x] != '.') g[y][x] = rod[y][x];
+        for (int k = 0; k < 9; ++k) {
+            double p = k / 9.0;
+            double bx = root + side * (6 + k * (span - 12) / 9.0);
+            double len = 12 - 5 * p, half = 3.6 - 1.4 * p, ang = 0.62;
+            Leaf(g, bx, cy - 1, side * std::cos(ang), -std::sin(ang), len, half);
+            Leaf(g, bx + side * 5, cy + 1, side * std::cos(ang), std::sin(ang), len, half);
+        }
+        // The star at the tip.
+        Grid star = Blank(w, h);
+        for (int i = -5; i <= 5; ++i) {
+            char c = std::abs(i) <= 1 ? 'w' : std::abs(i) <= 3 ? 'y' : 'Y';
+            Put(star, tip + i, cy, c);
+            Put(star, tip, cy + i, c);
+        }
+        Put(star, tip - 1, cy - 1, 'l'), Put(star, tip + 1, cy - 1, 'l');
+        Put(star, tip - 1, cy + 1, 'y'), Put(star, tip + 1, cy + 1, 'y');
+        Outline(g, star);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (star[y][x] != '.') g[y][x] = star[y][x];
+    }
+    // The medallion: a gold ring lit from the top left around a night sky with a few stars.
+    for (int y = 0; y < h; ++y)
+        for (int x = cx - 21; x <= cx + 21; ++x) {
+            double dx = x - cx, dy = y - cy, d = std::hypot(dx, dy);
+            if (d > 20.5) continue;
+            char c;
+            if (d > 19.5) c = 'k';
+            else if (d > 16.5) {
+                double light = -(dx + dy) / d;
+                c = light > 0.45 ? 'y' : light > -0.45 ? 'Y' : 'o';
+                if (d > 18.5 && light > 0.2) c = 'l';
+            } else if (d > 15.5) c = 'O';
+            else c = std::hypot(dx, dy + 1) < 11 ? 'n' : 'N';
+            Put(g, x, y, c);
+        }
+    const int stars[][2] = {{-10, -8}, {9, -10}, {11, 6}, {-12, 5}, {-4, -13}};
+    for (const auto& s : stars) Put(g, cx + s[0], cy + s[1], 'c');
+    Put(g, cx + 9, cy - 11, 'b'), Put(g, cx + 9, cy - 9, 'b');
+    Lantern(g, cx - 6, cy - 9);
+    // A drop shadow to the bottom right, as the banners have.
+    Grid lit = g;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (lit[y][x] != '.' && At(lit, x + 2, y + 2) == '.') Put(g, x + 2, y + 2, 'K');
     return g;
 }
 
@@ -317,6 +431,7 @@ Grid Screen(const std::string& kind, const std::vector<std::string>& args) {
     }
     if (kind == "border") return Border(args.empty() ? 0 : ArgInt(args, 0, "border style", 0, 1));
     if (kind == "letter") return Letter();
+    if (kind == "emblem") return Emblem();
     if (kind == "help-keys") return HelpKeys();
     if (kind == "friend") return Friend();
     if (kind == "sleeping-moon") return SleepingMoon();
