@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "tools/PackArtParts.h"
+#include "tools/font_glyphs.h"
 
 namespace zogkit::art {
 
@@ -129,8 +130,8 @@ Grid Border(int style) {
     return g;
 }
 
-// The friend's lantern, 13 x 18: the light the hero sets out to bring back; it sits in the
-// game's emblem.
+// The friend's lantern, 13 x 18: the light the hero sets out to bring back. It signs the
+// letter and sits in the game's emblem.
 void Lantern(Grid& g, int x0, int y0) {
     static const char* const kRows[] = {
         ".....kkk.....", "....k...k....", "....k...k....", "...kkkkkkk...", "..kyyyyyyok..",
@@ -242,44 +243,103 @@ Grid Emblem() {
     return g;
 }
 
-// The letter of the opening: a sheet of paper with lines of writing and the hero's leaf seal.
+// Width in pixels of a run of text in the base alphabet: each glyph's inked columns and one
+// blank column after it; a blank is three columns.
+int HandWidth(const std::string& text) {
+    int w = 0;
+    for (char ch : text) {
+        if (ch == ' ') {
+            w += 3;
+            continue;
+        }
+        fontart::BaseGlyph g = fontart::BaseGlyphFor(static_cast<unsigned char>(ch));
+        if (g.Rows.empty()) throw std::runtime_error(std::string("no letter for '") + ch + "'");
+        size_t left = g.Rows[0].size(), right = 0;
+        for (const auto& row : g.Rows)
+            for (size_t c = 0; c < row.size(); ++c)
+                if (row[c] == '#') left = std::min(left, c), right = std::max(right, c);
+        w += static_cast<int>(right - left) + 2;
+    }
+    return w;
+}
+
+// Writes text in the base alphabet with its capitals' top at y (lower case and descenders
+// sit on the same baseline, 7 rows down); returns the pen's end.
+int Write(Grid& g, int x, int y, const std::string& text, char ink) {
+    for (char ch : text) {
+        if (ch == ' ') {
+            x += 3;
+            continue;
+        }
+        fontart::BaseGlyph b = fontart::BaseGlyphFor(static_cast<unsigned char>(ch));
+        size_t left = b.Rows[0].size(), right = 0;
+        for (const auto& row : b.Rows)
+            for (size_t c = 0; c < row.size(); ++c)
+                if (row[c] == '#') left = std::min(left, c), right = std::max(right, c);
+        for (size_t r = 0; r < b.Rows.size(); ++r)
+            for (size_t c = left; c <= right; ++c)
+                if (b.Rows[r][c] == '#')
+                    Put(g, x + static_cast<int>(c - left), y + b.Top - 2 + static_cast<int>(r), ink);
+        x += static_cast<int>(right - left) + 2;
+    }
+    return x;
+}
+
+// Breaks text into lines no wider than width, at blanks.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        std::string joined = line.empty() ? word : line + " " + word;
+        if (!line.empty() && HandWidth(joined) > width) {
+            lines.push_back(line);
+            joined = word;
+        }
+        line = joined;
+        word.clear();
+    };
+    for (char ch : text) {
+        if (ch == ' ') flush();
+        else word += ch;
+    }
+    flush();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The letter of the opening on ruled paper: Tavio's friend at the castle asks for help and
+// signs with the lantern, as the story scene tells. 248 wide, as tall as its lines need.
 Grid Letter() {
-    const int w = 200, h = 140;
+    const int w = 248, margin = 14, pitch = 12, top = 10;
+    const std::string greeting = "Dear Tavio,";
+    const std::string body =
+        "The castle lights went out when the old bridge fell into the lake of fire, and "
+        "strange walkers have come into the fields. Follow the pipes, cross the caves and "
+        "the water, and find me before the last lantern burns down. Please hurry!";
+    const std::string closing = "Your friend at the castle";
+    // Rows of writing: the greeting, a skipped rule, the body, a skipped rule, the closing.
+    std::vector<std::string> rows = {greeting, ""};
+    for (auto& l : Wrap(body, w - 2 * margin)) rows.push_back(l);
+    rows.push_back("");
+    const int closingRow = static_cast<int>(rows.size());
+    const int h = top + (closingRow + 1) * pitch + 8;
     Grid g = Blank(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
             char c = edge ? 'M' : 'l';
-            if (!edge && (x < 4 || y < 4)) c = 'w';
-            if (!edge && (x > w - 5 || y > h - 5)) c = 'd';
+            if (!edge && (x < 3 || y < 3)) c = 'w';
+            if (!edge && (x > w - 4 || y > h - 4)) c = 'd';
             g[y][x] = c;
         }
-    // Writing: rows of word strokes of varying length, a greeting line and a signature.
-    uint32_t seed = 7;  // unsigned: the generator's products wrap around by design
-    for (int line = 0; line < 8; ++line) {
-        int y = 18 + line * 13;
-        int x = line == 0 ? 14 : 20;
-        int end = line == 7 ? 90 : w - 20;
-        if (line == 7) x = w - 80;
-        while (x < (line == 7 ? w - 20 : end)) {
-            seed = seed * 1103515245u + 12345u;
-            int word = 6 + static_cast<int>((seed >> 16) & 15);
-            for (int i = 0; i < word && x + i < w - 16; ++i) {
-                int wob = static_cast<int>(std::lround(std::sin((x + i) * 0.9 + line) * 1.2));
-                Put(g, x + i, y + wob, 'n');
-                if ((x + i) % 3 == 0) Put(g, x + i, y + wob - 1, 'B');
-            }
-            x += word + 5;
-        }
-    }
-    // The seal: a red disc with the leaf.
-    for (int y = -9; y <= 9; ++y)
-        for (int x = -9; x <= 9; ++x)
-            if (x * x + y * y <= 81) Put(g, 30 + x, h - 24 + y, x * x + y * y > 64 ? 'R' : (x + y < -6 ? 'p' : 'r'));
-    const char* leaf[] = {"....e", "...eE", "..eEv", ".eEv.", "eEv..", "v...."};
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 5; ++x)
-            if (leaf[y][x] != '.') Put(g, 28 + x, h - 27 + y, leaf[y][x]);
+    // Faint rules two rows under every baseline, across the writing width.
+    for (int i = 0; i <= closingRow; ++i)
+        for (int x = margin - 4; x < w - margin + 4; ++x) Put(g, x, top + i * pitch + 9, 'd');
+    for (size_t i = 0; i < rows.size(); ++i) Write(g, margin, top + static_cast<int>(i) * pitch, rows[i], 'n');
+    const int sy = top + closingRow * pitch;
+    Write(g, w - margin - 18 - HandWidth(closing), sy, closing, 'n');
+    Lantern(g, w - margin - 13, sy - 9);
     return g;
 }
 
