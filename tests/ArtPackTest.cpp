@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DuzFont.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
@@ -144,6 +145,23 @@ TEST_F(ShippedPack, ScenePicturesFitTheScreen) {
         EXPECT_NE(px[0], kBack) << border;
         EXPECT_LT(Drawn(px), 320 * 240 / 5) << border;
     }
+}
+
+// The two cards (scene 5) draw their picture at (20, 30) after their text, so it must end
+// above the text's first line ("Level 1-1" at (110, 80) in bitmap font 4, "GAME OVER" at
+// (100, 100) in font 2) and reach across both; the letter (scene 9) is centred and must
+// clear the border band (8 pixels) and the blinking prompt at y 210.
+TEST_F(ShippedPack, CardAndLetterPicturesLeaveTheTextsAndPromptClear) {
+    const auto fonts = LoadFontTable((fs::path(ZOG_GAME_DIR) / kFontFileName).string());
+    const TPictureCollectionItem& card = Item(1, "logo_GameOver");
+    EXPECT_LE(30 + card.Height(), 80);
+    EXPECT_GE(20 + card.Width(), 110 + fonts[3].TextWidth("Level 1-1"));
+    EXPECT_GE(20 + card.Width(), 100 + fonts[1].TextWidth("GAME OVER"));
+    const TPictureCollectionItem& letter = Item(1, "Letter");
+    int x = (320 - letter.Width()) / 2, y = (240 - letter.Height()) / 2;
+    EXPECT_GE(x, 8);
+    EXPECT_GE(y, 8);
+    EXPECT_LE(y + letter.Height(), 210);
 }
 
 // The probes' lines must match their owners: side lines as long as the owner is high (so a

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -26,22 +27,35 @@ volatile sig_atomic_t g_stop = 0;
 
 using Clock = std::chrono::steady_clock;
 
-// What passes between the search and its candidates, one datagram each.
-enum : uint32_t { kExpand = 1, kQuit = 2 };
+// What passes between the search and its game processes, one datagram each: a header
+// and its items (the actions of an expansion, the segments of a replay).
+enum : uint32_t { kExpand = 1, kReplay = 2, kQuit = 3 };
 
-struct Command {
+struct Header {
     uint32_t kind = kQuit;
-    uint32_t count = 0;
-    uint32_t firstId = 0;     // the children's ids: firstId + their index
-    uint32_t frames = 0;      // the segment's length
+    uint32_t count = 0;       // items
+    uint32_t firstId = 0;     // the new processes' node ids: firstId + their index
+    uint32_t frames = 0;      // a segment's length
     uint32_t leaveFrames = 0;
-    InputSet previous = 0;    // the segment that led here
-    InputSet actions[SolveOptions::kMaxActions] = {};
+    uint32_t stay = 0;        // after an expansion the process stays (a checkpoint) or exits
+    InputSet previous = 0;    // the action of the segment that led here
 };
+
+// The longest replay: every frame of the level's time its own segment.
+constexpr size_t kMaxItems = 8192;
+
+struct Message {
+    Header header;
+    InputSet items[kMaxItems];
+};
+
+// Where a game process receives: static, so that between frames it allocates nothing
+// and a game replayed from a checkpoint lays out its heap as its forked twin did.
+Message g_message;
 
 struct Forked {
     uint32_t count = 0;
-    int32_t pids[SolveOptions::kMaxActions] = {};  // -1: that child could not be made
+    int32_t pids[SolveOptions::kMaxActions] = {};
 };
 
 struct Hello {
@@ -51,29 +65,34 @@ struct Hello {
     char problem[240] = {};
 };
 
-static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_copyable_v<Forked> &&
+static_assert(std::is_trivially_copyable_v<Message> && std::is_trivially_copyable_v<Forked> &&
               std::is_trivially_copyable_v<Hello>);
 
 bool SendAll(int fd, const void* data, size_t size) {
     return ::send(fd, data, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
 }
 
-// One datagram of exactly size bytes; waits at most timeoutMs (negative: for ever).
-bool Receive(int fd, void* data, size_t size, int timeoutMs) {
+// One datagram of at most size bytes, waiting at most timeoutMs (negative: for ever);
+// its length, or -1.
+ssize_t ReceiveSome(int fd, void* data, size_t size, int timeoutMs) {
     pollfd p{fd, POLLIN, 0};
     for (;;) {
         int r = ::poll(&p, 1, timeoutMs);
         if (r < 0 && errno == EINTR) {
-            if (g_stop) return false;
+            if (g_stop) return -1;
             continue;
         }
-        if (r <= 0) return false;
+        if (r <= 0) return -1;
         break;
     }
     ssize_t n;
     do n = ::recv(fd, data, size, 0);
     while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(size);
+    return n;
+}
+
+bool Receive(int fd, void* data, size_t size, int timeoutMs) {
+    return ReceiveSome(fd, data, size, timeoutMs) == static_cast<ssize_t>(size);
 }
 
 sockaddr_un Address(const std::string& name, socklen_t& length) {
@@ -81,8 +100,9 @@ sockaddr_un Address(const std::string& name, socklen_t& length) {
     a.sun_family = AF_UNIX;
     // An abstract name (leading NUL): nothing on disk to clean up after a crash.
     a.sun_path[0] = '\0';
-    std::memcpy(a.sun_path + 1, name.data(), std::min(name.size(), sizeof a.sun_path - 2));
-    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::min(name.size(), sizeof a.sun_path - 2));
+    const size_t used = std::min(name.size(), sizeof a.sun_path - 2);
+    std::memcpy(a.sun_path + 1, name.data(), used);
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + used);
     return a;
 }
 
@@ -116,34 +136,47 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
     }
 }
 
-// A candidate process: waits on fd for the search's word. Told to expand, it forks one
-// child per action and exits; each child plays its segment, reports on a new connection
-// and, when still in play, becomes a candidate in turn. Never returns.
-[[noreturn]] void Candidate(int fd, SolveGame& game, const std::string& address) {
+// A game process: a paused game waiting on fd for the search's word. An expansion forks
+// one child per action, each playing its segment; a replay forks one child that plays
+// the segments given. The parent then stays (a checkpoint) or exits (a candidate has
+// one expansion); each child reports on a new connection and, still in play, waits in
+// turn. Never returns.
+[[noreturn]] void Serve(int fd, SolveGame& game, const std::string& address) {
     for (;;) {
-        Command c;
-        if (!Receive(fd, &c, sizeof c, -1) || c.kind != kExpand || c.count > SolveOptions::kMaxActions) ::_exit(0);
+        const ssize_t n = ReceiveSome(fd, &g_message, sizeof g_message, -1);
+        const Header& h = g_message.header;
+        if (n < static_cast<ssize_t>(sizeof h) || h.count > kMaxItems ||
+            static_cast<size_t>(n) != sizeof h + h.count * sizeof(InputSet) || (h.kind != kExpand && h.kind != kReplay))
+            ::_exit(0);
+        const uint32_t children = h.kind == kExpand ? h.count : 1;
+        if (children > SolveOptions::kMaxActions) ::_exit(0);
         Forked forked;
-        forked.count = c.count;
-        bool child = false;
-        uint32_t mine = 0;
-        for (uint32_t i = 0; i < c.count; ++i) {
+        forked.count = children;
+        uint32_t mine = children;
+        for (uint32_t i = 0; i < children; ++i) {
             const pid_t pid = ::fork();
             if (pid == 0) {
-                child = true;
                 mine = i;
                 break;
             }
             forked.pids[i] = pid;
         }
-        if (!child) {
-            SendAll(fd, &forked, sizeof forked);
-            ::_exit(0);
+        if (mine == children) {
+            if (!SendAll(fd, &forked, sizeof forked) || (h.kind == kExpand && !h.stay)) ::_exit(0);
+            continue;
         }
         ::close(fd);
-        PlaySegment(game, c.previous, c.actions[mine], c.frames, c.leaveFrames);
         Hello hello;
-        hello.id = c.firstId + mine;
+        hello.id = h.firstId + mine;
+        if (h.kind == kExpand) {
+            PlaySegment(game, h.previous, g_message.items[mine], h.frames, h.leaveFrames);
+        } else {
+            InputSet previous = h.previous;
+            for (uint32_t i = 0; i < h.count && game.View().outcome == SolveOutcome::Playing; ++i) {
+                PlaySegment(game, previous, g_message.items[i], h.frames, h.leaveFrames);
+                previous = g_message.items[i];
+            }
+        }
         hello.view = game.View();
         fd = Connect(address);
         if (fd < 0 || !SendAll(fd, &hello, sizeof hello)) ::_exit(0);
@@ -151,7 +184,7 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
     }
 }
 
-// The first candidate: a fresh game at the level's first frame.
+// The first game process: a fresh game at the level's first frame, the search's base.
 [[noreturn]] void Root(int level, const std::string& address) {
     try {
         SolveGame game(level);
@@ -163,7 +196,7 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
         }
         int fd = Connect(address);
         if (fd < 0 || !SendAll(fd, &hello, sizeof hello) || hello.setupFailed) ::_exit(0);
-        Candidate(fd, game, address);
+        Serve(fd, game, address);
     } catch (...) {
         ::_exit(3);
     }
@@ -181,14 +214,32 @@ public:
 private:
     struct Node {
         uint32_t parent = 0;
-        InputSet action = 0;
+        InputSet action = 0;  // held through its segment
         long startFrame = 0;  // the frame its segment began
+        int depth = 0;        // forks between its process and the checkpoint it came from
     };
+    // A run in the open set: its paused game and the next of its actions to try.
     struct Live {
-        int fd = -1;
+        int fd = -1;  // its paused game; -1 when only a checkpoint holds it
         SolveView view;
-        double score = 0;
+        double score = 0;     // its priority: SolveProgress::Score less kTryPenalty a try
+        size_t next = 0;      // index of the action its next child plays
     };
+    struct Checkpoint {
+        int fd = -1;
+        uint64_t used = 0;  // when it last served, for dropping the oldest
+    };
+    using Pending = std::unordered_map<pid_t, uint32_t>;  // forked, not yet reported: pid, node
+
+    // The fork of a process costs more the longer its line of forked ancestors (the
+    // kernel links each private mapping to every ancestor's copy), so a line is cut
+    // after this many forks: the game is replayed from the nearest checkpoint instead.
+    static constexpr int kMaxDepth = 12;
+    static constexpr size_t kMaxCheckpoints = 12;
+    // Children are made one at a time, in the order of the actions: a run's first child
+    // (running on) is tried before its second unless it got nowhere; each try lowers the
+    // run's priority by this many pixels.
+    static constexpr double kTryPenalty = 1;
 
     bool TimeLeft() const { return !g_stop && Clock::now() < deadline_; }
     int MillisLeft() const {
@@ -198,7 +249,15 @@ private:
     bool Listen();
     // Takes the next report, waiting at most waitMs; false when none came.
     bool Accept(Hello& hello, int& fd, int waitMs);
-    void Reap(std::unordered_map<pid_t, uint32_t>* pending);
+    void Reap(Pending* pending);
+    // Sends h (with its items) to fd and reads which processes it forked.
+    bool Order(int fd, Header h, const std::vector<InputSet>& items, Pending& pending);
+    // Waits until every pending process reported or died; reports of node `wanted` go to
+    // *wantedReport, every other to Take.
+    void Await(Pending& pending, uint32_t wanted = UINT32_MAX, std::pair<Hello, int>* wantedReport = nullptr);
+    // The checkpoint holding node id's game, made by replay from the nearest one above
+    // when there is none; -1 when that failed.
+    int CheckpointAt(uint32_t id);
     void Expand(uint32_t id);
     void Take(const Hello& hello, int fd);
     void Drop(uint32_t id);
@@ -215,9 +274,19 @@ private:
     bool subreaper_ = false;
     std::vector<Node> nodes_;
     std::unordered_map<uint32_t, Live> live_;
+    std::unordered_map<uint32_t, Checkpoint> checkpoints_;
+    uint64_t uses_ = 0;
     std::set<std::pair<double, uint32_t>> open_;  // by score; the best is the last
     std::unordered_set<uint64_t> visited_;
 };
+
+void Quit(int fd) {
+    if (fd < 0) return;
+    Header quit;
+    quit.kind = kQuit;
+    SendAll(fd, &quit, sizeof quit);
+    ::close(fd);
+}
 
 bool Search::Listen() {
     static std::atomic<int> serial{0};
@@ -243,46 +312,27 @@ bool Search::Accept(Hello& hello, int& fd, int waitMs) {
     return false;
 }
 
-void Search::Reap(std::unordered_map<pid_t, uint32_t>* pending) {
+void Search::Reap(Pending* pending) {
     int status;
     pid_t pid;
     while ((pid = ::waitpid(-group_, &status, WNOHANG)) > 0)
         if (pending) pending->erase(pid);
 }
 
-void Search::Drop(uint32_t id) {
-    auto it = live_.find(id);
-    if (it == live_.end()) return;
-    Command quit;
-    quit.kind = kQuit;
-    SendAll(it->second.fd, &quit, sizeof quit);
-    ::close(it->second.fd);
-    open_.erase({it->second.score, id});
-    live_.erase(it);
+bool Search::Order(int fd, Header h, const std::vector<InputSet>& items, Pending& pending) {
+    h.count = static_cast<uint32_t>(items.size());
+    std::vector<uint8_t> bytes(sizeof h + items.size() * sizeof(InputSet));
+    std::memcpy(bytes.data(), &h, sizeof h);
+    if (!items.empty()) std::memcpy(bytes.data() + sizeof h, items.data(), items.size() * sizeof(InputSet));
+    Forked forked;
+    if (!SendAll(fd, bytes.data(), bytes.size()) || !Receive(fd, &forked, sizeof forked, 5000)) return false;
+    const uint32_t children = h.kind == kExpand ? h.count : 1;
+    for (uint32_t i = 0; i < forked.count && i < children; ++i)
+        if (forked.pids[i] > 0) pending[forked.pids[i]] = h.firstId + i;
+    return true;
 }
 
-void Search::Expand(uint32_t id) {
-    Live node = live_.at(id);
-    open_.erase({node.score, id});
-    live_.erase(id);
-    Command c;
-    c.kind = kExpand;
-    c.count = static_cast<uint32_t>(o_.actions.size());
-    c.firstId = static_cast<uint32_t>(nodes_.size());
-    c.frames = static_cast<uint32_t>(o_.segmentFrames);
-    c.leaveFrames = static_cast<uint32_t>(o_.leaveFrames);
-    c.previous = nodes_[id].action;
-    for (uint32_t i = 0; i < c.count; ++i) {
-        c.actions[i] = o_.actions[i];
-        nodes_.push_back({id, o_.actions[i], node.view.frame});
-    }
-    Forked forked;
-    const bool sent = SendAll(node.fd, &c, sizeof c) && Receive(node.fd, &forked, sizeof forked, 5000);
-    ::close(node.fd);
-    if (!sent) return;
-    std::unordered_map<pid_t, uint32_t> pending;
-    for (uint32_t i = 0; i < forked.count && i < c.count; ++i)
-        if (forked.pids[i] > 0) pending[forked.pids[i]] = c.firstId + i;
+void Search::Await(Pending& pending, uint32_t wanted, std::pair<Hello, int>* wantedReport) {
     while (!pending.empty() && TimeLeft() && !result_.found) {
         Hello hello;
         int fd = -1;
@@ -292,7 +342,10 @@ void Search::Expand(uint32_t id) {
                     pending.erase(it);
                     break;
                 }
-            Take(hello, fd);
+            if (hello.id == wanted && wantedReport)
+                *wantedReport = {hello, fd};
+            else
+                Take(hello, fd);
         }
         // A child that died before it reported (a crash in the game) counts as tried.
         Reap(&pending);
@@ -301,7 +354,100 @@ void Search::Expand(uint32_t id) {
     // report waits in the queue.
     Hello late;
     int lateFd = -1;
-    while (!result_.found && Accept(late, lateFd, 0)) Take(late, lateFd);
+    while (!result_.found && Accept(late, lateFd, 0)) {
+        if (late.id == wanted && wantedReport)
+            *wantedReport = {late, lateFd};
+        else
+            Take(late, lateFd);
+    }
+}
+
+int Search::CheckpointAt(uint32_t id) {
+    if (auto it = checkpoints_.find(id); it != checkpoints_.end()) {
+        it->second.used = ++uses_;
+        return it->second.fd;
+    }
+    std::vector<InputSet> path;
+    uint32_t above = id;
+    for (; !checkpoints_.count(above); above = nodes_[above].parent) path.push_back(nodes_[above].action);
+    std::reverse(path.begin(), path.end());
+    Checkpoint& from = checkpoints_[above];
+    from.used = ++uses_;
+    Header h;
+    h.kind = kReplay;
+    h.firstId = id;
+    h.frames = static_cast<uint32_t>(o_.segmentFrames);
+    h.leaveFrames = static_cast<uint32_t>(o_.leaveFrames);
+    h.previous = nodes_[above].action;
+    Pending pending;
+    if (!Order(from.fd, h, path, pending)) return -1;
+    std::pair<Hello, int> report{Hello{}, -1};
+    Await(pending, id, &report);
+    if (report.second < 0) return -1;
+    const SolveView& v = report.first.view;
+    if (v.outcome != SolveOutcome::Playing || v.frame != live_[id].view.frame || v.worldX != live_[id].view.worldX ||
+        v.worldY != live_[id].view.worldY) {
+        // The replay went elsewhere than the forked run: the game is not as deterministic
+        // as it should be; the node is given up.
+        ::close(report.second);
+        ++result_.divergences;
+        return -1;
+    }
+    while (checkpoints_.size() >= kMaxCheckpoints) {
+        auto oldest = checkpoints_.end();
+        for (auto it = checkpoints_.begin(); it != checkpoints_.end(); ++it)
+            if (it->first != 0 && (oldest == checkpoints_.end() || it->second.used < oldest->second.used)) oldest = it;
+        if (oldest == checkpoints_.end()) break;
+        Quit(oldest->second.fd);
+        checkpoints_.erase(oldest);
+    }
+    checkpoints_[id] = Checkpoint{report.second, ++uses_};
+    return report.second;
+}
+
+void Search::Drop(uint32_t id) {
+    auto it = live_.find(id);
+    if (it == live_.end()) return;
+    Quit(it->second.fd);
+    open_.erase({it->second.score, id});
+    live_.erase(it);
+}
+
+void Search::Expand(uint32_t id) {
+    Live& node = live_.at(id);
+    open_.erase({node.score, id});
+    const InputSet action = o_.actions[node.next];
+    const bool last = node.next + 1 >= o_.actions.size();
+    int fd = node.fd;
+    const bool fromCheckpoint = fd < 0 || nodes_[id].depth >= kMaxDepth;
+    if (fromCheckpoint) {
+        Quit(node.fd);  // its own copy is too deep to fork cheaply
+        node.fd = -1;
+        fd = CheckpointAt(id);
+    }
+    // CheckpointAt took reports, which may have moved the table.
+    Live& same = live_.at(id);
+    const SolveView view = same.view;
+    if (fd < 0 || last) {
+        live_.erase(id);
+    } else {
+        ++same.next;
+        same.score = SolveProgress::Score(view) - kTryPenalty * static_cast<double>(same.next);
+        open_.insert({same.score, id});
+    }
+    if (fd < 0) return;
+    Header h;
+    h.kind = kExpand;
+    h.firstId = static_cast<uint32_t>(nodes_.size());
+    h.frames = static_cast<uint32_t>(o_.segmentFrames);
+    h.leaveFrames = static_cast<uint32_t>(o_.leaveFrames);
+    h.stay = fromCheckpoint || !last ? 1 : 0;
+    h.previous = nodes_[id].action;
+    nodes_.push_back({id, action, view.frame, fromCheckpoint ? 1 : nodes_[id].depth + 1});
+    Pending pending;
+    const bool sent = Order(fd, h, {action}, pending);
+    if (!h.stay) ::close(fd);
+    if (sent) Await(pending);
 }
 
 void Search::Take(const Hello& hello, int fd) {
@@ -318,14 +464,11 @@ void Search::Take(const Hello& hello, int fd) {
     }
     if (v.worldX > result_.bestX) result_.bestX = v.worldX;
     if (!visited_.insert(SolveProgress::VisitKey(v)).second) {
-        Command quit;
-        quit.kind = kQuit;
-        SendAll(fd, &quit, sizeof quit);
-        ::close(fd);
+        Quit(fd);
         return;
     }
     const double score = SolveProgress::Score(v);
-    live_[hello.id] = Live{fd, v, score};
+    live_[hello.id] = Live{fd, v, score, 0};
     open_.insert({score, hello.id});
     while (static_cast<int>(live_.size()) > o_.maxSnapshots && !open_.empty()) Drop(open_.begin()->second);
 }
@@ -347,8 +490,11 @@ void Search::Finish(const Hello& hello) {
 }
 
 void Search::Shutdown() {
-    for (auto& [id, node] : live_) ::close(node.fd);
+    for (auto& [id, node] : live_)
+        if (node.fd >= 0) ::close(node.fd);
+    for (auto& [id, point] : checkpoints_) ::close(point.fd);
     live_.clear();
+    checkpoints_.clear();
     open_.clear();
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
@@ -392,7 +538,7 @@ SolveResult Search::Run() {
     ::setpgid(root, root);
     group_ = root;
     result_.processGroup = root;
-    nodes_.push_back({0, 0, 0});
+    nodes_.push_back({0, 0, 0, 0});
 
     // The root reports once the game has started up, which takes a moment.
     Hello hello;
@@ -416,13 +562,14 @@ SolveResult Search::Run() {
         result_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
         return result_;
     }
+    // The root stays as the base checkpoint: the level's first frame.
     visited_.insert(SolveProgress::VisitKey(hello.view));
-    live_[0] = Live{fd, hello.view, SolveProgress::Score(hello.view)};
+    checkpoints_[0] = Checkpoint{fd, 0};
+    live_[0] = Live{-1, hello.view, SolveProgress::Score(hello.view), 0};
     open_.insert({live_[0].score, 0});
 
     while (!open_.empty() && !result_.found && TimeLeft()) Expand(open_.rbegin()->second);
-    result_.stopped = !result_.found && !open_.empty();
-    if (!result_.found && !TimeLeft()) result_.stopped = true;
+    result_.stopped = !result_.found && (!open_.empty() || !TimeLeft());
     Shutdown();
     result_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     return result_;
@@ -441,17 +588,17 @@ void SolveRequestStop() { g_stop = 1; }
 std::vector<InputSet> SolveActionsFor(const std::string& levelName) {
     const InputSet up = Bit(isUp), down = Bit(isDown), left = Bit(isLeft), right = Bit(isRight);
     const InputSet fire = Bit(Button(1)), high = Bit(Button(5));
+    // In the order they are tried from a run: on first, then the jumps, then back.
     if (levelName == "fly")
         // Flying: Up and Down set the climb or dive each frame, Button5 doubles the speed;
         // any hero may shoot.
-        return {right | high | fire,      right | high | up | fire, right | high | down | fire,
-                right | fire,             right | up | fire,        right | down | fire,
-                up | fire,                down | fire,              fire,
-                left | fire};
+        return {right | high | fire, right | high | up | fire, right | high | down | fire, right | up | fire,
+                right | down | fire, right | fire,             up | fire,                  down | fire,
+                fire,                left | fire};
     if (levelName == "2-2")
         // Water: each new press of Up is a stroke upward; the hero sinks without one.
-        return {right | fire, right | up | fire, right | up | high | fire, up | high, 0, left, left | up, down};
-    // On foot: run, the low and the high jump, stand, turn back, a standing high jump,
-    // and Down for the pipes that need it (alone and on the run).
-    return {right | fire, right | up, right | up | high | fire, 0, left, left | up | high, up | high, down, right | down};
+        return {right | up | fire, right | fire, right | up | high | fire, up | high, 0, left | up, left, down};
+    // On foot: run, the high and the low jump, back with a high jump, stand, back, a
+    // standing high jump, and Down for the pipes that need it (alone and on the run).
+    return {right | fire, right | up | high | fire, right | up, left | up | high, 0, left, up | high, down, right | down};
 }

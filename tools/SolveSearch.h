@@ -6,9 +6,12 @@
 // costs its whole length again. fork() copies the paused game for free (copy on write):
 // each live candidate is a process blocked on its socket, which, told to expand, forks
 // one child per input choice; each child plays its segment, reports back and waits in
-// turn. The processes share one process group under this one, which reaps them all
-// (it is their subreaper) and, at the end or when the budget runs out, kills the group.
-// A candidate whose coordinator is gone sees its socket close and exits.
+// turn. A fork costs more the longer the line of forks behind it, so a line is cut every
+// few forks: a checkpoint process (the level's first frame, or a later one made the
+// same way) replays the segments since into a fresh copy. The processes share one
+// process group under this one, which reaps them all (it is their subreaper) and, at
+// the end or when the budget runs out, kills the group. A process whose search is gone
+// sees its socket close and exits.
 #pragma once
 
 #include <string>
@@ -39,6 +42,7 @@ struct SolveResult {
     double seconds = 0;            // wall-clock time of the search
     long segments = 0;             // segments played
     double bestX = 0;              // the farthest world x a run reached alive
+    long divergences = 0;          // replays from a checkpoint that did not meet their forked twin
     bool stopped = false;          // ended by the budget or a stop request, not by running out
     int processGroup = 0;          // the candidates' process group (empty once the search returns)
 };
