@@ -164,6 +164,29 @@ TEST_F(ShippedPack, CardAndLetterPicturesLeaveTheTextsAndPromptClear) {
     EXPECT_LE(y + letter.Height(), 210);
 }
 
+// The letter is written in letters a player can read, not drawn as strokes: its dark ink lies
+// in lines of writing, each at least as tall as a capital of the 5-pixel alphabet (7 rows),
+// with the body's several lines between the greeting and the signed closing.
+TEST_F(ShippedPack, TheLetterIsWrittenInLinesOfLetters) {
+    const TPictureCollectionItem& letter = Item(1, "Letter");
+    auto px = Pattern(letter, 0);
+    auto dark = [](uint16_t p) { return p != kBack && (p >> 11) < 8 && ((p >> 5) & 63) < 20; };
+    std::vector<int> bands;  // heights of the runs of rows that hold ink
+    int run = 0;
+    for (int y = 0; y <= letter.Height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < letter.Width() && y < letter.Height(); ++x) ink = ink || dark(px[y * letter.Width() + x]);
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    EXPECT_GE(bands.size(), 6u);
+    for (int h : bands) EXPECT_GE(h, 7);
+}
+
 // The probes' lines must match their owners: side lines as long as the owner is high (so a
 // hero sunk into a floor is lifted out and one standing on it touches no wall), head and foot
 // lines 4 narrower than it.

@@ -243,6 +243,23 @@ Grid Emblem() {
     return g;
 }
 
+// The glyph of a character in the base alphabet, with the first and last of its inked
+// columns; the writing is proportional, as the bitmap fonts are.
+struct HandGlyph {
+    fontart::BaseGlyph glyph;
+    size_t left = 0, right = 0;
+};
+
+HandGlyph HandGlyphFor(char ch) {
+    HandGlyph h{fontart::BaseGlyphFor(static_cast<unsigned char>(ch))};
+    if (h.glyph.Rows.empty()) throw std::runtime_error(std::string("no letter for '") + ch + "'");
+    h.left = h.glyph.Rows[0].size();
+    for (const auto& row : h.glyph.Rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            if (row[c] == '#') h.left = std::min(h.left, c), h.right = std::max(h.right, c);
+    return h;
+}
+
 // Width in pixels of a run of text in the base alphabet: each glyph's inked columns and one
 // blank column after it; a blank is three columns.
 int HandWidth(const std::string& text) {
@@ -252,37 +269,28 @@ int HandWidth(const std::string& text) {
             w += 3;
             continue;
         }
-        fontart::BaseGlyph g = fontart::BaseGlyphFor(static_cast<unsigned char>(ch));
-        if (g.Rows.empty()) throw std::runtime_error(std::string("no letter for '") + ch + "'");
-        size_t left = g.Rows[0].size(), right = 0;
-        for (const auto& row : g.Rows)
-            for (size_t c = 0; c < row.size(); ++c)
-                if (row[c] == '#') left = std::min(left, c), right = std::max(right, c);
-        w += static_cast<int>(right - left) + 2;
+        HandGlyph h = HandGlyphFor(ch);
+        w += static_cast<int>(h.right - h.left) + 2;
     }
     return w;
 }
 
 // Writes text in the base alphabet with its capitals' top at y (lower case and descenders
-// sit on the same baseline, 7 rows down); returns the pen's end.
-int Write(Grid& g, int x, int y, const std::string& text, char ink) {
+// sit on the same baseline, 7 rows down), as wide as HandWidth says.
+void Write(Grid& g, int x, int y, const std::string& text, char ink) {
     for (char ch : text) {
         if (ch == ' ') {
             x += 3;
             continue;
         }
-        fontart::BaseGlyph b = fontart::BaseGlyphFor(static_cast<unsigned char>(ch));
-        size_t left = b.Rows[0].size(), right = 0;
-        for (const auto& row : b.Rows)
-            for (size_t c = 0; c < row.size(); ++c)
-                if (row[c] == '#') left = std::min(left, c), right = std::max(right, c);
-        for (size_t r = 0; r < b.Rows.size(); ++r)
-            for (size_t c = left; c <= right; ++c)
-                if (b.Rows[r][c] == '#')
-                    Put(g, x + static_cast<int>(c - left), y + b.Top - 2 + static_cast<int>(r), ink);
-        x += static_cast<int>(right - left) + 2;
+        HandGlyph h = HandGlyphFor(ch);
+        const auto& rows = h.glyph.Rows;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = h.left; c <= h.right; ++c)
+                if (rows[r][c] == '#')
+                    Put(g, x + static_cast<int>(c - h.left), y + h.glyph.Top - 2 + static_cast<int>(r), ink);
+        x += static_cast<int>(h.right - h.left) + 2;
     }
-    return x;
 }
 
 // Breaks text into lines no wider than width, at blanks.
