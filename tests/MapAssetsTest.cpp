@@ -77,7 +77,8 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
         bool ends = false;
         for (const auto& s : sprites[static_cast<size_t>(i)]) {
             EXPECT_TRUE(kDefinedIds.count(s.Id)) << "id " << s.Id << " at " << s.Col << "," << s.Row;
-            ends |= s.Id == 8 || s.Id == 6;
+            // A warp (TJump0..TJump14) ends a level too: a bonus room leaves by one.
+            ends |= s.Id == 8 || s.Id == 6 || (s.Id >= 80 && s.Id <= 94);
         }
         // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on touching it.
         for (int c = 0; c < level.Width(); ++c)
