@@ -432,7 +432,7 @@ void Search::Expand(uint32_t id) {
         live_.erase(id);
     } else {
         ++same.next;
-        same.score = SolveProgress::Score(view) - kTryPenalty * static_cast<double>(same.next);
+        same.score = SolveProgress::Score(view, o_.goals) - kTryPenalty * static_cast<double>(same.next);
         open_.insert({same.score, id});
     }
     if (fd < 0) return;
@@ -467,7 +467,7 @@ void Search::Take(const Hello& hello, int fd) {
         Quit(fd);
         return;
     }
-    const double score = SolveProgress::Score(v);
+    const double score = SolveProgress::Score(v, o_.goals);
     live_[hello.id] = Live{fd, v, score, 0};
     open_.insert({score, hello.id});
     while (static_cast<int>(live_.size()) > o_.maxSnapshots && !open_.empty()) Drop(open_.begin()->second);
@@ -565,7 +565,7 @@ SolveResult Search::Run() {
     // The root stays as the base checkpoint: the level's first frame.
     visited_.insert(SolveProgress::VisitKey(hello.view));
     checkpoints_[0] = Checkpoint{fd, 0};
-    live_[0] = Live{-1, hello.view, SolveProgress::Score(hello.view), 0};
+    live_[0] = Live{-1, hello.view, SolveProgress::Score(hello.view, o_.goals), 0};
     open_.insert({live_[0].score, 0});
 
     while (!open_.empty() && !result_.found && TimeLeft()) Expand(open_.rbegin()->second);
