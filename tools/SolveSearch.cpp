@@ -186,6 +186,10 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
 
 // The first game process: a fresh game at the level's first frame, the search's base.
 [[noreturn]] void Root(int level, const std::string& address) {
+    // A game process that stays (a checkpoint, a run with choices left) outlives many of
+    // the children it forks: the kernel reaps them, so no zombie waits on it. Every game
+    // process inherits this.
+    ::signal(SIGCHLD, SIG_IGN);
     try {
         SolveGame game(level);
         Hello hello;
@@ -317,6 +321,11 @@ void Search::Reap(Pending* pending) {
     pid_t pid;
     while ((pid = ::waitpid(-group_, &status, WNOHANG)) > 0)
         if (pending) pending->erase(pid);
+    if (!pending) return;
+    // A child whose parent stays is reaped by the kernel, not here: it is gone when its
+    // pid is.
+    for (auto it = pending->begin(); it != pending->end();)
+        it = ::kill(it->first, 0) != 0 && errno == ESRCH ? pending->erase(it) : std::next(it);
 }
 
 bool Search::Order(int fd, Header h, const std::vector<InputSet>& items, Pending& pending) {
