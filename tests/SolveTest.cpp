@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "data/Map.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"
 #include "tools/SolveFolder.h"
@@ -163,9 +164,41 @@ TEST(SolveProgress, TheKeyRoundsPositionAndTimeAndTellsStatesApart) {
     farther.worldX += 10;
     later.frame += 40;
     smaller.power = 0;
-    EXPECT_GT(SolveProgress::Score(farther), SolveProgress::Score(base));
-    EXPECT_LT(SolveProgress::Score(later), SolveProgress::Score(base));
-    EXPECT_LT(SolveProgress::Score(smaller), SolveProgress::Score(base));
+    EXPECT_GT(SolveProgress::Score(farther, {}), SolveProgress::Score(base, {}));
+    EXPECT_LT(SolveProgress::Score(later, {}), SolveProgress::Score(base, {}));
+    EXPECT_LT(SolveProgress::Score(smaller, {}), SolveProgress::Score(base, {}));
+}
+
+TEST(SolveProgress, RunsAreDrawnToTheNearestExit) {
+    // A pipe mouth at cell (30, 12), an exit object at (4, 11), a flag pole at (60, 11).
+    TMap level(64, 15);
+    level.Layers[0].Set(30, 12, 90);
+    level.Layers[1].Set(4, 11, 6);
+    level.Layers[1].Set(60, 11, 8);
+    const std::vector<SolveGoal> goals = SolveProgress::Goals(level);
+    ASSERT_EQ(goals.size(), 3u);
+    const auto at = [](double x, double y) {
+        SolveView v;
+        v.worldX = x;
+        v.worldY = y;
+        return v;
+    };
+    struct Case {
+        const char* what;
+        SolveView nearer, farther;
+    };
+    const Case cases[] = {
+        {"closer to the pipe from the left", at(450, 192), at(400, 192)},
+        {"level with the pipe rather than above it", at(480, 192), at(480, 120)},
+        {"at the exit object (half a cell right, up)", at(72, 168), at(64, 176)},
+        {"at the flag pole at any height", at(960, 40), at(930, 176)},
+    };
+    for (const Case& c : cases)
+        EXPECT_GT(SolveProgress::Progress(c.nearer, goals), SolveProgress::Progress(c.farther, goals)) << c.what;
+    EXPECT_EQ(SolveProgress::Progress(at(480, 192), goals), 0);
+    EXPECT_EQ(SolveProgress::Progress(at(960, 10), goals), SolveProgress::Progress(at(960, 200), goals));
+    // Without exits, progress is the world x.
+    EXPECT_EQ(SolveProgress::Progress(at(123, 45), {}), 123);
 }
 
 TEST(SolveSearch, ALevelWithAPitAndAHighWallIsSolvedAndItsScriptReplays) {
@@ -187,6 +220,9 @@ TEST(SolveSearch, ALevelWithAPitAndAHighWallIsSolvedAndItsScriptReplays) {
 
     options.budgetSeconds = 120;
     options.actions = SolveActionsFor("solve-test");
+    TMap shape(40, 15);
+    shape.Layers[0].Set(36, 12, 90);
+    options.goals = SolveProgress::Goals(shape);
     SolveResult result = SolveLevel(options);
     ASSERT_TRUE(result.found) << result.problem << " best x " << result.bestX;
     EXPECT_GT(result.leaveFrame, 0);

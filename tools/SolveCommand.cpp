@@ -115,6 +115,7 @@ struct LevelInfo {
     std::string name;
     int widthPixels = 0;
     int count = 0;
+    std::vector<SolveGoal> goals;
 };
 
 std::optional<LevelInfo> FindLevel(const std::string& wanted, std::string& why) {
@@ -137,6 +138,7 @@ std::optional<LevelInfo> FindLevel(const std::string& wanted, std::string& why) 
     }
     info.name = level->LevelName;
     info.widthPixels = level->Width() * 16;
+    info.goals = SolveProgress::Goals(*level);
     return info;
 }
 
@@ -184,6 +186,7 @@ int Run(const std::vector<std::string>& argsIn) {
     SolveOptions options;
     options.level = level->index;
     options.actions = SolveActionsFor(level->name);
+    options.goals = level->goals;
     options.budgetSeconds = args->budget;
     options.segmentFrames = args->segment;
     struct sigaction stop{}, oldInt{}, oldTerm{};

@@ -186,6 +186,10 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
 
 // The first game process: a fresh game at the level's first frame, the search's base.
 [[noreturn]] void Root(int level, const std::string& address) {
+    // A game process that stays (a checkpoint, a run with choices left) outlives many of
+    // the children it forks: the kernel reaps them, so no zombie waits on it. Every game
+    // process inherits this.
+    ::signal(SIGCHLD, SIG_IGN);
     try {
         SolveGame game(level);
         Hello hello;
@@ -317,6 +321,11 @@ void Search::Reap(Pending* pending) {
     pid_t pid;
     while ((pid = ::waitpid(-group_, &status, WNOHANG)) > 0)
         if (pending) pending->erase(pid);
+    if (!pending) return;
+    // A child whose parent stays is reaped by the kernel, not here: it is gone when its
+    // pid is.
+    for (auto it = pending->begin(); it != pending->end();)
+        it = ::kill(it->first, 0) != 0 && errno == ESRCH ? pending->erase(it) : std::next(it);
 }
 
 bool Search::Order(int fd, Header h, const std::vector<InputSet>& items, Pending& pending) {
@@ -432,7 +441,7 @@ void Search::Expand(uint32_t id) {
         live_.erase(id);
     } else {
         ++same.next;
-        same.score = SolveProgress::Score(view) - kTryPenalty * static_cast<double>(same.next);
+        same.score = SolveProgress::Score(view, o_.goals) - kTryPenalty * static_cast<double>(same.next);
         open_.insert({same.score, id});
     }
     if (fd < 0) return;
@@ -467,7 +476,7 @@ void Search::Take(const Hello& hello, int fd) {
         Quit(fd);
         return;
     }
-    const double score = SolveProgress::Score(v);
+    const double score = SolveProgress::Score(v, o_.goals);
     live_[hello.id] = Live{fd, v, score, 0};
     open_.insert({score, hello.id});
     while (static_cast<int>(live_.size()) > o_.maxSnapshots && !open_.empty()) Drop(open_.begin()->second);
@@ -565,7 +574,7 @@ SolveResult Search::Run() {
     // The root stays as the base checkpoint: the level's first frame.
     visited_.insert(SolveProgress::VisitKey(hello.view));
     checkpoints_[0] = Checkpoint{fd, 0};
-    live_[0] = Live{-1, hello.view, SolveProgress::Score(hello.view), 0};
+    live_[0] = Live{-1, hello.view, SolveProgress::Score(hello.view, o_.goals), 0};
     open_.insert({live_[0].score, 0});
 
     while (!open_.empty() && !result_.found && TimeLeft()) Expand(open_.rbegin()->second);

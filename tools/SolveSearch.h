@@ -19,11 +19,13 @@
 
 #include "media/InputStates.h"
 #include "tools/SolveGame.h"
+#include "tools/SolveProgress.h"
 #include "tools/SolveScript.h"
 
 struct SolveOptions {
     int level = 0;                 // index in the map library
     std::vector<InputSet> actions; // the held sets a segment may choose (at most kMaxActions)
+    std::vector<SolveGoal> goals;  // the level's exits, which runs are drawn to
     double budgetSeconds = 60;
     int segmentFrames = 8;         // frames a choice is held
     int maxSnapshots = 48;         // paused candidates kept at once
