@@ -228,6 +228,10 @@ TEST(SolveSearch, ALevelWithAPitAndAHighWallIsSolvedAndItsScriptReplays) {
     EXPECT_GT(result.leaveFrame, 0);
     EXPECT_GT(result.endFrame, result.leaveFrame);
     EXPECT_EQ(result.destinationScene, 5);  // the level card
+    // Long lines of forks were cut by replays from checkpoints, each of which met the
+    // forked run it stood in for.
+    EXPECT_GT(result.replays, 0);
+    EXPECT_EQ(result.divergences, 0);
     EXPECT_TRUE(ProcessesInGroup(result.processGroup).empty());
     bool highJump = false;
     for (const SolveInputChange& c : result.timeline.Changes()) highJump |= (c.held & (kUp | kHigh)) == (kUp | kHigh);

@@ -239,10 +239,14 @@ int Run(const std::vector<std::string>& argsIn) {
         std::fprintf(stderr, "zogkit solve: %s\n", why.c_str());
         return 1;
     }
+    // A replay from a checkpoint that went elsewhere than its forked twin means the game
+    // is not deterministic; the search went on without that run, but it is worth knowing.
+    const std::string diverged =
+        result.divergences ? "; " + std::to_string(result.divergences) + " replays did not repeat their run" : "";
     std::fprintf(args->out.empty() ? stderr : stdout,
-                 "zogkit solve: %s finished in %ld frames into level %d (scene %d); search %.1f s, %ld segments%s%s\n",
+                 "zogkit solve: %s finished in %ld frames into level %d (scene %d); search %.1f s, %ld segments%s%s%s\n",
                  label.c_str(), result.endFrame + 1, result.destination, result.destinationScene, result.seconds,
-                 result.segments, args->out.empty() ? "" : "; script ", args->out.c_str());
+                 result.segments, diverged.c_str(), args->out.empty() ? "" : "; script ", args->out.c_str());
     return 0;
 }
 

@@ -393,6 +393,7 @@ int Search::CheckpointAt(uint32_t id) {
     std::pair<Hello, int> report{Hello{}, -1};
     Await(pending, id, &report);
     if (report.second < 0) return -1;
+    ++result_.replays;
     const SolveView& v = report.first.view;
     if (v.outcome != SolveOutcome::Playing || v.frame != live_[id].view.frame || v.worldX != live_[id].view.worldX ||
         v.worldY != live_[id].view.worldY) {

@@ -44,6 +44,7 @@ struct SolveResult {
     double seconds = 0;            // wall-clock time of the search
     long segments = 0;             // segments played
     double bestX = 0;              // the farthest world x a run reached alive
+    long replays = 0;              // checkpoints made by replaying a run's segments
     long divergences = 0;          // replays from a checkpoint that did not meet their forked twin
     bool stopped = false;          // ended by the budget or a stop request, not by running out
     int processGroup = 0;          // the candidates' process group (empty once the search returns)
