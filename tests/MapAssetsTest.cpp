@@ -77,12 +77,8 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
         bool ends = false;
         for (const auto& s : sprites[static_cast<size_t>(i)]) {
             EXPECT_TRUE(kDefinedIds.count(s.Id)) << "id " << s.Id << " at " << s.Col << "," << s.Row;
-<<<<<<< HEAD
             // A warp (TJump0..TJump14) ends a level too: a bonus room leaves by one.
             ends |= s.Id == 8 || s.Id == 6 || (s.Id >= 80 && s.Id <= 94);
-=======
-            ends |= s.Id == 8 || s.Id == 6 || (s.Id >= 80 && s.Id <= 94);  // pole, exit, warp
->>>>>>> world2
         }
         // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on
         // touching it; so does the switch that drops the boss's bridge (tile 2105).
