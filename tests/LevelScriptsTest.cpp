@@ -44,7 +44,8 @@ struct LevelCase {
 
 TEST(LevelScripts, EachLevelIsFinishedByItsScript) {
     for (LevelCase c : {LevelCase{"1-1", "ani01"}, LevelCase{"ani01", "1-2"}, LevelCase{"1-2", "1-3"},
-                        LevelCase{"B_2", "1-2"}, LevelCase{"B_1", "1-3"}, LevelCase{"1-3", "1-4"}}) {
+                        LevelCase{"B_2", "1-2"}, LevelCase{"B_1", "1-3"}, LevelCase{"1-3", "1-4"},
+                        LevelCase{"1-4", "2-1"}}) {
         SCOPED_TRACE(c.name);
         HeadlessGame game;
         TMainForm& f = game.Form();
