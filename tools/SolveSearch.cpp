@@ -580,6 +580,7 @@ SolveResult Search::Run() {
 
     while (!open_.empty() && !result_.found && TimeLeft()) Expand(open_.rbegin()->second);
     result_.stopped = !result_.found && (!open_.empty() || !TimeLeft());
+    result_.interrupted = !result_.found && g_stop;
     Shutdown();
     result_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     return result_;
