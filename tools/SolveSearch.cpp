@@ -243,7 +243,7 @@ private:
     // Children are made one at a time, in the order of the actions: a run's first child
     // (running on) is tried before its second unless it got nowhere; each try lowers the
     // run's priority by this many pixels.
-    static constexpr double kTryPenalty = 1;
+    static constexpr double kTryPenalty = 3;
 
     bool TimeLeft() const { return !g_stop && Clock::now() < deadline_; }
     int MillisLeft() const {
