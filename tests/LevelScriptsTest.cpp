@@ -63,7 +63,7 @@ std::vector<std::string> ShippedScripts() {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts"))
-        if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+        if (e.path().extension() == ".txt" && e.path().stem() != "whole-game") names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -118,6 +118,38 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
     }
     EXPECT_EQ(f.LevelName(HostGame().player.level), "1-3");
     EXPECT_GT(HostGame().player.score, 0);
+}
+
+// The whole game by its one script, played as "zog --headless --input whole-game.txt"
+// plays it: the road's levels in order, the water scene after 2-1, the ending after 2-4,
+// then a game lost into the name entry and the high-score table, which takes the name.
+TEST(LevelScripts, TheWholeGameScriptPlaysTheRoadFromTheTitleToTheHighScores) {
+    const std::string path = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/whole-game.txt";
+    CommandLine options;
+    options.inputFile = path;
+    HeadlessGame game(options);
+    TMainForm& f = game.Form();
+    const long span = LevelScript("whole-game").FrameSpan();
+    std::vector<std::string> levels;
+    bool water = false, ending = false;
+    int lastScene = -1;
+    for (long frame = 0; frame < span; ++frame) {
+        game.Frames(1);
+        if (f.Scene == SceneMain && lastScene != SceneMain) levels.push_back(f.LevelName(HostGame().player.level));
+        water = water || f.Scene == SceneWater;
+        ending = ending || f.Scene == SceneEnd;
+        lastScene = f.Scene;
+    }
+    const std::vector<std::string> road = {"1-1", "ani01", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4"};
+    ASSERT_GT(levels.size(), road.size());
+    EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + static_cast<long>(road.size())), road);
+    for (size_t i = road.size(); i < levels.size(); ++i) EXPECT_EQ(levels[i], "1-1");  // the game lost on purpose
+    EXPECT_TRUE(water);
+    EXPECT_TRUE(ending);
+    EXPECT_EQ(f.Scene, SceneHighScore);
+    bool named = false;
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) named = named || f.Settings.HighScores[i].name == "ZOG";
+    EXPECT_TRUE(named);
 }
 
 // Each level script is also a golden run: listed in tests/golden/goldens.txt with the

@@ -185,13 +185,13 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
 }
 
 // The first game process: a fresh game at the level's first frame, the search's base.
-[[noreturn]] void Root(int level, const std::string& address) {
+[[noreturn]] void Root(const SolveOptions& o, const std::string& address) {
     // A game process that stays (a checkpoint, a run with choices left) outlives many of
     // the children it forks: the kernel reaps them, so no zombie waits on it. Every game
     // process inherits this.
     ::signal(SIGCHLD, SIG_IGN);
     try {
-        SolveGame game(level);
+        SolveGame game(o.level, "", o.prefixScript, o.prefixFrames);
         Hello hello;
         hello.view = game.View();
         if (!game.Ready()) {
@@ -543,7 +543,7 @@ SolveResult Search::Run() {
     if (root == 0) {
         ::setpgid(0, 0);
         ::close(listenFd_);
-        Root(o_.level, address_);
+        Root(o_, address_);
     }
     ::setpgid(root, root);
     group_ = root;
