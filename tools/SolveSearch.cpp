@@ -244,6 +244,8 @@ private:
     // (running on) is tried before its second unless it got nowhere; each try lowers the
     // run's priority by this many pixels.
     static constexpr double kTryPenalty = 3;
+    // Open runs kept at most (most without a process of their own).
+    static constexpr size_t kMaxOpen = 200000;
 
     bool TimeLeft() const { return !g_stop && Clock::now() < deadline_; }
     int MillisLeft() const {
@@ -265,6 +267,7 @@ private:
     void Expand(uint32_t id);
     void Take(const Hello& hello, int fd);
     void Drop(uint32_t id);
+    void KeepProcessesBounded();
     void Finish(const Hello& hello);
     void Shutdown();
 
@@ -281,6 +284,7 @@ private:
     std::unordered_map<uint32_t, Checkpoint> checkpoints_;
     uint64_t uses_ = 0;
     std::set<std::pair<double, uint32_t>> open_;  // by score; the best is the last
+    std::set<std::pair<double, uint32_t>> held_;  // the open runs with a process of their own
     std::unordered_set<uint64_t> visited_;
 };
 
@@ -420,12 +424,14 @@ void Search::Drop(uint32_t id) {
     if (it == live_.end()) return;
     Quit(it->second.fd);
     open_.erase({it->second.score, id});
+    held_.erase({it->second.score, id});
     live_.erase(it);
 }
 
 void Search::Expand(uint32_t id) {
     Live& node = live_.at(id);
     open_.erase({node.score, id});
+    held_.erase({node.score, id});
     const InputSet action = o_.actions[node.next];
     const bool last = node.next + 1 >= o_.actions.size();
     int fd = node.fd;
@@ -444,6 +450,7 @@ void Search::Expand(uint32_t id) {
         ++same.next;
         same.score = SolveProgress::Score(view, o_.goals) - kTryPenalty * static_cast<double>(same.next);
         open_.insert({same.score, id});
+        if (same.fd >= 0) held_.insert({same.score, id});
     }
     if (fd < 0) return;
     Header h;
@@ -480,7 +487,20 @@ void Search::Take(const Hello& hello, int fd) {
     const double score = SolveProgress::Score(v, o_.goals);
     live_[hello.id] = Live{fd, v, score, 0};
     open_.insert({score, hello.id});
-    while (static_cast<int>(live_.size()) > o_.maxSnapshots && !open_.empty()) Drop(open_.begin()->second);
+    held_.insert({score, hello.id});
+    KeepProcessesBounded();
+}
+
+void Search::KeepProcessesBounded() {
+    // The worst runs give up their paused games but stay open: a checkpoint replays one
+    // when it comes up again. Only beyond kMaxOpen runs is the worst given up whole.
+    while (static_cast<int>(held_.size()) > o_.maxSnapshots) {
+        Live& node = live_.at(held_.begin()->second);
+        held_.erase(held_.begin());
+        Quit(node.fd);
+        node.fd = -1;
+    }
+    while (open_.size() > kMaxOpen) Drop(open_.begin()->second);
 }
 
 void Search::Finish(const Hello& hello) {
@@ -506,6 +526,7 @@ void Search::Shutdown() {
     live_.clear();
     checkpoints_.clear();
     open_.clear();
+    held_.clear();
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
     if (group_ > 0) {

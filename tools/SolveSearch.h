@@ -28,7 +28,7 @@ struct SolveOptions {
     std::vector<SolveGoal> goals;  // the level's exits, which runs are drawn to
     double budgetSeconds = 60;
     int segmentFrames = 8;         // frames a choice is held
-    int maxSnapshots = 48;         // paused candidates kept at once
+    int maxSnapshots = 48;         // open runs that keep a paused game of their own
     int leaveFrames = 3000;        // frames after reaching the exit in which the level must end
     // When set, the search starts where this input script (a whole game's, from the title)
     // leaves the game after prefixFrames frames, inside level `level`, instead of at the
