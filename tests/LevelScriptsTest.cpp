@@ -2,9 +2,12 @@
 // card of the next level, and the first three levels play in a row from the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "data/GameState.h"
@@ -23,8 +26,9 @@ InputScript LevelScript(const std::string& name) {
     return s.value_or(InputScript{});
 }
 
-// Plays a level script from the current frame on until the level card shows; returns
-// the frames it took (or -1 when the script ran out first).
+// Plays a level script from the current frame on until the level has been left (the
+// scene machine has gone on from the level); returns the frames it took (or -1 when the
+// script ran out first).
 long PlayLevel(HeadlessGame& game, const InputScript& script) {
     ScriptPlayer player(script);
     long span = script.FrameSpan();
@@ -32,31 +36,61 @@ long PlayLevel(HeadlessGame& game, const InputScript& script) {
         for (const ScriptLine* line : player.LinesFor(frame))
             if (line->held) game.Machine().Scripted().SetHeld(*line->held);
         game.Frames(1);
-        if (game.Form().Scene == SceneGameOver) return frame;
+        if (game.Form().Scene != SceneMain) return frame;
     }
     return -1;
 }
 
-struct LevelCase {
+// The road: where finishing each level leads, and the scene shown first. The levels of
+// a new game run 1-1 .. 2-4; the bonus rooms are entered by warp pipes and lead on; the
+// levels only the Debug menu reaches lead to 1-1 (w_1 into the water level 2-2).
+struct RoadStep {
     const char* name;
     const char* next;
+    SceneNo scene;
+};
+constexpr RoadStep kRoad[] = {
+    {"1-1", "ani01", SceneGameOver},   {"ani01", "1-2", SceneGameOver}, {"1-2", "1-3", SceneGameOver},
+    {"1-3", "1-4", SceneGameOver},     {"1-4", "2-1", SceneGameOver},   {"2-1", "2-2", SceneWater},
+    {"2-2", "2-3", SceneGameOver},     {"2-3", "2-4", SceneGameOver},   {"2-4", "1-1", SceneEnd},
+    {"B_1", "1-3", SceneGameOver},     {"B_2", "1-2", SceneGameOver},   {"B_3", "2-4", SceneGameOver},
+    {"3-1-1", "1-1", SceneGameOver},   {"3-1-4", "1-1", SceneGameOver}, {"3-3-2", "1-1", SceneGameOver},
+    {"3-3-4", "1-1", SceneGameOver},   {"w_1", "2-2", SceneGameOver},   {"fly", "1-1", SceneGameOver},
+    {"Level18", "1-1", SceneGameOver},
 };
 
-TEST(LevelScripts, EachLevelIsFinishedByItsScript) {
-    for (LevelCase c : {LevelCase{"1-1", "ani01"}, LevelCase{"ani01", "1-2"}, LevelCase{"1-2", "1-3"},
-                        LevelCase{"B_2", "1-2"}, LevelCase{"B_1", "1-3"}, LevelCase{"1-3", "1-4"},
-                        LevelCase{"1-4", "2-1"}}) {
-        SCOPED_TRACE(c.name);
-        HeadlessGame game;
+std::vector<std::string> ShippedScripts() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts"))
+        if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LevelScripts, EachLevelIsFinishedByItsScriptWhereTheRoadLeads) {
+    for (const std::string& name : ShippedScripts()) {
+        SCOPED_TRACE(name);
+        const RoadStep* step = std::find_if(std::begin(kRoad), std::end(kRoad),
+                                            [&](const RoadStep& s) { return name == s.name; });
+        ASSERT_NE(step, std::end(kRoad)) << "a script for a level the road does not know";
+        // Started as the command line starts a level script: the script's menu and text
+        // lines run too.
+        CommandLine options;
+        options.scene = SceneMain;
+        options.inputFile = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/" + name + ".txt";
+        HeadlessGame probe;
+        const int index = FindLevelIndex(*probe.Form().MapLib.MapLib, name);
+        ASSERT_GE(index, 0);
+        options.level = index;
+        HeadlessGame game(options);
         TMainForm& f = game.Form();
-        HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, c.name);
-        ASSERT_GE(HostGame().player.level, 0);
-        f.NextScene = SceneMain;
+        const long span = LevelScript(name).FrameSpan();
         game.Frames(1);
         ASSERT_EQ(f.Scene, SceneMain);
-        EXPECT_GE(PlayLevel(game, LevelScript(c.name)), 0);
-        EXPECT_EQ(f.Scene, SceneGameOver);
-        EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, c.next));
+        for (long frame = 1; frame < span + 400 && f.Scene == SceneMain; ++frame) game.Frames(1);
+        EXPECT_EQ(f.Scene, step->scene);
+        EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, step->next));
         EXPECT_EQ(HostGame().player.life, 3);  // finished, not died
     }
 }

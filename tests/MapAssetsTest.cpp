@@ -80,13 +80,14 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
             // A warp (TJump0..TJump14) ends a level too: a bonus room leaves by one.
             ends |= s.Id == 8 || s.Id == 6 || (s.Id >= 80 && s.Id <= 94);
         }
-        // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on touching it.
+        // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on
+        // touching it; so does the switch that drops the boss's bridge (tile 2105).
         for (int c = 0; c < level.Width(); ++c)
             for (int r = 0; r < level.Height(); ++r) {
                 int t = level.Layers[0].Get(c, r);
-                ends |= (t == 90 || t == 120) && grid.Obstacle(t);
+                ends |= (t == 90 || t == 120 || t == 2105) && grid.Obstacle(t);
             }
-        EXPECT_TRUE(ends) << "no flag pole, exit or pipe exit";
+        EXPECT_TRUE(ends) << "no flag pole, exit, warp, pipe exit or bridge switch";
         // The hero starts in a free cell above solid ground.
         int start = level.Layers[0].Get(level.StartCol, level.StartRow);
         EXPECT_FALSE(grid.Obstacle(start));
