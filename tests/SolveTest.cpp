@@ -59,13 +59,32 @@ std::string TestLevel(bool withExit) {
     return text + "end\n";
 }
 
-// Builds a one-level map library in dir with the map tool; its path.
-std::string BuildMap(GameDir& dir, const std::string& level) {
+// 30 columns of flat ground closed on the right by a wall up to the top, and a warp
+// pipe entrance to level 4 (TJump4, map id 84), which takes Down held while touching it,
+// standing on the ground at column 15.
+std::string PipeLevel(const std::string& name) {
+    std::string text = "name " + name +
+                       "\nmusic back1.mid\nbackground Blue\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
+                       "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                       "tile-legend\n. 0\n= 1\n# 2\nend\nobject-legend\n. 0\nJ 84\nend\ntile-grid\n";
+    for (int r = 0; r < 15; ++r)
+        text += r < 13 ? std::string(29, '.') + "#\n" : std::string(30, r == 13 ? '=' : '#') + "\n";
+    text += "end\nobject-grid\n";
+    for (int r = 0; r < 15; ++r) text += r == 12 ? std::string(15, '.') + "J" + std::string(14, '.') + "\n" : std::string(30, '.') + "\n";
+    return text + "end\n";
+}
+
+// Builds a map library of these levels in dir with the map tool; its path.
+std::string BuildMap(GameDir& dir, const std::vector<std::string>& levels) {
     const fs::path src = dir.Path() / "levels-src";
     fs::create_directories(src);
     fs::copy_file(std::string(ZOG_SOURCE_DIR) + "/assets/maps/tileset.txt", src / "tileset.txt");
-    Write((src / "level0.txt").string(), level);
-    Write((src / "levels.txt").string(), "notice ZOG test levels\ntileset tileset.txt\nlevel level0.txt\n");
+    std::string list = "notice ZOG test levels\ntileset tileset.txt\n";
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Write((src / ("level" + std::to_string(i) + ".txt")).string(), levels[i]);
+        list += "level level" + std::to_string(i) + ".txt\n";
+    }
+    Write((src / "levels.txt").string(), list);
     const std::string map = dir / "test.map";
     EXPECT_EQ(Shell(std::string("'") + ZOGKIT_EXE + "' map-build '" + src.string() + "' '" + map + "' > '" +
                     dir / "map-build.txt" + "' 2>&1"),
@@ -203,7 +222,7 @@ TEST(SolveProgress, RunsAreDrawnToTheNearestExit) {
 
 TEST(SolveSearch, ALevelWithAPitAndAHighWallIsSolvedAndItsScriptReplays) {
     GameDir dir("solve-level");
-    const std::string map = BuildMap(dir, TestLevel(true));
+    const std::string map = BuildMap(dir, {TestLevel(true)});
     SolveFolder folder({ZOG_GAME_DIR, map, ""});
     ASSERT_TRUE(folder.Ok()) << folder.Problem();
 
@@ -251,9 +270,41 @@ TEST(SolveSearch, ALevelWithAPitAndAHighWallIsSolvedAndItsScriptReplays) {
     EXPECT_EQ(game.View().life, 3);
 }
 
+TEST(SolveSearch, APipeThatNeedsDownIsEntered) {
+    GameDir dir("solve-pipe");
+    // Five levels, so that the warp's level 4 exists; the first is played.
+    std::vector<std::string> levels;
+    for (int i = 0; i < 5; ++i) levels.push_back(PipeLevel("pipe-" + std::to_string(i)));
+    const std::string map = BuildMap(dir, levels);
+    // The tool end to end: the level by name, the script written with its header.
+    const int rc = Shell(std::string("'") + ZOGKIT_EXE + "' solve pipe-0 --budget 120 --game '" + ZOG_GAME_DIR +
+                         "' --map '" + map + "' --out '" + dir / "pipe.txt" + "' > '" + dir / "out.txt" + "' 2>&1");
+    ASSERT_EQ(rc, 0) << FileText(dir / "out.txt");
+    EXPECT_NE(FileText(dir / "out.txt").find("pipe-0 (index 0) finished in "), std::string::npos) << FileText(dir / "out.txt");
+    EXPECT_NE(FileText(dir / "out.txt").find(" into level 4 (scene 5)"), std::string::npos) << FileText(dir / "out.txt");
+    const std::string text = FileText(dir / "pipe.txt");
+    EXPECT_NE(text.find("# Finishes level pipe-0 (index 0) with no life lost; found by the bot"), std::string::npos) << text;
+    std::string error;
+    std::optional<InputScript> script = ParseInputScript(text, error);
+    ASSERT_TRUE(script) << error;
+    bool down = false;
+    for (const ScriptLine& line : script->lines) down |= line.held && (*line.held & Bit(isDown));
+    EXPECT_TRUE(down) << text;
+
+    // The script as written, in a fresh game.
+    SolveFolder folder({ZOG_GAME_DIR, map, ""});
+    ASSERT_TRUE(folder.Ok()) << folder.Problem();
+    SolveGame game(0, dir / "pipe.txt");
+    ASSERT_TRUE(game.Ready()) << game.Problem();
+    while (game.Step() && game.View().outcome != SolveOutcome::Finished && game.View().outcome != SolveOutcome::Lost) {
+    }
+    EXPECT_EQ(game.View().outcome, SolveOutcome::Finished);
+    EXPECT_EQ(game.View().level, 4);
+}
+
 TEST(SolveSearch, ALevelWithNoExitFailsWithinItsBudgetAndLeavesNoProcess) {
     GameDir dir("solve-no-exit");
-    const std::string map = BuildMap(dir, TestLevel(false));
+    const std::string map = BuildMap(dir, {TestLevel(false)});
     {
         SolveFolder folder({ZOG_GAME_DIR, map, ""});
         ASSERT_TRUE(folder.Ok()) << folder.Problem();

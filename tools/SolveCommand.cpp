@@ -205,7 +205,11 @@ int Run(const std::vector<std::string>& argsIn) {
     }
     if (!result.found) {
         std::fprintf(stderr, "zogkit solve: no run finished %s %s (%.1f s, %ld segments): the best run got to x %.0f of %d\n",
-                     label.c_str(), result.stopped ? "within the budget" : "with every choice tried", result.seconds,
+                     label.c_str(),
+                     result.interrupted ? "before it was stopped"
+                     : result.stopped   ? "within the budget"
+                                        : "with every choice tried",
+                     result.seconds,
                      result.segments, result.bestX, level->widthPixels);
         return 1;
     }

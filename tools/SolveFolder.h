@@ -26,7 +26,7 @@ public:
     const std::string& Problem() const { return problem_; }
     const std::filesystem::path& Path() const { return path_; }
 
-    // The game folder beside a tool at exePath (build/tools/zogkit -> build/game).
+    // The game folder beside this tool (build/tools/zogkit -> build/game).
     static std::string DefaultGameDir();
 
 private:

@@ -243,7 +243,7 @@ private:
     // Children are made one at a time, in the order of the actions: a run's first child
     // (running on) is tried before its second unless it got nowhere; each try lowers the
     // run's priority by this many pixels.
-    static constexpr double kTryPenalty = 1;
+    static constexpr double kTryPenalty = 3;
 
     bool TimeLeft() const { return !g_stop && Clock::now() < deadline_; }
     int MillisLeft() const {
@@ -580,6 +580,7 @@ SolveResult Search::Run() {
 
     while (!open_.empty() && !result_.found && TimeLeft()) Expand(open_.rbegin()->second);
     result_.stopped = !result_.found && (!open_.empty() || !TimeLeft());
+    result_.interrupted = !result_.found && g_stop;
     Shutdown();
     result_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     return result_;

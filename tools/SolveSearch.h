@@ -46,6 +46,7 @@ struct SolveResult {
     double bestX = 0;              // the farthest world x a run reached alive
     long replays = 0;              // checkpoints made by replaying a run's segments
     long divergences = 0;          // replays from a checkpoint that did not meet their forked twin
+    bool interrupted = false;      // ended by SolveRequestStop
     bool stopped = false;          // ended by the budget or a stop request, not by running out
     int processGroup = 0;          // the candidates' process group (empty once the search returns)
 };
