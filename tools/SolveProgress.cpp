@@ -15,6 +15,7 @@ bool ExitTile(int tile) { return tile == 90 || tile == 120 || tile == 2105; }
 // TExit and the warp points TJump0..TJump14.
 bool ExitObject(int id) { return id == 6 || (id >= 80 && id <= 94); }
 constexpr int kFlagPole = 8;
+constexpr double kFarEnd = 20 * kTile;  // exits this close to the last one count as the level's end
 
 }  // namespace
 
@@ -29,6 +30,11 @@ std::vector<SolveGoal> SolveProgress::Goals(const TMap& level) {
             if (ExitObject(id)) goals.push_back({x + kTile / 2, y - kTile / 2, false});
             if (id == kFlagPole) goals.push_back({x, y, true});
         }
+    // The way on is at the level's far end; a warp halfway (a secret pipe into a bonus
+    // room, a spring-reached ledge) would pull every run aside long before the end.
+    double farthest = 0;
+    for (const SolveGoal& g : goals) farthest = std::max(farthest, g.x);
+    std::erase_if(goals, [&](const SolveGoal& g) { return g.x < farthest - kFarEnd; });
     return goals;
 }
 

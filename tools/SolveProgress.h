@@ -19,7 +19,7 @@ struct SolveGoal {
 };
 
 struct SolveProgress {
-    // The level's exits, from its tile and object layers.
+    // The level's exits at its far end (the way on), from its tile and object layers.
     static std::vector<SolveGoal> Goals(const TMap& level);
     // How far a run got: minus its distance to the nearest exit (pixels across, plus
     // heightWeight a pixel up or down: the way to an exit often climbs over walls, so
