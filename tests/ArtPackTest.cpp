@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DuzFont.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
@@ -144,6 +145,46 @@ TEST_F(ShippedPack, ScenePicturesFitTheScreen) {
         EXPECT_NE(px[0], kBack) << border;
         EXPECT_LT(Drawn(px), 320 * 240 / 5) << border;
     }
+}
+
+// The two cards (scene 5) draw their picture at (20, 30) after their text, so it must end
+// above the text's first line ("Level 1-1" at (110, 80) in bitmap font 4, "GAME OVER" at
+// (100, 100) in font 2) and reach across both; the letter (scene 9) is centred and must
+// clear the border band (8 pixels) and the blinking prompt at y 210.
+TEST_F(ShippedPack, CardAndLetterPicturesLeaveTheTextsAndPromptClear) {
+    const auto fonts = LoadFontTable((fs::path(ZOG_GAME_DIR) / kFontFileName).string());
+    const TPictureCollectionItem& card = Item(1, "logo_GameOver");
+    EXPECT_LE(30 + card.Height(), 80);
+    EXPECT_GE(20 + card.Width(), 110 + fonts[3].TextWidth("Level 1-1"));
+    EXPECT_GE(20 + card.Width(), 100 + fonts[1].TextWidth("GAME OVER"));
+    const TPictureCollectionItem& letter = Item(1, "Letter");
+    int x = (320 - letter.Width()) / 2, y = (240 - letter.Height()) / 2;
+    EXPECT_GE(x, 8);
+    EXPECT_GE(y, 8);
+    EXPECT_LE(y + letter.Height(), 210);
+}
+
+// The letter is written in letters a player can read, not drawn as strokes: its dark ink lies
+// in lines of writing, each at least as tall as a capital of the 5-pixel alphabet (7 rows),
+// with the body's several lines between the greeting and the signed closing.
+TEST_F(ShippedPack, TheLetterIsWrittenInLinesOfLetters) {
+    const TPictureCollectionItem& letter = Item(1, "Letter");
+    auto px = Pattern(letter, 0);
+    auto dark = [](uint16_t p) { return p != kBack && (p >> 11) < 8 && ((p >> 5) & 63) < 20; };
+    std::vector<int> bands;  // heights of the runs of rows that hold ink
+    int run = 0;
+    for (int y = 0; y <= letter.Height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < letter.Width() && y < letter.Height(); ++x) ink = ink || dark(px[y * letter.Width() + x]);
+        if (ink) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    EXPECT_GE(bands.size(), 6u);
+    for (int h : bands) EXPECT_GE(h, 7);
 }
 
 // The probes' lines must match their owners: side lines as long as the owner is high (so a

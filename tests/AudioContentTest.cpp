@@ -76,6 +76,47 @@ TEST(AudioContent, EveryWaveTheGamePlaysIsBuiltPlayableAndAudible) {
     }
 }
 
+// The wave's samples as -1..1 (first channel).
+std::vector<double> Samples(const WaveFile& wave) {
+    std::vector<double> out;
+    for (uint32_t i = 0; i < wave.FrameCount(); ++i) {
+        std::size_t at = std::size_t{i} * wave.format.blockAlign;
+        out.push_back(wave.format.bitsPerSample == 8
+                          ? (wave.samples[at] - 128) / 127.0
+                          : static_cast<int16_t>(wave.samples[at] | (wave.samples[at + 1] << 8)) / 32767.0);
+    }
+    return out;
+}
+
+// The strongest pitch in [from, to) seconds, in Hz, by autocorrelation over lags of 50 Hz
+// to 1200 Hz; 0 for silence.
+double PitchAt(const std::vector<double>& v, int rate, double from, double to) {
+    std::size_t a = static_cast<std::size_t>(from * rate), b = std::min(v.size(), static_cast<std::size_t>(to * rate));
+    double best = 0;
+    int bestLag = 0;
+    for (int lag = rate / 1200; lag <= rate / 50; ++lag) {
+        double sum = 0, energy = 0;
+        for (std::size_t i = a; i + lag < b; ++i) sum += v[i] * v[i + lag], energy += v[i] * v[i];
+        if (energy > 0 && sum / energy > best) best = sum / energy, bestLag = lag;
+    }
+    return bestLag ? static_cast<double>(rate) / bestLag : 0;
+}
+
+// "GameOver" plays whenever a level is left, cleared or not: a short sting that ends
+// higher than it starts, not a long falling lament.
+TEST(AudioContent, TheLevelLeavingStingIsShortAndRises) {
+    std::string error;
+    auto wave = WaveFile::Parse(ReadFile(fs::path(ZOG_BINARY_DIR) / "waves" / "GameOver.wav"), &error);
+    ASSERT_TRUE(wave) << error;
+    EXPECT_GE(wave->DurationMs(), 500u);
+    EXPECT_LE(wave->DurationMs(), 1000u);
+    std::vector<double> v = Samples(*wave);
+    const int rate = static_cast<int>(wave->format.samplesPerSec);
+    const double early = PitchAt(v, rate, 0.02, 0.1), late = PitchAt(v, rate, 0.2, 0.4);
+    EXPECT_GT(early, 0);
+    EXPECT_GT(late, early * 1.1) << "early " << early << " Hz, late " << late << " Hz";
+}
+
 struct ScoreHeader {
     int tempo = 0, numerator = 0, denominator = 0, division = 0, bars = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/DuzFont.h"
 #include "media/Canvas.h"
@@ -161,12 +163,12 @@ TEST(ShippedFonts, MetricsAndCharacterSets) {
         std::set<int> codes;
     };
     const Row table[kFontCount] = {
-        {13, 1, 4, 108, Join({Range(1, 3), Range(33, 90), Range(95, 122), {126}, high18})},
-        {15, 1, 4, 49, Join({Range(45, 46), Range(48, 58), Range(65, 90), {95}, high9})},
-        {43, 1, 8, 35, Join({Range(65, 90), high9})},
-        {24, 0, 4, 104, Join({Range(33, 63), Range(65, 91), {93, 95}, Range(97, 122), high18})},
+        {13, 1, 6, 108, Join({Range(1, 3), Range(33, 90), Range(95, 122), {126}, high18})},
+        {15, 1, 10, 49, Join({Range(45, 46), Range(48, 58), Range(65, 90), {95}, high9})},
+        {43, 1, 15, 35, Join({Range(65, 90), high9})},
+        {24, 0, 8, 104, Join({Range(33, 63), Range(65, 91), {93, 95}, Range(97, 122), high18})},
         {10, 1, 4, 101, Join({Range(33, 35), {37}, Range(39, 63), Range(65, 122), Range(128, 139), {242, 252}})},
-        {17, 1, 4, 105, Join({Range(33, 91), {93, 95}, Range(97, 122), high18})},
+        {17, 1, 7, 105, Join({Range(33, 91), {93, 95}, Range(97, 122), high18})},
     };
     for (int i = 0; i < kFontCount; ++i) {
         SCOPED_TRACE("font " + std::to_string(i + 1));
@@ -241,9 +243,46 @@ TEST(ShippedFonts, SwitzGlyphsTouch) {
     EXPECT_TRUE(touching);
 }
 
+// Words stand apart in every font: in "nn n" ("NN N" where there is no lower case) the
+// empty columns at the blank are at least half a letter wide and well over the empty
+// columns between the letters of a word (rims and shadows count as drawn).
+TEST(ShippedFonts, ABlankIsAboutHalfALetterWide) {
+    for (int i = 0; i < kFontCount; ++i) {
+        SCOPED_TRACE("font " + std::to_string(i + 1));
+        const TDuzFont& font = Shipped()[i];
+        const char n = font.DuzStrukt().Glyphs['n'] ? 'n' : 'N';
+        Surface s(200, 50);
+        s.Fill(kBack);
+        font.DrawString(s, 0, 0, std::string(2, n) + " " + n);
+        std::vector<bool> drawn(s.Width(), false);
+        for (int x = 0; x < s.Width(); ++x)
+            for (int y = 0; y < s.Height(); ++y) drawn[x] = drawn[x] || s.Pixel(x, y) != kBack;
+        // The runs of empty columns between drawn ones, left to right: the gap inside the
+        // word (none when the letters touch), then the blank.
+        std::vector<int> runs;
+        int run = 0;
+        bool started = false;
+        for (int x = 0; x < s.Width(); ++x) {
+            if (!drawn[x]) {
+                run += started ? 1 : 0;
+                continue;
+            }
+            if (run > 0) runs.push_back(run);
+            started = true;
+            run = 0;
+        }
+        ASSERT_FALSE(runs.empty());
+        const int blank = runs.back();
+        const int inWord = runs.size() > 1 ? runs.front() : 0;
+        const int width = font.DuzStrukt().Glyphs[static_cast<uint8_t>(n)]->GlyphWidth;
+        EXPECT_GE(2 * blank, width) << "blank " << blank;
+        EXPECT_GE(blank, 2 * inWord + 3) << "blank " << blank << ", between letters " << inWord;
+    }
+}
+
 TEST(ShippedFonts, BigShootSkipsLowerCase) {
     const TDuzFont& font = Shipped()[2];
-    EXPECT_EQ(font.TextWidth("go on"), 8);
+    EXPECT_EQ(font.TextWidth("go on"), font.DuzStrukt().SpaceLength);
     Surface s(200, 50);
     s.Fill(kBack);
     font.DrawString(s, 0, 0, "go on");

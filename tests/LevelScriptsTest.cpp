@@ -2,9 +2,12 @@
 // card of the next level, and the first three levels play in a row from the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "data/GameState.h"
@@ -23,8 +26,9 @@ InputScript LevelScript(const std::string& name) {
     return s.value_or(InputScript{});
 }
 
-// Plays a level script from the current frame on until the level card shows; returns
-// the frames it took (or -1 when the script ran out first).
+// Plays a level script from the current frame on until the level has been left (the
+// scene machine has gone on from the level); returns the frames it took (or -1 when the
+// script ran out first).
 long PlayLevel(HeadlessGame& game, const InputScript& script) {
     ScriptPlayer player(script);
     long span = script.FrameSpan();
@@ -32,29 +36,61 @@ long PlayLevel(HeadlessGame& game, const InputScript& script) {
         for (const ScriptLine* line : player.LinesFor(frame))
             if (line->held) game.Machine().Scripted().SetHeld(*line->held);
         game.Frames(1);
-        if (game.Form().Scene == SceneGameOver) return frame;
+        if (game.Form().Scene != SceneMain) return frame;
     }
     return -1;
 }
 
-struct LevelCase {
+// The road: where finishing each level leads, and the scene shown first. The levels of
+// a new game run 1-1 .. 2-4; the bonus rooms are entered by warp pipes and lead on; the
+// levels only the Debug menu reaches lead to 1-1 (w_1 into the water level 2-2).
+struct RoadStep {
     const char* name;
     const char* next;
+    SceneNo scene;
+};
+constexpr RoadStep kRoad[] = {
+    {"1-1", "ani01", SceneGameOver},   {"ani01", "1-2", SceneGameOver}, {"1-2", "1-3", SceneGameOver},
+    {"1-3", "1-4", SceneGameOver},     {"1-4", "2-1", SceneGameOver},   {"2-1", "2-2", SceneWater},
+    {"2-2", "2-3", SceneGameOver},     {"2-3", "2-4", SceneGameOver},   {"2-4", "1-1", SceneEnd},
+    {"B_1", "1-3", SceneGameOver},     {"B_2", "1-2", SceneGameOver},   {"B_3", "2-4", SceneGameOver},
+    {"3-1-1", "1-1", SceneGameOver},   {"3-1-4", "1-1", SceneGameOver}, {"3-3-2", "1-1", SceneGameOver},
+    {"3-3-4", "1-1", SceneGameOver},   {"w_1", "2-2", SceneGameOver},   {"fly", "1-1", SceneGameOver},
+    {"Level18", "1-1", SceneGameOver},
 };
 
-TEST(LevelScripts, EachLevelIsFinishedByItsScript) {
-    for (LevelCase c : {LevelCase{"1-1", "ani01"}, LevelCase{"ani01", "1-2"}, LevelCase{"1-2", "1-3"}}) {
-        SCOPED_TRACE(c.name);
-        HeadlessGame game;
+std::vector<std::string> ShippedScripts() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts"))
+        if (e.path().extension() == ".txt" && e.path().stem() != "whole-game") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LevelScripts, EachLevelIsFinishedByItsScriptWhereTheRoadLeads) {
+    for (const std::string& name : ShippedScripts()) {
+        SCOPED_TRACE(name);
+        const RoadStep* step = std::find_if(std::begin(kRoad), std::end(kRoad),
+                                            [&](const RoadStep& s) { return name == s.name; });
+        ASSERT_NE(step, std::end(kRoad)) << "a script for a level the road does not know";
+        // Started as the command line starts a level script: the script's menu and text
+        // lines run too.
+        CommandLine options;
+        options.scene = SceneMain;
+        options.inputFile = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/" + name + ".txt";
+        HeadlessGame probe;
+        const int index = FindLevelIndex(*probe.Form().MapLib.MapLib, name);
+        ASSERT_GE(index, 0);
+        options.level = index;
+        HeadlessGame game(options);
         TMainForm& f = game.Form();
-        HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, c.name);
-        ASSERT_GE(HostGame().player.level, 0);
-        f.NextScene = SceneMain;
+        const long span = LevelScript(name).FrameSpan();
         game.Frames(1);
         ASSERT_EQ(f.Scene, SceneMain);
-        EXPECT_GE(PlayLevel(game, LevelScript(c.name)), 0);
-        EXPECT_EQ(f.Scene, SceneGameOver);
-        EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, c.next));
+        for (long frame = 1; frame < span + 400 && f.Scene == SceneMain; ++frame) game.Frames(1);
+        EXPECT_EQ(f.Scene, step->scene);
+        EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, step->next));
         EXPECT_EQ(HostGame().player.life, 3);  // finished, not died
     }
 }
@@ -82,6 +118,38 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
     }
     EXPECT_EQ(f.LevelName(HostGame().player.level), "1-3");
     EXPECT_GT(HostGame().player.score, 0);
+}
+
+// The whole game by its one script, played as "zog --headless --input whole-game.txt"
+// plays it: the road's levels in order, the water scene after 2-1, the ending after 2-4,
+// then a game lost into the name entry and the high-score table, which takes the name.
+TEST(LevelScripts, TheWholeGameScriptPlaysTheRoadFromTheTitleToTheHighScores) {
+    const std::string path = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/whole-game.txt";
+    CommandLine options;
+    options.inputFile = path;
+    HeadlessGame game(options);
+    TMainForm& f = game.Form();
+    const long span = LevelScript("whole-game").FrameSpan();
+    std::vector<std::string> levels;
+    bool water = false, ending = false;
+    int lastScene = -1;
+    for (long frame = 0; frame < span; ++frame) {
+        game.Frames(1);
+        if (f.Scene == SceneMain && lastScene != SceneMain) levels.push_back(f.LevelName(HostGame().player.level));
+        water = water || f.Scene == SceneWater;
+        ending = ending || f.Scene == SceneEnd;
+        lastScene = f.Scene;
+    }
+    const std::vector<std::string> road = {"1-1", "ani01", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4"};
+    ASSERT_GT(levels.size(), road.size());
+    EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + static_cast<long>(road.size())), road);
+    for (size_t i = road.size(); i < levels.size(); ++i) EXPECT_EQ(levels[i], "1-1");  // the game lost on purpose
+    EXPECT_TRUE(water);
+    EXPECT_TRUE(ending);
+    EXPECT_EQ(f.Scene, SceneHighScore);
+    bool named = false;
+    for (int i = 0; i < THighScoreTable::kEntries; ++i) named = named || f.Settings.HighScores[i].name == "ZOG";
+    EXPECT_TRUE(named);
 }
 
 // Each level script is also a golden run: listed in tests/golden/goldens.txt with the

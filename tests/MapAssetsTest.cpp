@@ -77,15 +77,17 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
         bool ends = false;
         for (const auto& s : sprites[static_cast<size_t>(i)]) {
             EXPECT_TRUE(kDefinedIds.count(s.Id)) << "id " << s.Id << " at " << s.Col << "," << s.Row;
-            ends |= s.Id == 8 || s.Id == 6;
+            // A warp (TJump0..TJump14) ends a level too: a bonus room leaves by one.
+            ends |= s.Id == 8 || s.Id == 6 || (s.Id >= 80 && s.Id <= 94);
         }
-        // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on touching it.
+        // A sideways pipe mouth (tiles 90 and 120) ends a level as well: the hero leaves on
+        // touching it; so does the switch that drops the boss's bridge (tile 2105).
         for (int c = 0; c < level.Width(); ++c)
             for (int r = 0; r < level.Height(); ++r) {
                 int t = level.Layers[0].Get(c, r);
-                ends |= (t == 90 || t == 120) && grid.Obstacle(t);
+                ends |= (t == 90 || t == 120 || t == 2105) && grid.Obstacle(t);
             }
-        EXPECT_TRUE(ends) << "no flag pole, exit or pipe exit";
+        EXPECT_TRUE(ends) << "no flag pole, exit, warp, pipe exit or bridge switch";
         // The hero starts in a free cell above solid ground.
         int start = level.Layers[0].Get(level.StartCol, level.StartRow);
         EXPECT_FALSE(grid.Obstacle(start));
@@ -98,23 +100,48 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
     }
 }
 
-// Only objects whose classes are in the game are placed; enemies, bricks and items join
-// the level with their classes.
-TEST_F(ShippedMap, FirstLevelHasGroundGapsPipesMarkersAndTheFlag) {
+// The first level teaches before it tests: its first screens hold a walker to stomp, a
+// question block with the mushroom and a pipe low enough for a plain jump; further on come
+// the gaps, the taller pipes, the flag pole, and the secret pipe whose top leads (Down held)
+// into the bonus room. Only objects whose classes are in the game are placed.
+TEST_F(ShippedMap, FirstLevelTeachesFirstAndHidesAPipeToTheBonusRoom) {
     const TMap& level = *lib.MapLib->Map(0);
     const auto& grid = *lib.TileLib->TileList;
-    int gaps = 0, pipeTops = 0;
+    constexpr int kFirstScreens = 40;  // columns
+    constexpr int kGroundRow = 13;
+    int gaps = 0, pipeTops = 0, lowPipeAt = -1;
     for (int c = 0; c < level.Width(); ++c) {
-        if (!grid.Obstacle(level.Layers[0].Get(c, 13))) ++gaps;
-        for (int r = 0; r < level.Height(); ++r) pipeTops += level.Layers[0].Get(c, r) == 60;
+        if (!grid.Obstacle(level.Layers[0].Get(c, kGroundRow))) ++gaps;
+        for (int r = 0; r < level.Height(); ++r) {
+            if (level.Layers[0].Get(c, r) != 60) continue;
+            ++pipeTops;
+            // A plain jump rises a little over two tiles.
+            if (r >= kGroundRow - 2 && lowPipeAt < 0) lowPipeAt = c;
+        }
     }
     EXPECT_GE(gaps, 5);
-    EXPECT_EQ(pipeTops, 4);
+    EXPECT_GE(pipeTops, 4);
+    ASSERT_GE(lowPipeAt, 0);
+    EXPECT_LT(lowPipeAt, kFirstScreens);
     std::multiset<int> ids;
+    int firstWalker = -1, firstMushroomBlock = -1, warps = 0;
     LevelSpriteLists sprites = getMapSpriteList(*lib.MapLib);
-    for (const auto& s : sprites[0]) ids.insert(s.Id);
-    EXPECT_EQ(ids.count(8), 1u);   // one flag pole
-    EXPECT_GE(ids.count(7), 8u);   // obstacle markers before pipes and gaps
+    for (const auto& s : sprites[0]) {
+        ids.insert(s.Id);
+        if (s.Id == 10 && firstWalker < 0) firstWalker = s.Col;
+        if (s.Id == 47 && firstMushroomBlock < 0) firstMushroomBlock = s.Col;
+        if (s.Id == 89) {
+            ++warps;
+            // It sits on a pipe top, where the hero stands to press Down.
+            EXPECT_EQ(level.Layers[0].Get(s.Col, s.Row + 1), 60) << "warp at " << s.Col << "," << s.Row;
+        }
+    }
+    EXPECT_GE(firstWalker, 0);
+    EXPECT_LT(firstWalker, kFirstScreens);
+    EXPECT_GE(firstMushroomBlock, 0);
+    EXPECT_LT(firstMushroomBlock, kFirstScreens);
+    EXPECT_EQ(warps, 1);
+    EXPECT_EQ(ids.count(8), 1u);  // one flag pole
     for (int id : ids) EXPECT_TRUE(IsSpriteIdDefined(id)) << id;
 }
 

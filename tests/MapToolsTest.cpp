@@ -152,7 +152,13 @@ TEST_F(MapTools, RenderDrawsTheWholeLevel) {
     auto png = ReadAll(dir / "l.png");
     ASSERT_GT(png.size(), 24u);
     auto be32 = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
-    EXPECT_EQ(be32(16), 44 * 16);  // IHDR width and height: 44 x 15 cells of 16 pixels
+    // IHDR width and height: the level's cells of 16 pixels, as wide as its source's tile rows.
+    std::ifstream source(std::string(ZOG_SOURCE_DIR) + "/assets/maps/1-2.txt");
+    std::string line;
+    while (std::getline(source, line) && line != "tile-grid") {}
+    ASSERT_TRUE(std::getline(source, line));
+    ASSERT_GT(line.size(), 20u);
+    EXPECT_EQ(be32(16), static_cast<int>(line.size()) * 16);
     EXPECT_EQ(be32(20), 15 * 16);
     r = Zogkit("map-render " + std::string(ZOG_GAME_DIR) + "/zog.map 1-9 " + (dir / "x.png").string());
     EXPECT_EQ(r.code, 1);

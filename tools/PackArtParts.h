@@ -42,7 +42,7 @@ Grid Scenery(const std::string& kind, const std::vector<std::string>& args);
 // "tree N" (1..4), "airship", "rain-drop".
 Grid Platform(const std::string& kind, const std::vector<std::string>& args);
 
-// Pictures of the scenes: "banner SCALE RAMP WORDS...", "border STYLE", "letter", "help-keys",
+// Pictures of the scenes: "banner SCALE RAMP WORDS...", "border STYLE", "emblem", "letter", "help-keys",
 // "friend", "sleeping-moon", "water-column", "bubble SIZE", "water-strip".
 Grid Screen(const std::string& kind, const std::vector<std::string>& args);
 

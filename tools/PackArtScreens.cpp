@@ -1,5 +1,6 @@
-// Pictures of the scenes around the levels: banners in block letters, borders, the letter,
-// the help keys, the rescued friend, the sleeping moon and the underwater pieces.
+// Pictures of the scenes around the levels: banners in block letters, borders, the game's
+// emblem, the letter, the help keys, the rescued friend, the sleeping moon and the
+// underwater pieces.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "tools/PackArtParts.h"
+#include "tools/font_glyphs.h"
 
 namespace zogkit::art {
 
@@ -128,44 +130,224 @@ Grid Border(int style) {
     return g;
 }
 
-// The letter of the opening: a sheet of paper with lines of writing and the hero's leaf seal.
+// The friend's lantern, 13 x 18: the light the hero sets out to bring back. It signs the
+// letter and sits in the game's emblem.
+void Lantern(Grid& g, int x0, int y0) {
+    static const char* const kRows[] = {
+        ".....kkk.....", "....k...k....", "....k...k....", "...kkkkkkk...", "..kyyyyyyok..",
+        ".kyYYYYYYYok.", "kOOOOOOOOOOOk", ".kOlllwlllOk.", ".kOllwwwllOk.", ".kOlwwywwlOk.",
+        ".kOlwyYywlOk.", ".kOlwyYywlOk.", ".kOllwwwllOk.", ".kOlllllllOk.", "kOOOOOOOOOOOk",
+        ".kooooooooOk.", "..kOOOOOOOk..", "....kkkkk....",
+    };
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (kRows[y][x] != '.') Put(g, x0 + x, y0 + y, kRows[y][x]);
+}
+
+// Rims every drawn region of `shape` with the outline letter where the grid is still blank.
+void Outline(Grid& g, const Grid& shape) {
+    for (int y = 0; y < static_cast<int>(g.size()); ++y)
+        for (int x = 0; x < static_cast<int>(g[0].size()); ++x)
+            if (At(shape, x, y) == '.' && g[y][x] == '.' &&
+                (At(shape, x - 1, y) != '.' || At(shape, x + 1, y) != '.' || At(shape, x, y - 1) != '.' ||
+                 At(shape, x, y + 1) != '.'))
+                g[y][x] = 'k';
+}
+
+// One laurel leaf from its stem at (bx, by), `len` pixels along direction (dx, dy) and at
+// most `half` pixels to each side; lit on the side the light comes from.
+void Leaf(Grid& g, double bx, double by, double dx, double dy, double len, double half) {
+    Grid shape = Blank(static_cast<int>(g[0].size()), static_cast<int>(g.size()));
+    const int x0 = static_cast<int>(std::floor(bx - len - half)), x1 = static_cast<int>(std::ceil(bx + len + half));
+    const int y0 = static_cast<int>(std::floor(by - len - half)), y1 = static_cast<int>(std::ceil(by + len + half));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double px = x + 0.5 - bx, py = y + 0.5 - by;
+            double u = px * dx + py * dy, v = -px * dy + py * dx;
+            if (u < 0 || u > len || std::abs(v) > half * std::sin(kPi * u / len)) continue;
+            // v runs along the normal (-dy, dx); the half facing the top left is lit.
+            bool lit = v * (dy - dx) > 0;
+            Put(shape, x, y, std::abs(v) < 0.55 && u > 1.5 ? 'v' : lit ? 'e' : 'E');
+        }
+    Outline(g, shape);
+    for (int y = 0; y < static_cast<int>(g.size()); ++y)
+        for (int x = 0; x < static_cast<int>(g[0].size()); ++x)
+            if (shape[y][x] != '.') g[y][x] = shape[y][x];
+}
+
+// The game's emblem, 280 x 44, drawn on the level card and the game-over card at (20, 30):
+// the friend's lantern in a gold medallion on a night sky, with a laurel branch to either
+// side ending in a star. Its middle (x 140) stands over the card's text.
+Grid Emblem() {
+    const int w = 280, h = 44, cx = 140, cy = 21;
+    Grid g = Blank(w, h);
+    // The branches: a gold rod tapering from the medallion to a star, leaves in pairs along it.
+    for (int side : {-1, 1}) {
+        const int root = cx + side * 19, tip = cx + side * (cx - 16);
+        const int span = std::abs(tip - root);
+        Grid rod = Blank(w, h);
+        for (int i = 0; i <= span; ++i) {
+            int x = root + side * i;
+            int half = i < span / 3 ? 1 : 0;  // three rows near the medallion, then one
+            for (int dy = -half; dy <= half; ++dy) Put(rod, x, cy + dy, dy < 0 ? 'y' : dy == 0 ? 'Y' : 'o');
+        }
+        Outline(g, rod);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rod[y][x] != '.') g[y][x] = rod[y][x];
+        for (int k = 0; k < 9; ++k) {
+            double p = k / 9.0;
+            double bx = root + side * (6 + k * (span - 12) / 9.0);
+            double len = 12 - 5 * p, half = 3.6 - 1.4 * p, ang = 0.62;
+            Leaf(g, bx, cy - 1, side * std::cos(ang), -std::sin(ang), len, half);
+            Leaf(g, bx + side * 5, cy + 1, side * std::cos(ang), std::sin(ang), len, half);
+        }
+        // The star at the tip.
+        Grid star = Blank(w, h);
+        for (int i = -5; i <= 5; ++i) {
+            char c = std::abs(i) <= 1 ? 'w' : std::abs(i) <= 3 ? 'y' : 'Y';
+            Put(star, tip + i, cy, c);
+            Put(star, tip, cy + i, c);
+        }
+        Put(star, tip - 1, cy - 1, 'l'), Put(star, tip + 1, cy - 1, 'l');
+        Put(star, tip - 1, cy + 1, 'y'), Put(star, tip + 1, cy + 1, 'y');
+        Outline(g, star);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (star[y][x] != '.') g[y][x] = star[y][x];
+    }
+    // The medallion: a gold ring lit from the top left around a night sky with a few stars.
+    for (int y = 0; y < h; ++y)
+        for (int x = cx - 21; x <= cx + 21; ++x) {
+            double dx = x - cx, dy = y - cy, d = std::hypot(dx, dy);
+            if (d > 20.5) continue;
+            char c;
+            if (d > 19.5) c = 'k';
+            else if (d > 16.5) {
+                double light = -(dx + dy) / d;
+                c = light > 0.45 ? 'y' : light > -0.45 ? 'Y' : 'o';
+                if (d > 18.5 && light > 0.2) c = 'l';
+            } else if (d > 15.5) c = 'O';
+            else c = std::hypot(dx, dy + 1) < 11 ? 'n' : 'N';
+            Put(g, x, y, c);
+        }
+    const int stars[][2] = {{-10, -8}, {9, -10}, {11, 6}, {-12, 5}, {-4, -13}};
+    for (const auto& s : stars) Put(g, cx + s[0], cy + s[1], 'c');
+    Put(g, cx + 9, cy - 11, 'b'), Put(g, cx + 9, cy - 9, 'b');
+    Lantern(g, cx - 6, cy - 9);
+    // A drop shadow to the bottom right, as the banners have.
+    Grid lit = g;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (lit[y][x] != '.' && At(lit, x + 2, y + 2) == '.') Put(g, x + 2, y + 2, 'K');
+    return g;
+}
+
+// The glyph of a character in the base alphabet, with the first and last of its inked
+// columns; the writing is proportional, as the bitmap fonts are.
+struct HandGlyph {
+    fontart::BaseGlyph glyph;
+    size_t left = 0, right = 0;
+};
+
+HandGlyph HandGlyphFor(char ch) {
+    HandGlyph h{fontart::BaseGlyphFor(static_cast<unsigned char>(ch))};
+    if (h.glyph.Rows.empty()) throw std::runtime_error(std::string("no letter for '") + ch + "'");
+    h.left = h.glyph.Rows[0].size();
+    for (const auto& row : h.glyph.Rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            if (row[c] == '#') h.left = std::min(h.left, c), h.right = std::max(h.right, c);
+    return h;
+}
+
+// Width in pixels of a run of text in the base alphabet: each glyph's inked columns and one
+// blank column after it; a blank is three columns.
+int HandWidth(const std::string& text) {
+    int w = 0;
+    for (char ch : text) {
+        if (ch == ' ') {
+            w += 3;
+            continue;
+        }
+        HandGlyph h = HandGlyphFor(ch);
+        w += static_cast<int>(h.right - h.left) + 2;
+    }
+    return w;
+}
+
+// Writes text in the base alphabet with its capitals' top at y (lower case and descenders
+// sit on the same baseline, 7 rows down), as wide as HandWidth says.
+void Write(Grid& g, int x, int y, const std::string& text, char ink) {
+    for (char ch : text) {
+        if (ch == ' ') {
+            x += 3;
+            continue;
+        }
+        HandGlyph h = HandGlyphFor(ch);
+        const auto& rows = h.glyph.Rows;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = h.left; c <= h.right; ++c)
+                if (rows[r][c] == '#')
+                    Put(g, x + static_cast<int>(c - h.left), y + h.glyph.Top - 2 + static_cast<int>(r), ink);
+        x += static_cast<int>(h.right - h.left) + 2;
+    }
+}
+
+// Breaks text into lines no wider than width, at blanks.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        std::string joined = line.empty() ? word : line + " " + word;
+        if (!line.empty() && HandWidth(joined) > width) {
+            lines.push_back(line);
+            joined = word;
+        }
+        line = joined;
+        word.clear();
+    };
+    for (char ch : text) {
+        if (ch == ' ') flush();
+        else word += ch;
+    }
+    flush();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The letter of the opening on ruled paper: Tavio's friend at the castle asks for help and
+// signs with the lantern, as the story scene tells. 248 wide, as tall as its lines need.
 Grid Letter() {
-    const int w = 200, h = 140;
+    const int w = 248, margin = 14, pitch = 12, top = 10;
+    const std::string greeting = "Dear Tavio,";
+    const std::string body =
+        "The castle lights went out when the old bridge fell into the lake of fire, and "
+        "strange walkers have come into the fields. Follow the pipes, cross the caves and "
+        "the water, and find me before the last lantern burns down. Please hurry!";
+    const std::string closing = "Your friend at the castle";
+    // Rows of writing: the greeting, a skipped rule, the body, a skipped rule, the closing.
+    std::vector<std::string> rows = {greeting, ""};
+    for (auto& l : Wrap(body, w - 2 * margin)) rows.push_back(l);
+    rows.push_back("");
+    const int closingRow = static_cast<int>(rows.size());
+    const int h = top + (closingRow + 1) * pitch + 8;
     Grid g = Blank(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
             char c = edge ? 'M' : 'l';
-            if (!edge && (x < 4 || y < 4)) c = 'w';
-            if (!edge && (x > w - 5 || y > h - 5)) c = 'd';
+            if (!edge && (x < 3 || y < 3)) c = 'w';
+            if (!edge && (x > w - 4 || y > h - 4)) c = 'd';
             g[y][x] = c;
         }
-    // Writing: rows of word strokes of varying length, a greeting line and a signature.
-    uint32_t seed = 7;  // unsigned: the generator's products wrap around by design
-    for (int line = 0; line < 8; ++line) {
-        int y = 18 + line * 13;
-        int x = line == 0 ? 14 : 20;
-        int end = line == 7 ? 90 : w - 20;
-        if (line == 7) x = w - 80;
-        while (x < (line == 7 ? w - 20 : end)) {
-            seed = seed * 1103515245u + 12345u;
-            int word = 6 + static_cast<int>((seed >> 16) & 15);
-            for (int i = 0; i < word && x + i < w - 16; ++i) {
-                int wob = static_cast<int>(std::lround(std::sin((x + i) * 0.9 + line) * 1.2));
-                Put(g, x + i, y + wob, 'n');
-                if ((x + i) % 3 == 0) Put(g, x + i, y + wob - 1, 'B');
-            }
-            x += word + 5;
-        }
-    }
-    // The seal: a red disc with the leaf.
-    for (int y = -9; y <= 9; ++y)
-        for (int x = -9; x <= 9; ++x)
-            if (x * x + y * y <= 81) Put(g, 30 + x, h - 24 + y, x * x + y * y > 64 ? 'R' : (x + y < -6 ? 'p' : 'r'));
-    const char* leaf[] = {"....e", "...eE", "..eEv", ".eEv.", "eEv..", "v...."};
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 5; ++x)
-            if (leaf[y][x] != '.') Put(g, 28 + x, h - 27 + y, leaf[y][x]);
+    // Faint rules two rows under every baseline, across the writing width.
+    for (int i = 0; i <= closingRow; ++i)
+        for (int x = margin - 4; x < w - margin + 4; ++x) Put(g, x, top + i * pitch + 9, 'd');
+    for (size_t i = 0; i < rows.size(); ++i) Write(g, margin, top + static_cast<int>(i) * pitch, rows[i], 'n');
+    const int sy = top + closingRow * pitch;
+    Write(g, w - margin - 18 - HandWidth(closing), sy, closing, 'n');
+    Lantern(g, w - margin - 13, sy - 9);
     return g;
 }
 
@@ -317,6 +499,7 @@ Grid Screen(const std::string& kind, const std::vector<std::string>& args) {
     }
     if (kind == "border") return Border(args.empty() ? 0 : ArgInt(args, 0, "border style", 0, 1));
     if (kind == "letter") return Letter();
+    if (kind == "emblem") return Emblem();
     if (kind == "help-keys") return HelpKeys();
     if (kind == "friend") return Friend();
     if (kind == "sleeping-moon") return SleepingMoon();

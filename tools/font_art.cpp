@@ -23,7 +23,7 @@ void AddRange(std::vector<int>& codes, int from, int to) {
 struct Style {
     int FontHeight;
     int CharSpace;
-    int SpaceLength;
+    int SpaceLength;        // the least advance of a blank; see BlankAdvance
     int ScaleX;             // columns per base column
     int ScaleYNum, ScaleYDen;  // rows per base row, as a fraction
     bool Bold;              // ink repeated one column to the right
@@ -218,6 +218,17 @@ void AddGlyph(TUHWstrukt& f, int code, const Image& img) {
     f.Glyphs[code] = g;
 }
 
+// A blank advances about half a letter, so that words stand apart: half the advance of
+// 'n' ('N' in the fonts without lower case), rounded up, and never less than the style's
+// least. A rimmed letter's width includes its dark rim, which hardly shows on the dark
+// scenes, so the two rims that face a blank are added back: without them "Level 1-1" in
+// the card's font still reads as one word.
+int BlankAdvance(const Style& s, const TUHWstrukt& f) {
+    const auto& n = f.Glyphs['n'] ? f.Glyphs['n'] : f.Glyphs['N'];
+    if (!n) return s.SpaceLength;
+    return std::max(s.SpaceLength, (n->GlyphWidth + s.CharSpace + 1) / 2 + (s.Outline ? 2 : 0));
+}
+
 }  // namespace
 
 std::vector<int> FontCodes(int index) {
@@ -294,6 +305,7 @@ std::array<TUHWstrukt, kFontCount> BuildGameFonts() {
             auto mask = InkMask(s, g, inkW);
             AddGlyph(f, code, Colour(s, mask, inkW));
         }
+        f.SpaceLength = static_cast<uint8_t>(BlankAdvance(s, f));
     }
     return fonts;
 }

@@ -1,0 +1,110 @@
+// One play frame at the busiest screen of all shipped levels: every level is played by
+// its own finishing script (assets/maps/scripts), the frame with the most sprites in the
+// engine is found, and the frames around it are timed (thread CPU time, so a loaded
+// machine skews it less). The goal is 0.15 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "data/GameState.h"
+#include "media/headless/HeadlessPlatform.h"
+#include "media/sdl/TtfTextRasterizer.h"
+#include "sprites/LevelGlobals.h"
+#include "sprites/engine/SpriteEngine.h"
+#include "tests/support/GameDir.h"
+
+namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A level played headless from its start by its script, as `zog --level N --scene 4
+// --input SCRIPT` plays it.
+// (One at a time: the game keeps its record in globals.)
+struct ScriptedLevel {
+    TtfTextRasterizer text;
+    HeadlessPlatform machine{text};
+    std::unique_ptr<Application> app;
+
+    ScriptedLevel(const std::string& script, int level) {
+        CommandLine options;
+        options.headless = true;
+        options.frames = 1'000'000'000;
+        options.scene = SceneMain;
+        options.level = level;
+        options.inputFile = script;
+        app = std::make_unique<Application>(machine, options);
+        app->Start();
+    }
+    bool Playing() { return app->Form().Scene == SceneMain; }
+    int Sprites() { return app->Form().SpriteEngine ? app->Form().SpriteEngine->SpriteCount : 0; }
+};
+
+struct Busiest {
+    std::string name, script;
+    int level = -1;
+    long frame = 0;
+    int sprites = 0;
+};
+
+const Busiest& FindBusiest() {
+    static const Busiest found = [] {
+        namespace fs = std::filesystem;
+        Busiest best;
+        for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts")) {
+            if (e.path().extension() != ".txt") continue;
+            const std::string name = e.path().stem().string();
+            int index = -1;
+            {
+                ScriptedLevel probe("", 0);
+                index = FindLevelIndex(*probe.app->Form().MapLib.MapLib, name);
+            }
+            if (index < 0) continue;  // not a level's script
+            ScriptedLevel run(e.path().string(), index);
+            run.app->Step();
+            for (long frame = 1; frame < 20'000 && run.Playing(); ++frame) {
+                if (run.Sprites() > best.sprites) best = {name, e.path().string(), index, frame, run.Sprites()};
+                run.app->Step();
+            }
+        }
+        return best;
+    }();
+    return found;
+}
+
+void BM_BusiestScreenFrame(benchmark::State& state) {
+    static GameDir dir("bench");  // the data files, a settings file and a log of the bench's own
+    const Busiest& b = FindBusiest();
+    if (b.level < 0) {
+        state.SkipWithError("no level script found");
+        return;
+    }
+    constexpr long kWindow = 30;  // frames timed on each side of the busiest one
+    const long first = std::max(1L, b.frame - kWindow);
+    std::unique_ptr<ScriptedLevel> run;
+    long frame = 0;
+    for (auto _ : state) {
+        if (!run || frame > b.frame + kWindow || !run->Playing()) {
+            run.reset();
+            run = std::make_unique<ScriptedLevel>(b.script, b.level);
+            for (frame = 0; frame < first; ++frame) run->app->Step();
+        }
+        const double t0 = ThreadSeconds();
+        run->app->Step();
+        state.SetIterationTime(ThreadSeconds() - t0);
+        ++frame;
+    }
+    state.SetLabel(b.name + " frame " + std::to_string(b.frame));
+    state.counters["sprites"] = b.sprites;
+}
+BENCHMARK(BM_BusiestScreenFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
