@@ -188,14 +188,16 @@ TEST(SolveProgress, TheKeyRoundsPositionAndTimeAndTellsStatesApart) {
     EXPECT_LT(SolveProgress::Score(smaller, {}), SolveProgress::Score(base, {}));
 }
 
-TEST(SolveProgress, RunsAreDrawnToTheNearestExit) {
-    // A pipe mouth at cell (30, 12), an exit object at (4, 11), a flag pole at (60, 11).
+TEST(SolveProgress, RunsAreDrawnToTheNearestExitAtTheLevelsEnd) {
+    // A warp halfway at cell (20, 5); near the end an exit object at (44, 11), a pipe mouth
+    // at (52, 12) and a flag pole at (60, 11).
     TMap level(64, 15);
-    level.Layers[0].Set(30, 12, 90);
-    level.Layers[1].Set(4, 11, 6);
+    level.Layers[1].Set(20, 5, 85);
+    level.Layers[1].Set(44, 11, 6);
+    level.Layers[0].Set(52, 12, 90);
     level.Layers[1].Set(60, 11, 8);
     const std::vector<SolveGoal> goals = SolveProgress::Goals(level);
-    ASSERT_EQ(goals.size(), 3u);
+    ASSERT_EQ(goals.size(), 3u);  // the warp halfway is a side trip, not the way on
     const auto at = [](double x, double y) {
         SolveView v;
         v.worldX = x;
@@ -207,14 +209,15 @@ TEST(SolveProgress, RunsAreDrawnToTheNearestExit) {
         SolveView nearer, farther;
     };
     const Case cases[] = {
-        {"closer to the pipe from the left", at(450, 192), at(400, 192)},
-        {"level with the pipe rather than above it", at(480, 192), at(480, 120)},
-        {"at the exit object (half a cell right, up)", at(72, 168), at(64, 176)},
+        {"closer to the pipe from the left", at(820, 192), at(800, 192)},
+        {"level with the pipe rather than above it", at(832, 192), at(832, 120)},
+        {"at the exit object (half a cell right, up)", at(712, 168), at(704, 176)},
         {"at the flag pole at any height", at(960, 40), at(930, 176)},
+        {"on to the end rather than at the warp halfway", at(400, 72), at(328, 72)},
     };
     for (const Case& c : cases)
         EXPECT_GT(SolveProgress::Progress(c.nearer, goals), SolveProgress::Progress(c.farther, goals)) << c.what;
-    EXPECT_EQ(SolveProgress::Progress(at(480, 192), goals), 0);
+    EXPECT_EQ(SolveProgress::Progress(at(832, 192), goals), 0);
     EXPECT_EQ(SolveProgress::Progress(at(960, 10), goals), SolveProgress::Progress(at(960, 200), goals));
     // Without exits, progress is the world x.
     EXPECT_EQ(SolveProgress::Progress(at(123, 45), {}), 123);
