@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Application.h"
 #include "data/GameState.h"
@@ -59,19 +61,20 @@ const Busiest& FindBusiest() {
     static const Busiest found = [] {
         namespace fs = std::filesystem;
         Busiest best;
-        for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts")) {
-            if (e.path().extension() != ".txt") continue;
-            const std::string name = e.path().stem().string();
-            int index = -1;
-            {
-                ScriptedLevel probe("", 0);
-                index = FindLevelIndex(*probe.app->Form().MapLib.MapLib, name);
-            }
+        std::vector<std::pair<fs::path, int>> scripts;  // each level's script and the level's index
+        {
+            ScriptedLevel probe("", 0);
+            for (const auto& e : fs::directory_iterator(fs::path(ZOG_SOURCE_DIR) / "assets/maps/scripts"))
+                if (e.path().extension() == ".txt")
+                    scripts.push_back({e.path(), FindLevelIndex(*probe.app->Form().MapLib.MapLib, e.path().stem().string())});
+        }
+        for (const auto& [path, index] : scripts) {
             if (index < 0) continue;  // not a level's script
-            ScriptedLevel run(e.path().string(), index);
+            const std::string name = path.stem().string();
+            ScriptedLevel run(path.string(), index);
             run.app->Step();
             for (long frame = 1; frame < 20'000 && run.Playing(); ++frame) {
-                if (run.Sprites() > best.sprites) best = {name, e.path().string(), index, frame, run.Sprites()};
+                if (run.Sprites() > best.sprites) best = {name, path.string(), index, frame, run.Sprites()};
                 run.app->Step();
             }
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ std::vector<std::string> ShippedScripts() {
 }
 
 TEST(LevelScripts, EachLevelIsFinishedByItsScriptWhereTheRoadLeads) {
+    // The levels' indices, from one game's map library (one game at a time).
+    std::map<std::string, int> indices;
+    {
+        HeadlessGame probe;
+        for (const std::string& name : ShippedScripts()) indices[name] = FindLevelIndex(*probe.Form().MapLib.MapLib, name);
+    }
     for (const std::string& name : ShippedScripts()) {
         SCOPED_TRACE(name);
         const RoadStep* step = std::find_if(std::begin(kRoad), std::end(kRoad),
@@ -79,8 +86,7 @@ TEST(LevelScripts, EachLevelIsFinishedByItsScriptWhereTheRoadLeads) {
         CommandLine options;
         options.scene = SceneMain;
         options.inputFile = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/" + name + ".txt";
-        HeadlessGame probe;
-        const int index = FindLevelIndex(*probe.Form().MapLib.MapLib, name);
+        const int index = indices[name];
         ASSERT_GE(index, 0);
         options.level = index;
         HeadlessGame game(options);
