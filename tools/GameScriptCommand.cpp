@@ -28,9 +28,7 @@
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tools/Command.h"
 #include "tools/SolveFolder.h"
-#include "tools/SolveProgress.h"
 #include "tools/SolveScript.h"
-#include "tools/SolveSearch.h"
 
 namespace {
 
@@ -44,7 +42,6 @@ constexpr const char* kUsage =
 
 constexpr long kSceneFrames = 20'000;  // no title, card or ending takes this long with Space held
 constexpr long kLevelSlack = 400;      // frames a level may take to end after its script's last line
-constexpr double kSearchSeconds = 180;  // the bot's budget for a level its script does not finish in order
 
 struct Args {
     std::string scripts = "assets/maps/scripts";
@@ -297,35 +294,7 @@ bool FinishesFromHere(WholeGame& game, const SolveTimeline& script, long span, l
     return InACopy([&] { return PlayLevel(game, script, span, start, life) ? 0 : 1; }) == 0;
 }
 
-// A level's own script is written for the level started alone; reached in order, the
-// game's random draws (cannons, throwers, the boss) can differ, and then its run may not
-// finish it. The bot then searches for a run from the very frame the game stands at,
-// with the whole game so far as the search's prefix.
-std::string SearchFromHere(WholeGame& game, const std::string& name, const std::string& folder, int life,
-                           SolveResult& found) {
-    const std::string prefix = folder + "/prefix.txt";
-    std::string why;
-    if (!WriteWholeFile(prefix, game.ScriptText({}, false), &why)) return why;
-    SolveOptions o;
-    o.level = game.Form().Game.player.level;
-    o.actions = SolveActionsFor(name);
-    o.goals = SolveProgress::Goals(*game.Form().MapLib.MapLib->Map(o.level));
-    o.budgetSeconds = kSearchSeconds;
-    o.prefixScript = prefix;
-    o.prefixFrames = game.Frame();
-    found = SolveLevel(o);
-    if (!found.problem.empty()) return found.problem;
-    if (!found.found) return "no run was found from there within " + std::to_string(static_cast<int>(kSearchSeconds)) + " s";
-    const long last = found.endFrame + kLevelSlack;
-    while (game.Form().Scene == SceneMain && game.Form().NextScene == SceneNone && game.Frame() < last)
-        game.Step(found.timeline.HeldAt(game.Frame()));
-    const int next = game.Form().NextScene != SceneNone ? game.Form().NextScene : game.Form().Scene;
-    if (game.Form().Game.player.life != life || !(next == SceneGameOver || next == SceneWater || next == SceneEnd))
-        return "the run found from there did not finish it when played";
-    return "";
-}
-
-std::string Play(WholeGame& game, const Args& args, const std::string& folder, std::vector<std::string>& report) {
+std::string Play(WholeGame& game, const Args& args, std::vector<std::string>& report) {
     TMainForm& form = game.Form();
     std::map<std::string, int> visits;
     game.Comment("The title and the letter: Space.");
@@ -340,24 +309,13 @@ std::string Play(WholeGame& game, const Args& args, const std::string& folder, s
         std::optional<long> start = SpaceIntoLevel(game, script->HeldAt(0), LevelAlone(index, script->HeldAt(0)));
         if (!start) return "the game never went on into level " + name;
         const int life = form.Game.player.life;
-        if (FinishesFromHere(game, *script, span, *start, life)) {
-            game.Comment("Level " + name + " began in frame " + std::to_string(*start) +
-                         ": its script (assets/maps/scripts/" + name + ".txt) from there.");
-            PlayLevel(game, *script, span, *start, life);
-            report.push_back(name + ": frames " + std::to_string(*start) + ".." + std::to_string(game.Frame() - 1) +
-                             ", by its script");
-        } else {
-            game.Comment("Level " + name + " began in frame " + std::to_string(*start) +
-                         ": reached in order its script does not finish it (the random draws differ), so this run");
-            game.Comment("was found from here by the bot (zogkit solve's search).");
-            SolveResult found;
-            if (std::string wrong = SearchFromHere(game, name, folder, life, found); !wrong.empty())
-                return "level " + name + ": its script does not finish it when the game reaches it in order, and " + wrong;
-            char line[160];
-            std::snprintf(line, sizeof line, "%s: frames %ld..%ld, found from there in %.1f s", name.c_str(), *start,
-                          game.Frame() - 1, found.seconds);
-            report.push_back(line);
-        }
+        if (!FinishesFromHere(game, *script, span, *start, life))
+            return "level " + name + " is not finished by its script when the game reaches it in order (its first frame " +
+                   "could not be given the clock it reads when started alone)";
+        game.Comment("Level " + name + " began in frame " + std::to_string(*start) + ": its script (assets/maps/scripts/" +
+                     name + ".txt) from there.");
+        PlayLevel(game, *script, span, *start, life);
+        report.push_back(name + ": frames " + std::to_string(*start) + ".." + std::to_string(game.Frame() - 1));
         if (form.NextScene == SceneEnd || form.Scene == SceneEnd) {
             game.Comment("The ending: Space through the rescue and the picture, then the credits, then the title.");
             if (!game.SpaceUntil(SceneTitle)) return "the ending never returned to the title";
@@ -437,7 +395,7 @@ int Run(const std::vector<std::string>& argsIn) {
             std::fprintf(stderr, "zogkit game-script: %s\n", game.Problem().c_str());
             return 1;
         }
-        if (std::string wrong = Play(game, *args, folder.Path().string(), report); !wrong.empty()) {
+        if (std::string wrong = Play(game, *args, report); !wrong.empty()) {
             std::fprintf(stderr, "zogkit game-script: %s (at frame %ld)\n", wrong.c_str(), game.Frame());
             return 1;
         }

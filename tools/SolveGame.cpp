@@ -17,17 +17,13 @@ bool ExitScene(int scene) { return scene == SceneGameOver || scene == SceneWater
 
 }  // namespace
 
-SolveGame::SolveGame(int level, const std::string& scriptPath, const std::string& prefixPath, long prefixFrames)
+SolveGame::SolveGame(int level, const std::string& scriptPath)
     : text_(std::make_unique<TtfTextRasterizer>()), machine_(std::make_unique<HeadlessPlatform>(*text_)) {
     CommandLine options;
     options.headless = true;
-    if (prefixPath.empty()) {
-        options.level = level;
-        options.scene = SceneMain;
-        options.inputFile = scriptPath;
-    } else {
-        options.inputFile = prefixPath;
-    }
+    options.level = level;
+    options.scene = SceneMain;
+    options.inputFile = scriptPath;
     scripted_ = !scriptPath.empty();
     // A script's own length ends its run; the search runs as long as it likes.
     if (!scripted_) options.frames = 1'000'000'000;
@@ -45,16 +41,9 @@ SolveGame::SolveGame(int level, const std::string& scriptPath, const std::string
         problem_ = "the game did not start up (its data files are incomplete)";
         return;
     }
-    while (app_->FramesRun() < prefixFrames && app_->Step()) {
-    }
-    if (!prefixPath.empty() && (app_->Form().Scene != SceneMain || app_->Form().Game.player.level != level)) {
-        problem_ = "the prefix script does not lead into the level";
-        return;
-    }
     startLife_ = app_->Form().Game.player.life;
     view_.life = startLife_;
     view_.level = level;
-    if (!prefixPath.empty()) Observe();  // the search's first segment starts from here
 }
 
 SolveGame::~SolveGame() = default;

@@ -42,10 +42,7 @@ class SolveGame {
 public:
     // In the current folder (the game's data files); scriptPath, when given, drives the
     // input as "--input" does, else Step's held set does.
-    // With prefixPath, the game starts at the title instead and that script drives its
-    // first prefixFrames frames (which lead into the level); Step's held set after them.
-    explicit SolveGame(int level, const std::string& scriptPath = "", const std::string& prefixPath = "",
-                       long prefixFrames = 0);
+    explicit SolveGame(int level, const std::string& scriptPath = "");
     ~SolveGame();
     SolveGame(const SolveGame&) = delete;
     SolveGame& operator=(const SolveGame&) = delete;

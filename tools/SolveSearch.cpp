@@ -191,7 +191,7 @@ void PlaySegment(SolveGame& game, InputSet previous, InputSet action, uint32_t f
     // process inherits this.
     ::signal(SIGCHLD, SIG_IGN);
     try {
-        SolveGame game(o.level, "", o.prefixScript, o.prefixFrames);
+        SolveGame game(o.level);
         Hello hello;
         hello.view = game.View();
         if (!game.Ready()) {

@@ -30,11 +30,6 @@ struct SolveOptions {
     int segmentFrames = 8;         // frames a choice is held
     int maxSnapshots = 48;         // open runs that keep a paused game of their own
     int leaveFrames = 3000;        // frames after reaching the exit in which the level must end
-    // When set, the search starts where this input script (a whole game's, from the title)
-    // leaves the game after prefixFrames frames, inside level `level`, instead of at the
-    // level's first frame; the found run's frames then count from the title too.
-    std::string prefixScript;
-    long prefixFrames = 0;
     static constexpr int kMaxActions = 16;
 };
 
