@@ -128,12 +128,20 @@ std::vector<int64_t> RunWorld(uint64_t seed, bool indexed, int sprites, int fram
 }
 
 TEST(CollideEquivalence, IndexedQueryMatchesTheWalkCallForCall) {
+    struct Case {
+        uint64_t seed;
+        int sprites, frames;
+    };
+    std::vector<Case> cases;
+    for (uint64_t seed = 1; seed <= 12; ++seed) cases.push_back({seed, 150 + 40 * static_cast<int>(seed), 25});
+    // More children than one word of the query's summary bits covers (64 x 64 slots).
+    cases.push_back({13, 4400, 2});
     size_t calls = 0;
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
-        const auto walk = RunWorld(seed, false, 150 + 40 * static_cast<int>(seed), 25);
-        const auto fast = RunWorld(seed, true, 150 + 40 * static_cast<int>(seed), 25);
-        ASSERT_EQ(walk.size(), fast.size()) << "seed " << seed;
-        for (size_t i = 0; i < walk.size(); ++i) ASSERT_EQ(walk[i], fast[i]) << "seed " << seed << " entry " << i;
+    for (const Case& c : cases) {
+        const auto walk = RunWorld(c.seed, false, c.sprites, c.frames);
+        const auto fast = RunWorld(c.seed, true, c.sprites, c.frames);
+        ASSERT_EQ(walk.size(), fast.size()) << "seed " << c.seed;
+        for (size_t i = 0; i < walk.size(); ++i) ASSERT_EQ(walk[i], fast[i]) << "seed " << c.seed << " entry " << i;
         calls += walk.size();
     }
     EXPECT_GT(calls, 10000u);  // the worlds really collided

@@ -92,8 +92,9 @@ bool TScrollBackground::HitTest(TSprite* Other) {
     if (w <= 0 || h <= 0) return true;
     const int ox = TruncPixel(WorldX());
     const int oy = TruncPixel(WorldY());
-    const TRect other = Shift(Other->GetBounds(), -ox, -oy);  // map pixels
-    const TRect r = Shift(Intersect(Other->GetBounds(), GetBounds()), -ox, -oy);
+    const TRect bounds = Other->GetBounds();
+    const TRect other = Shift(bounds, -ox, -oy);  // map pixels
+    const TRect r = Shift(Intersect(bounds, GetBounds()), -ox, -oy);
     for (int row = (r.Top - h + 1) / h; row <= r.Bottom / h; ++row) {
         for (int col = (r.Left - w + 1) / w; col <= r.Right / w; ++col) {
             // Only a tiled layer repeats: a cell past the edge of a plain map is nothing, not

@@ -2,7 +2,9 @@
 #include "sprites/engine/CollideIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <utility>
 
 #include "sprites/engine/SpriteEngine.h"
 
@@ -17,7 +19,6 @@ void Span(int lo, int hi, int side, int& c0, int& c1) {
         c1 = side - 1;
     }
 }
-
 
 }  // namespace
 
@@ -58,12 +59,19 @@ void TCollideIndex::Place(TSprite* s) {
         s->indexMode_ = 0;  // overlaps nothing and has no children to descend into
         return;
     }
-    if (rects_.size() <= static_cast<size_t>(s->indexSlot_)) rects_.resize(static_cast<size_t>(s->indexSlot_) + 1);
-    rects_[static_cast<size_t>(s->indexSlot_)] = r;
+    const int slot = s->indexSlot_;
+    if (rects_.size() <= static_cast<size_t>(slot)) rects_.resize(static_cast<size_t>(slot) + 1);
+    rects_[static_cast<size_t>(slot)] = r;
     Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
     Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
-        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) Cell(cx, cy, IsProbe(s)).push_back(s->indexSlot_);
+        for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
+            CellList& cell = Cell(cx, cy, IsProbe(s));
+            // A rebuild places in slot order: the end, as a rule.
+            cell.insert(cell.empty() || cell.back() < slot ? cell.end()
+                                                           : std::lower_bound(cell.begin(), cell.end(), slot),
+                        slot);
+        }
     s->indexMode_ = 1;
 }
 
@@ -84,12 +92,9 @@ void TCollideIndex::Unplace(TSprite* s) {
     if (s->indexMode_ == 1) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
-                auto& c = Cell(cx, cy, IsProbe(s));
-                auto it = std::find(c.begin(), c.end(), s->indexSlot_);
-                if (it != c.end()) {
-                    *it = c.back();
-                    c.pop_back();
-                }
+                CellList& cell = Cell(cx, cy, IsProbe(s));
+                auto it = std::lower_bound(cell.begin(), cell.end(), s->indexSlot_);
+                if (it != cell.end() && *it == s->indexSlot_) cell.erase(it);
             }
     } else if (s->indexMode_ == 2) {
         auto it = std::lower_bound(always_.begin(), always_.end(), s->indexSlot_);
@@ -115,40 +120,37 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, bool 
     queryActive_ = true;
     broken_ = false;
     slots.clear();
-    if (engine_.Children() == nullptr) return;
-    if (!rect.Empty()) {
-        int x0, x1, y0, y1;
-        Span(rect.Left, rect.Right, kGridColumns, x0, x1);
-        Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
-        // Branch-free: whether an entry overlaps is a coin toss for the predictor, so every
-        // slot is written and the count advances only for overlapping ones.
-        size_t n = 0;
-        const TRect* rects = rects_.data();
-        for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const bool probes : {false, true}) {
-                    if (probes && skipProbes) continue;
-                    const auto& cell = Cell(cx, cy, probes);
-                    if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
-                    int* out = scratch_.data();
-                    for (int slot : cell) {
-                        const TRect& r = rects[slot];
-                        out[n] = slot;
-                        n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
-                             (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
-                    }
+    if (engine_.Children() == nullptr || rect.Empty()) return;
+    const size_t words = (static_cast<size_t>(engine_.Count()) + 63) / 64;
+    if (bits_.size() < words) {
+        bits_.resize(words, 0);
+        summary_.resize((words + 63) / 64, 0);
+    }
+    int x0, x1, y0, y1;
+    Span(rect.Left, rect.Right, kGridColumns, x0, x1);
+    Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
+    const TRect* rects = rects_.data();
+    uint64_t* bits = bits_.data();
+    uint64_t* summary = summary_.data();
+    for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx)
+            for (const bool probes : {false, true}) {
+                if (probes && skipProbes) continue;
+                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
+                for (int slot : Cell(cx, cy, probes)) {
+                    const TRect& r = rects[slot];
+                    const uint64_t hit = (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
+                    bits[slot >> 6] |= hit << (slot & 63);
+                    summary[slot >> 12] |= hit << ((slot >> 6) & 63);
                 }
-        slots.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(n));
+            }
+    // Read back in slot order, clearing as it goes.
+    for (size_t w = 0; w < summary_.size(); ++w) {
+        for (uint64_t sw = std::exchange(summary[w], 0); sw != 0; sw &= sw - 1) {
+            const size_t word = w * 64 + static_cast<size_t>(std::countr_zero(sw));
+            for (uint64_t b = std::exchange(bits[word], 0); b != 0; b &= b - 1)
+                slots.push_back(static_cast<int>(word * 64) + std::countr_zero(b));
+        }
     }
-    slots.insert(slots.end(), always_.begin(), always_.end());
-    // A handful of slots as a rule: insertion sort, then drop the duplicates of sprites
-    // listed in several cells.
-    if (slots.size() > 32) std::sort(slots.begin(), slots.end());
-    for (size_t i = 1; i < slots.size(); ++i) {
-        const int v = slots[i];
-        size_t j = i;
-        for (; j > 0 && slots[j - 1] > v; --j) slots[j] = slots[j - 1];
-        slots[j] = v;
-    }
-    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
 }

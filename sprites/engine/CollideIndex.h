@@ -30,11 +30,14 @@ public:
     // A direct child of the engine changed its rectangle, children or bounds kind.
     void MarkDirty(TSprite* s);
 
-    // Brings the cells up to date and lists, in creation order, the slots of children that
-    // can hit rect: listed children whose rectangle overlaps it, and every child that is
-    // always asked (with children, or bounds of its own). Probes are listed apart and left
-    // out when the asking sprite is a probe itself (the engine passes such pairs over).
+    // Brings the cells up to date and lists, in creation order, the slots of listed
+    // children whose rectangle overlaps rect (as it is now: one that changes during the
+    // query is marked Late). Probes are listed apart and left out when the asking sprite is
+    // a probe itself (the engine passes such pairs over). The children asked on every query
+    // (with children, or bounds of its own) are not listed: see Always.
     void BeginQuery(const TRect& rect, std::vector<int>& slots, bool skipProbes = false);
+    // Sorted slots of the children asked on every query, valid until the next BeginQuery.
+    const std::vector<int>& Always() const { return always_; }
     void EndQuery() {
         queryActive_ = false;
         late_.clear();
@@ -47,7 +50,10 @@ private:
     void Place(TSprite* s);
     void Unplace(TSprite* s);
     bool Restate(TSprite* s);
-    std::vector<int>& Cell(int cx, int cy, bool probe = false) {
+    // The slots listed in a cell, in slot order: a query's candidates come out of each
+    // cell already in creation order.
+    using CellList = std::vector<int>;
+    CellList& Cell(int cx, int cy, bool probe = false) {
         return (probe ? probeCells_ : cells_)[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns +
                                                                   (cx & (kGridColumns - 1)))];
     }
@@ -57,12 +63,16 @@ private:
     bool valid_ = false;
     bool queryActive_ = false;
     bool broken_ = false;
-    std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(kGridColumns * kGridRows);
-    std::vector<std::vector<int>> probeCells_ = std::vector<std::vector<int>>(kGridColumns * kGridRows);
-    // By slot: the rectangle a listed sprite had when last placed (still its rectangle
-    // unless it has been marked dirty since).
+    std::vector<CellList> cells_ = std::vector<CellList>(kGridColumns * kGridRows);
+    std::vector<CellList> probeCells_ = std::vector<CellList>(kGridColumns * kGridRows);
+    // By slot: the rectangle a listed sprite had when last placed or restated (still its
+    // rectangle unless it has been marked dirty since).
     std::vector<TRect> rects_;
-    std::vector<int> scratch_;  // gathering buffer, grown as needed
+    // A query gathers the overlapping slots as bits, one per slot, with a summary bit per
+    // word of them: read back in order they come out sorted and once each, however many
+    // cells listed them. Both are all zero between queries.
+    std::vector<uint64_t> bits_;
+    std::vector<uint64_t> summary_;
     std::vector<int> always_;  // sorted slots of children asked on every query
     std::vector<TSprite*> dirty_;
     std::set<int> late_;

@@ -9,7 +9,6 @@
 #include <unordered_map>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "sprites/engine/CollideIndex.h"
@@ -29,7 +28,7 @@ int TruncPixel(double v) {
     constexpr double kLimit = 1 << 29;
     if (!(v > -kLimit)) return -(1 << 29);  // also NaN
     if (v > kLimit) return 1 << 29;
-    return static_cast<int>(std::trunc(v));
+    return static_cast<int>(v);  // the conversion truncates toward zero
 }
 
 TSprite::TSprite(TSprite* AParent) : parent_(AParent) {

@@ -59,6 +59,17 @@ void TSpriteEngine::VisitOne(TSprite* s) {
     if (!HitDone) VisitChildren(s);
 }
 
+void TSpriteEngine::VisitOverlapping(TSprite* s) {
+    // VisitOne for a listed child of the index whose rectangle is known to overlap: a
+    // listed child has no children, and probes are not listed for a probe's query.
+    if (!s->CollideEnabled) return;
+    if (s != HitSprite && HitSprite->HitTest(s) && s->HitTest(HitSprite)) {
+        ++HitCount;
+        HitSprite->DoCollide(s, HitDone);
+        if (!HitSprite->CollideEnabled || HitSprite->IsDead()) HitDone = true;
+    }
+}
+
 void TSpriteEngine::VisitChildren(TSprite* s) {
     const int n = s->Count();
     for (int i = 0; i < n; ++i) VisitOne((*s->children_)[static_cast<size_t>(i)]);
@@ -94,8 +105,11 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
         ~Release() { e.slotPool_[static_cast<size_t>(--e.queryDepth_)] = std::move(v); }
     } release{*this, slots};
     index_->BeginQuery(HitRect, slots, skipProbes_);
+    // The children asked every time, merged in on the way: the list stays as it is until
+    // the next query begins, and a query run from a DoCollide ends this walk below.
+    const std::vector<int>& always = index_->Always();
     auto& late = index_->Late();
-    size_t next = 0;
+    size_t next = 0, nextAlways = 0;
     int cursor = -1;
     for (;;) {
         if (queryGeneration_ != generation || index_->QueryBroken()) {
@@ -106,14 +120,32 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
             return HitCount;
         }
         while (next < slots.size() && slots[next] <= cursor) ++next;
-        int slot = next < slots.size() ? slots[next] : count;
+        while (nextAlways < always.size() && always[nextAlways] <= cursor) ++nextAlways;
+        // A listed child's rectangle is known to overlap, unless it changed since.
+        int slot = count;
+        bool known = false;
+        if (next < slots.size()) {
+            slot = slots[next];
+            known = true;
+        }
+        if (nextAlways < always.size() && always[nextAlways] < slot) {
+            slot = always[nextAlways];
+            known = false;
+        }
         if (!late.empty()) {
             auto lt = late.upper_bound(cursor);
-            if (lt != late.end()) slot = std::min(slot, *lt);
+            if (lt != late.end() && *lt <= slot) {
+                slot = *lt;
+                known = false;
+            }
         }
         if (slot >= count) break;
         cursor = slot;
-        VisitOne((*children_)[static_cast<size_t>(slot)]);
+        TSprite* s = (*children_)[static_cast<size_t>(slot)];
+        if (known)
+            VisitOverlapping(s);
+        else
+            VisitOne(s);
     }
     index_->EndQuery();
     return HitCount;

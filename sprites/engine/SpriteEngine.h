@@ -47,6 +47,7 @@ private:
     int CollideIndexed(TSprite* prober);
     bool skipProbes_ = false;  // the query running is a probe's own test (CollideExceptProbes)
     void VisitOne(TSprite* s);
+    void VisitOverlapping(TSprite* s);
     void VisitChildren(TSprite* s);
     void ChildListChanged(TSprite* parent);
     void SpriteBoundsChanged(TSprite* s);
