@@ -101,8 +101,8 @@ bool TScrollBackground::HitTest(TSprite* Other) {
             // the cell on the opposite edge (a sprite hanging below the level would otherwise
             // stand on the top row's tiles).
             if (!Tiled && (col < 0 || row < 0 || col >= MapWidth || row >= MapHeight)) continue;
-            const int c = Wrap(col, MapWidth);
-            const int rr = Wrap(row, MapHeight);
+            const int c = Tiled ? Wrap(col, MapWidth) : col;
+            const int rr = Tiled ? Wrap(row, MapHeight) : row;
             if (SolidMap[static_cast<size_t>(rr) * MapWidth + c] == 0) continue;
             if (!Overlap(Bounds(col * w, row * h, w, h), other)) continue;
             const int32_t tile = GetCell(c, rr);

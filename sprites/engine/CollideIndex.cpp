@@ -129,22 +129,31 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, bool 
     int x0, x1, y0, y1;
     Span(rect.Left, rect.Right, kGridColumns, x0, x1);
     Span(rect.Top, rect.Bottom, kGridRows, y0, y1);
+    // Branch-free: whether an entry overlaps is a coin toss for the predictor, so every
+    // slot is written and the count advances only for overlapping ones.
     const TRect* rects = rects_.data();
-    uint64_t* bits = bits_.data();
-    uint64_t* summary = summary_.data();
+    size_t n = 0;
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx)
             for (const bool probes : {false, true}) {
                 if (probes && skipProbes) continue;
-                // Branch-free: whether an entry overlaps is a coin toss for the predictor.
-                for (int slot : Cell(cx, cy, probes)) {
+                const CellList& cell = Cell(cx, cy, probes);
+                if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
+                int* out = scratch_.data();
+                for (int slot : cell) {
                     const TRect& r = rects[slot];
-                    const uint64_t hit = (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
-                                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
-                    bits[slot >> 6] |= hit << (slot & 63);
-                    summary[slot >> 12] |= hit << ((slot >> 6) & 63);
+                    out[n] = slot;
+                    n += (std::max(r.Left, rect.Left) < std::min(r.Right, rect.Right)) &
+                         (std::max(r.Top, rect.Top) < std::min(r.Bottom, rect.Bottom));
                 }
             }
+    uint64_t* bits = bits_.data();
+    uint64_t* summary = summary_.data();
+    for (size_t i = 0; i < n; ++i) {
+        const int slot = scratch_[i];
+        bits[slot >> 6] |= uint64_t{1} << (slot & 63);
+        summary[slot >> 12] |= uint64_t{1} << ((slot >> 6) & 63);
+    }
     // Read back in slot order, clearing as it goes.
     for (size_t w = 0; w < summary_.size(); ++w) {
         for (uint64_t sw = std::exchange(summary[w], 0); sw != 0; sw &= sw - 1) {

@@ -14,7 +14,7 @@ class TSpriteEngine;
 
 class TCollideIndex {
 public:
-    static constexpr int kCellShift = 5;     // 32-pixel cells
+    static constexpr int kCellShift = 4;     // 16-pixel cells
     static constexpr int kGridColumns = 256;  // cells across; positions wrap around
     static constexpr int kGridRows = 32;      // cells down
 
@@ -68,9 +68,10 @@ private:
     // By slot: the rectangle a listed sprite had when last placed or restated (still its
     // rectangle unless it has been marked dirty since).
     std::vector<TRect> rects_;
-    // A query gathers the overlapping slots as bits, one per slot, with a summary bit per
-    // word of them: read back in order they come out sorted and once each, however many
-    // cells listed them. Both are all zero between queries.
+    std::vector<int> scratch_;  // the overlapping slots as gathered, grown as needed
+    // The gathered slots as bits, one per slot, with a summary bit per word of them: read
+    // back in order they come out sorted and once each, however many cells listed them.
+    // Both are all zero between queries.
     std::vector<uint64_t> bits_;
     std::vector<uint64_t> summary_;
     std::vector<int> always_;  // sorted slots of children asked on every query
