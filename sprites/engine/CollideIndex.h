@@ -50,8 +50,8 @@ private:
     void Place(TSprite* s);
     void Unplace(TSprite* s);
     bool Restate(TSprite* s);
-    // The slots listed in a cell, in slot order: a query's candidates come out of each
-    // cell already in creation order.
+    // The slots listed in a cell, kept in slot order: a query reads their rectangles in
+    // address order, and a sprite leaving is found by halving.
     using CellList = std::vector<int>;
     CellList& Cell(int cx, int cy, bool probe = false) {
         return (probe ? probeCells_ : cells_)[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns +
