@@ -207,6 +207,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 sl.events.push_back(e);
             } else if (StartsWith(tok, "menu:")) {
                 if (tok.size() == 5) return fail("menu: needs an item name");
+                // No item is named so, and a recording could not give it back at a line's end.
+                if (tok.find('\r') != std::string_view::npos) return fail("menu: holds a carriage return");
                 ScriptEvent e;
                 e.kind = ScriptEvent::Kind::Menu;
                 e.value = std::string(tok.substr(5));

@@ -62,6 +62,8 @@ TEST(InputScript, RejectsMalformedLines) {
         // A recording could not give these back, or a run could not start there.
         {"0 text:a\rb\n", "text: holds a carriage return"},
         {"0 Up answer:a\rb\n", "answer: holds a carriage return"},
+        {"4 menu:\r Up\n", "menu: holds a carriage return"},
+        {"4 menu:Ex\rit\n", "menu: holds a carriage return"},
         {"1000000001 Up\n", "frame numbers go up to 1000000000"},
         {"9223372036854775807 Up\n", "frame numbers go up to"},
         {"zog-replay 1 seed=1 scene=0\n", "scene= takes a scene number 1..11"},
