@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "media/Random.h"
+#include "sprites/engine/SpriteContact.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {
@@ -32,6 +33,13 @@ public:
     TRect GetBounds() override { return Bounds(-1000, static_cast<int>(std::trunc(WorldY())), 3000, 6); }
 };
 
+// Solid for probes: what a head or side probe's query asks (CollideStoppers).
+class TStopperSprite : public TRandomSprite, public TSpriteContact {
+public:
+    TStopperSprite(TSprite* parent, World& w) : TRandomSprite(parent, w), TSpriteContact(this) {}
+    bool SolidForProbes() const override { return true; }
+};
+
 struct World {
     explicit World(uint64_t seed, bool indexed) : rng(seed) { engine.UseCollideIndex = indexed; }
     TSpriteEngine engine;
@@ -41,7 +49,13 @@ struct World {
     int nestedBudget = 0;
 
     TRandomSprite* Make(TSprite* parent) {
-        TRandomSprite* s = rng.Random(40) == 0 ? new TStripSprite(parent, *this) : new TRandomSprite(parent, *this);
+        TRandomSprite* s = nullptr;
+        switch (rng.Random(40)) {
+            case 0: s = new TStripSprite(parent, *this); break;
+            case 1: case 2: case 3: case 4: s = new TStopperSprite(parent, *this); break;
+            default: s = new TRandomSprite(parent, *this); break;
+        }
+        if (rng.Random(4) == 0) s->TileRole = TTileRole::Probe;
         s->X = rng.Random(700) - 50;
         s->Y = rng.Random(340) - 50;
         if (parent != &engine) {
@@ -76,7 +90,12 @@ void TRandomSprite::DoMove(int) {
     }
     if (r.Random(5) != 0) {
         world.log.push_back(-1000000 - Id);
-        world.log.push_back(Collide());
+        // The three scopes: everyone, all but probes, only what stops probes.
+        switch (r.Random(3)) {
+            case 0: world.log.push_back(Collide()); break;
+            case 1: world.log.push_back(CollideExceptProbes()); break;
+            default: world.log.push_back(CollideStoppers()); break;
+        }
     }
 }
 
@@ -100,6 +119,7 @@ void TRandomSprite::DoCollide(TSprite* other, bool& done) {
             }
             break;
         case 9: if (r.Random(8) == 0) { world.engine.X = r.Random(5) - 2; } break;
+        case 10: if (r.Random(4) == 0) world.Make(o); break;  // a child for the sprite just hit
         default: break;
     }
 }

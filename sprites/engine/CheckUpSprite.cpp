@@ -6,6 +6,7 @@ TCheckUpSprite::TCheckUpSprite(TSprite* AParent) : TCheckSprite(AParent, "CheckU
 void TCheckUpSprite::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
     // Line probes test twice per frame; a head probe's second test would find exactly what
-    // the first found (its reaction only records), so it is not run.
-    CollideExceptProbes();
+    // the first found (its reaction only records), so it is not run. It reacts only to what
+    // stops it (TCheckSprite::DoCollide): the rest is not even asked.
+    CollideStoppers();
 }

@@ -22,7 +22,6 @@ void Span(int lo, int hi, int side, int& c0, int& c1) {
 
 }  // namespace
 
-bool TCollideIndex::IsProbe(const TSprite* s) { return s->TileRole == TTileRole::Probe; }
 
 void TCollideIndex::MarkDirty(TSprite* s) {
     if (queryActive_ && s->indexSlot_ >= 0) late_.insert(s->indexSlot_);
@@ -32,8 +31,8 @@ void TCollideIndex::MarkDirty(TSprite* s) {
 }
 
 void TCollideIndex::Rebuild() {
-    for (auto& c : cells_) c.clear();
-    for (auto& c : probeCells_) c.clear();
+    for (auto& list : cells_)
+        for (auto& c : list) c.clear();
     always_.clear();
     dirty_.clear();
     const int n = engine_.Count();
@@ -60,13 +59,14 @@ void TCollideIndex::Place(TSprite* s) {
         return;
     }
     const int slot = s->indexSlot_;
+    s->indexList_ = s->TileRole == TTileRole::Probe ? kProbes : s->StopsProbes() ? kStoppers : kOthers;
     if (rects_.size() <= static_cast<size_t>(slot)) rects_.resize(static_cast<size_t>(slot) + 1);
     rects_[static_cast<size_t>(slot)] = r;
     Span(r.Left, r.Right, kGridColumns, s->cellX0_, s->cellX1_);
     Span(r.Top, r.Bottom, kGridRows, s->cellY0_, s->cellY1_);
     for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
         for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
-            CellList& cell = Cell(cx, cy, IsProbe(s));
+            CellList& cell = Cell(cx, cy, s->indexList_);
             // A rebuild places in slot order: the end, as a rule.
             cell.insert(cell.empty() || cell.back() < slot ? cell.end()
                                                            : std::lower_bound(cell.begin(), cell.end(), slot),
@@ -92,7 +92,7 @@ void TCollideIndex::Unplace(TSprite* s) {
     if (s->indexMode_ == 1) {
         for (int cy = s->cellY0_; cy <= s->cellY1_; ++cy)
             for (int cx = s->cellX0_; cx <= s->cellX1_; ++cx) {
-                CellList& cell = Cell(cx, cy, IsProbe(s));
+                CellList& cell = Cell(cx, cy, s->indexList_);
                 auto it = std::lower_bound(cell.begin(), cell.end(), s->indexSlot_);
                 if (it != cell.end() && *it == s->indexSlot_) cell.erase(it);
             }
@@ -103,7 +103,7 @@ void TCollideIndex::Unplace(TSprite* s) {
     s->indexMode_ = 0;
 }
 
-void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, bool skipProbes) {
+void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, TCollideScope scope) {
     if (!valid_) {
         Rebuild();
     } else {
@@ -135,9 +135,11 @@ void TCollideIndex::BeginQuery(const TRect& rect, std::vector<int>& slots, bool 
     size_t n = 0;
     for (int cy = y0; cy <= y1; ++cy)
         for (int cx = x0; cx <= x1; ++cx)
-            for (const bool probes : {false, true}) {
-                if (probes && skipProbes) continue;
-                const CellList& cell = Cell(cx, cy, probes);
+            for (int list = kStoppers; list < kLists; ++list) {
+                if ((list == kProbes && scope != TCollideScope::All) ||
+                    (list == kOthers && scope == TCollideScope::Stoppers))
+                    continue;
+                const CellList& cell = Cell(cx, cy, list);
                 if (scratch_.size() < n + cell.size()) scratch_.resize(2 * (n + cell.size()));
                 int* out = scratch_.data();
                 for (int slot : cell) {

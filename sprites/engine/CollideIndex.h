@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/Rect.h"
+#include "sprites/engine/Sprite.h"
 
 class TSprite;
 class TSpriteEngine;
@@ -18,7 +19,9 @@ public:
     static constexpr int kGridColumns = 256;  // cells across; positions wrap around
     static constexpr int kGridRows = 32;      // cells down
 
-    explicit TCollideIndex(TSpriteEngine& engine) : engine_(engine) {}
+    explicit TCollideIndex(TSpriteEngine& engine) : engine_(engine) {
+        for (auto& list : cells_) list.resize(kGridColumns * kGridRows);
+    }
 
     // Something removed engine children (slots shifted) or moved the engine itself.
     void Invalidate() {
@@ -32,10 +35,11 @@ public:
 
     // Brings the cells up to date and lists, in creation order, the slots of listed
     // children whose rectangle overlaps rect (as it is now: one that changes during the
-    // query is marked Late). Probes are listed apart and left out when the asking sprite is
-    // a probe itself (the engine passes such pairs over). The children asked on every query
-    // (with children, or bounds of its own) are not listed: see Always.
-    void BeginQuery(const TRect& rect, std::vector<int>& slots, bool skipProbes = false);
+    // query is marked Late) and whom the scope asks: probes and what stops probes are
+    // filed apart, so that a probe's query does not even look at what it passes over. The
+    // children asked on every query (with children, or bounds of its own) are not listed:
+    // see Always.
+    void BeginQuery(const TRect& rect, std::vector<int>& slots, TCollideScope scope = TCollideScope::All);
     // Sorted slots of the children asked on every query, valid until the next BeginQuery.
     const std::vector<int>& Always() const { return always_; }
     void EndQuery() {
@@ -50,21 +54,21 @@ private:
     void Place(TSprite* s);
     void Unplace(TSprite* s);
     bool Restate(TSprite* s);
+    // The three sets of cells a listed sprite goes into: what stops probes, probes, the rest.
+    enum List : uint8_t { kStoppers, kProbes, kOthers, kLists };
     // The slots listed in a cell, kept in slot order: a query reads their rectangles in
     // address order, and a sprite leaving is found by halving.
     using CellList = std::vector<int>;
-    CellList& Cell(int cx, int cy, bool probe = false) {
-        return (probe ? probeCells_ : cells_)[static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns +
-                                                                  (cx & (kGridColumns - 1)))];
+    CellList& Cell(int cx, int cy, int list) {
+        return cells_[static_cast<size_t>(list)][static_cast<size_t>((cy & (kGridRows - 1)) * kGridColumns +
+                                                                     (cx & (kGridColumns - 1)))];
     }
-    static bool IsProbe(const TSprite* s);
 
     TSpriteEngine& engine_;
     bool valid_ = false;
     bool queryActive_ = false;
     bool broken_ = false;
-    std::vector<CellList> cells_ = std::vector<CellList>(kGridColumns * kGridRows);
-    std::vector<CellList> probeCells_ = std::vector<CellList>(kGridColumns * kGridRows);
+    std::vector<CellList> cells_[kLists];
     // By slot: the rectangle a listed sprite had when last placed or restated (still its
     // rectangle unless it has been marked dirty since).
     std::vector<TRect> rects_;

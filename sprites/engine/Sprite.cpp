@@ -155,19 +155,27 @@ void TSprite::Draw() {
     for (size_t i = 0; i < n && zOrder_ && i < zOrder_->size(); ++i) (*zOrder_)[i]->Draw();
 }
 
-int TSprite::Collide() { return CollideWith(false); }
+int TSprite::Collide() { return CollideWith(TCollideScope::All); }
 
-int TSprite::CollideExceptProbes() { return CollideWith(true); }
+int TSprite::CollideExceptProbes() { return CollideWith(TCollideScope::ExceptProbes); }
 
-int TSprite::CollideWith(bool skipProbes) {
+int TSprite::CollideStoppers() { return CollideWith(TCollideScope::Stoppers); }
+
+bool TSprite::StopsProbes() {
+    if (IsTileBackground() || IsObstacleMarker()) return true;
+    const TSpriteContact* c = Contact();
+    return c != nullptr && c->SolidForProbes();
+}
+
+int TSprite::CollideWith(TCollideScope scope) {
     if (engine_ == nullptr) return 0;
     // A query started inside another one's DoCollide keeps its own rule.
     struct Restore {
         TSpriteEngine& e;
-        bool v;
-        ~Restore() { e.skipProbes_ = v; }
-    } restore{*engine_, engine_->skipProbes_};
-    engine_->skipProbes_ = skipProbes;
+        TCollideScope v;
+        ~Restore() { e.scope_ = v; }
+    } restore{*engine_, engine_->scope_};
+    engine_->scope_ = scope;
     return engine_->UseCollideIndex ? engine_->CollideIndexed(this) : engine_->CollideWalk(this);
 }
 

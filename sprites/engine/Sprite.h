@@ -22,6 +22,9 @@ class TSpriteContact;
 // sprite flung far away, or not a number) are held there so rectangles cannot overflow.
 int TruncPixel(double v);
 
+// Which sprites a Collide asks (CollideExceptProbes, CollideStoppers).
+enum class TCollideScope : uint8_t { All, ExceptProbes, Stoppers };
+
 enum class TTileRole : uint8_t {
     None,
     Hero,    // the background records HeroTile, HeroCol, HeroRow
@@ -56,7 +59,7 @@ public:
     // What the probes ask of every sprite they touch, many thousand times a frame, answered
     // without a type test: the level classes' contact (TGameSprite and TSuperSprite answer
     // at once; any other class through a cast), and whether it is a tile background or an
-    // obstacle marker.
+    // obstacle marker. All three are fixed over a sprite's life (see StopsProbes).
     virtual TSpriteContact* Contact();
     virtual bool IsTileBackground() const { return false; }
     virtual bool IsObstacleMarker() const { return false; }
@@ -92,6 +95,13 @@ public:
     // counted, as a probe is nothing to another probe (a crowd of walkers has thousands of
     // probes lying on one another).
     int CollideExceptProbes();
+    // Collide for a head or side probe, whose reaction is to what stops it: besides other
+    // probes, whatever does not stop a probe (see StopsProbes) is passed over, neither
+    // asked nor counted (walkers piled on one another are nothing to their side probes).
+    int CollideStoppers();
+    // A tile background, an obstacle marker or a contact solid for probes: what a head or
+    // side probe reacts to. Fixed over a sprite's life (the collision index files it so).
+    bool StopsProbes();
 
     double WorldX() const;
     double WorldY() const;
@@ -117,7 +127,7 @@ protected:
 private:
     friend class TSpriteEngine;
     friend class TCollideIndex;
-    int CollideWith(bool skipProbes);
+    int CollideWith(TCollideScope scope);
     void AddChild(TSprite* child);
     void RemoveChild(TSprite* child);
     void InsertZ(TSprite* child);
@@ -135,6 +145,7 @@ private:
     bool indexDirty_ = false;  // queued for re-indexing
     int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;  // cells it is listed in
     uint8_t indexMode_ = 0;  // 0 not indexed, 1 in cells, 2 asked every time
+    uint8_t indexList_ = 0;  // while in cells: which cells (TCollideIndex::List)
 };
 
 template <class T>

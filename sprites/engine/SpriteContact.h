@@ -17,6 +17,7 @@ public:
     TSpriteContact& operator=(const TSpriteContact&) = delete;
 
     // Ground, wall and ceiling for every probe: platforms (TPedal) and bricks (TBrick).
+    // Fixed over a sprite's life: the collision index files sprites by it.
     virtual bool SolidForProbes() const { return false; }
     // Floor for the foot probe: platforms, walkers (TEnemy1), shells (TEnemyShell), spring
     // blocks (TBrick_Jump) and bricks, the hidden ones (TBrick_1up_hide, TBrick_quiz_hide)

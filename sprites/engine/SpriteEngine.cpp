@@ -46,8 +46,10 @@ void TSpriteEngine::SetSurface(::Surface* surface) {
 
 void TSpriteEngine::VisitOne(TSprite* s) {
     if (!s->CollideEnabled) return;
-    // In a probe's own test other probes are passed over (CollideExceptProbes).
-    if (skipProbes_ && s->TileRole == TTileRole::Probe) {
+    // In a probe's own test other probes are passed over (CollideExceptProbes), and in a
+    // head or side probe's whatever does not stop it (CollideStoppers); not their children.
+    if ((scope_ != TCollideScope::All && s->TileRole == TTileRole::Probe) ||
+        (scope_ == TCollideScope::Stoppers && !s->StopsProbes())) {
         VisitChildren(s);
         return;
     }
@@ -60,14 +62,16 @@ void TSpriteEngine::VisitOne(TSprite* s) {
 }
 
 void TSpriteEngine::VisitOverlapping(TSprite* s) {
-    // VisitOne for a listed child of the index whose rectangle is known to overlap: a
-    // listed child has no children, and probes are not listed for a probe's query.
+    // VisitOne for a listed child of the index whose rectangle is known to overlap, and
+    // whom the query's scope asks (the index lists no one else).
     if (!s->CollideEnabled) return;
     if (s != HitSprite && HitSprite->HitTest(s) && s->HitTest(HitSprite)) {
         ++HitCount;
         HitSprite->DoCollide(s, HitDone);
         if (!HitSprite->CollideEnabled || HitSprite->IsDead()) HitDone = true;
     }
+    // A listed child has no children, unless this DoCollide just gave it some.
+    if (!HitDone) VisitChildren(s);
 }
 
 void TSpriteEngine::VisitChildren(TSprite* s) {
@@ -104,7 +108,7 @@ int TSpriteEngine::CollideIndexed(TSprite* prober) {
         std::vector<int>& v;
         ~Release() { e.slotPool_[static_cast<size_t>(--e.queryDepth_)] = std::move(v); }
     } release{*this, slots};
-    index_->BeginQuery(HitRect, slots, skipProbes_);
+    index_->BeginQuery(HitRect, slots, scope_);
     // The children asked every time, merged in on the way: the list stays as it is until
     // the next query begins, and a query run from a DoCollide ends this walk below.
     const std::vector<int>& always = index_->Always();

@@ -45,7 +45,7 @@ public:
 private:
     friend class TSprite;
     int CollideIndexed(TSprite* prober);
-    bool skipProbes_ = false;  // the query running is a probe's own test (CollideExceptProbes)
+    TCollideScope scope_ = TCollideScope::All;  // whom the running query asks
     void VisitOne(TSprite* s);
     void VisitOverlapping(TSprite* s);
     void VisitChildren(TSprite* s);
