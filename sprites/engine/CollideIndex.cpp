@@ -22,7 +22,6 @@ void Span(int lo, int hi, int side, int& c0, int& c1) {
 
 }  // namespace
 
-
 void TCollideIndex::MarkDirty(TSprite* s) {
     if (queryActive_ && s->indexSlot_ >= 0) late_.insert(s->indexSlot_);
     if (!valid_ || s->indexDirty_) return;

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "media/Rect.h"
-#include "sprites/engine/Sprite.h"
-
-class TSprite;
-class TSpriteEngine;
+#include "sprites/engine/Sprite.h"  // TSprite, TSpriteEngine, TCollideScope
 
 class TCollideIndex {
 public:
