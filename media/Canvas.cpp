@@ -6,44 +6,29 @@
 #include "media/Surface.h"
 #include "media/TextRasterizer.h"
 
+namespace {
+
+// Fills each run of a text mask placed at (x, y), clipped to the surface.
+void FillRuns(Surface& surface, const std::vector<TextRun>& runs, int x, int y, uint16_t pixel) {
+    const int w = surface.Width(), h = surface.Height();
+    for (const TextRun& run : runs) {
+        const int sy = y + run.row;
+        if (sy < 0 || sy >= h) continue;
+        const int left = std::max(x + run.begin, 0), right = std::min(x + run.end, w);
+        if (left < right) std::fill(surface.Row(sy) + left, surface.Row(sy) + right, pixel);
+    }
+}
+
+}  // namespace
+
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
     if (!text_ || utf8.empty()) return;
     const TextMask& mask = text_->Render(utf8, Font.Size, Font.Bold);
     if (Brush.Style == BrushStyle::Solid)
         surface_.FillRect(Bounds(x, y, mask.width, mask.height), surface_.ColorMatch(Brush.Color));
-    if (Font.Outline) {
-        const uint16_t ring = surface_.ColorMatch(Font.OutlineColor);
-        // Every pixel next to a glyph pixel (eight neighbours) that the glyph itself does
-        // not cover; the glyphs are drawn over it below.
-        auto inked = [&](int col, int row) {
-            return col >= 0 && row >= 0 && col < mask.width && row < mask.height &&
-                   mask.ink[static_cast<size_t>(row) * mask.width + col] != 0;
-        };
-        for (int row = -1; row <= mask.height; ++row) {
-            int sy = y + row;
-            if (sy < 0 || sy >= surface_.Height()) continue;
-            uint16_t* dst = surface_.Row(sy);
-            for (int col = -1; col <= mask.width; ++col) {
-                int sx = x + col;
-                if (sx < 0 || sx >= surface_.Width() || inked(col, row)) continue;
-                bool near = false;
-                for (int dy = -1; dy <= 1 && !near; ++dy)
-                    for (int dx = -1; dx <= 1 && !near; ++dx) near = inked(col + dx, row + dy);
-                if (near) dst[sx] = ring;
-            }
-        }
-    }
-    uint16_t ink = surface_.ColorMatch(Font.Color);
-    for (int row = 0; row < mask.height; ++row) {
-        int sy = y + row;
-        if (sy < 0 || sy >= surface_.Height()) continue;
-        const uint8_t* src = mask.ink.data() + static_cast<size_t>(row) * mask.width;
-        uint16_t* dst = surface_.Row(sy);
-        for (int col = 0; col < mask.width; ++col) {
-            int sx = x + col;
-            if (src[col] && sx >= 0 && sx < surface_.Width()) dst[sx] = ink;
-        }
-    }
+    // The ring first: the glyphs are drawn over it.
+    if (Font.Outline) FillRuns(surface_, mask.ringRuns, x, y, surface_.ColorMatch(Font.OutlineColor));
+    FillRuns(surface_, mask.inkRuns, x, y, surface_.ColorMatch(Font.Color));
 }
 
 int Canvas::TextWidth(std::string_view utf8) {

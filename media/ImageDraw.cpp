@@ -84,8 +84,8 @@ void Draw(const ImageItem& item, Surface& dest, int x, int y, int pattern) {
             std::copy_n(src, w, dst);
             continue;
         }
-        for (int i = 0; i < w; ++i)
-            if (src[i] != key) dst[i] = src[i];
+        // A select rather than a skipped store, so that the row is copied a vector at a time.
+        for (int i = 0; i < w; ++i) dst[i] = src[i] != key ? src[i] : dst[i];
     }
 }
 

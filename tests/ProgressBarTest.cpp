@@ -15,9 +15,7 @@ public:
     const TextMask& Render(std::string_view utf8, int pointSize, bool bold) override {
         texts.emplace_back(utf8);
         sizes.push_back(pointSize);
-        mask.width = static_cast<int>(utf8.size());
-        mask.height = 1;
-        mask.ink.assign(utf8.size(), 1);
+        mask = TextMask::FromInk(static_cast<int>(utf8.size()), 1, std::vector<uint8_t>(utf8.size(), 1));
         return mask;
     }
     std::vector<std::string> texts;

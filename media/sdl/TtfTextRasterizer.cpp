@@ -94,15 +94,14 @@ const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, 
         std::string text(utf8);
         SDL_Color white{255, 255, 255, 255};
         if (SDL_Surface* s = TTF_RenderUTF8_Solid(face->font, text.c_str(), white)) {
-            mask.width = s->w;
-            mask.height = s->h;
-            mask.ink.assign(static_cast<size_t>(s->w) * s->h, 0);
+            std::vector<uint8_t> ink(static_cast<size_t>(s->w) * s->h, 0);
             SDL_LockSurface(s);
             for (int y = 0; y < s->h; ++y) {
                 const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-                for (int x = 0; x < s->w; ++x) mask.ink[static_cast<size_t>(y) * s->w + x] = row[x] != 0 ? 1 : 0;
+                for (int x = 0; x < s->w; ++x) ink[static_cast<size_t>(y) * s->w + x] = row[x] != 0 ? 1 : 0;
             }
             SDL_UnlockSurface(s);
+            mask = TextMask::FromInk(s->w, s->h, std::move(ink));
             SDL_FreeSurface(s);
         }
     }
