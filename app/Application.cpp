@@ -7,7 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "data/DuzFont.h"
+#include "data/GamePack.h"
 #include "data/GameState.h"
+#include "data/Settings.h"
 #include "app/StateDump.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
@@ -58,6 +63,61 @@ std::string OutputProblem(const std::string& path) {
     return CanSaveAt(path, why) ? std::string() : why;
 }
 
+// A file the run reads or keeps, by what it is on the disk (device and inode), so that
+// links and other spellings of one file compare equal.
+struct KnownFile {
+    std::string what;  // "--input s.txt", "the game file zog.pak"
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+void AddKnownFile(std::vector<KnownFile>& files, std::string what, const std::string& path) {
+    struct stat st{};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    files.push_back({std::move(what), st.st_dev, st.st_ino});
+}
+
+// "" when no output of the run is the same file as one of its inputs, a game file or
+// another output; else why the run is refused. A device, pipe or socket is written into,
+// never replaced, and is not compared.
+std::string SameFileProblem(const CommandLine& o) {
+    std::vector<KnownFile> kept;
+    AddKnownFile(kept, "--input " + o.inputFile, o.inputFile);
+    AddKnownFile(kept, "--replay " + o.replayFile, o.replayFile);
+    AddKnownFile(kept, "--answers " + o.answersFile, o.answersFile);
+    const TGamePack pack;
+    for (const std::string& name : pack.Names()) AddKnownFile(kept, "the game file " + name, name);
+    AddKnownFile(kept, std::string("the game file ") + kFontFileName, kFontFileName);
+    AddKnownFile(kept, "the settings file " + SettingsPath(), SettingsPath());
+    AddKnownFile(kept, "the log " + companion::LogFile(), companion::LogFile());
+    AddKnownFile(kept, "the game itself", "/proc/self/exe");
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &o.screenshot}, {"--state", &o.stateFile}, {"--trace", &o.traceFile},
+        {"--record", &o.recordFile}};
+    // Two outputs that do not exist yet are one file when their names lead to one place.
+    std::vector<std::pair<std::string, std::string>> named;  // "--state a.json", the place
+    for (const auto& [option, path] : outputs) {
+        if (path->empty()) continue;
+        std::error_code ec;
+        std::string place = std::filesystem::weakly_canonical(*path, ec).string();
+        if (!ec) {
+            for (const auto& [what, other] : named)
+                if (other == place)
+                    return std::string(option) + " " + *path + " is the same file as " + what +
+                           "; one output would replace the other";
+            named.push_back({std::string(option) + " " + *path, place});
+        }
+        struct stat st{};
+        if (::stat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        for (const KnownFile& k : kept)
+            if (k.device == st.st_dev && k.inode == st.st_ino)
+                return std::string(option) + " " + *path + " is the same file as " + k.what +
+                       "; an output never replaces it";
+        kept.push_back({std::string(option) + " " + *path, st.st_dev, st.st_ino});
+    }
+    return {};
+}
+
 }  // namespace
 
 Application::Application(Platform& machine, const CommandLine& options)
@@ -65,8 +125,18 @@ Application::Application(Platform& machine, const CommandLine& options)
       script_(LoadScript(options, problem_)),
       platform_(machine, script_ != nullptr),
       surface_(320, 240, &machine.GetText()) {
+    // A file-size limit or a reader that went away make a write fail, and the failure is
+    // reported; neither signal may end the game with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     if (!problem_.empty()) return;
     if (!options_.answersFile.empty() && !LoadAnswers(options_.answersFile)) return;
+    problem_ = SameFileProblem(options_);
+    if (!problem_.empty()) return;
+    // A damaged file the game goes on past is said where a headless run's user looks.
+    if (machine.Headless())
+        companion::BindWarnings(
+            [](const std::string& message) { std::fprintf(stderr, "zog: warning: %s\n", message.c_str()); });
 
     // One seed for the whole run: the option, the replay's own, or 1 headless; a window
     // without either takes the clock's.
@@ -140,6 +210,7 @@ Application::Application(Platform& machine, const CommandLine& options)
 Application::~Application() {
     Finish();
     companion::Bind({}, {});
+    companion::BindWarnings({});
 }
 
 bool Application::LoadAnswers(const std::string& path) {
@@ -180,8 +251,9 @@ bool Application::CheckStart() {
     // What can only be checked against the loaded game: the level and the script's menu items.
     if (options_.level && form_->StartedUp() && *options_.level >= form_->LevelCount()) {
         std::string where = levelSource_.empty() ? "--level " : levelSource_;
-        problem_ = where + std::to_string(*options_.level) + ": there are levels 0.." +
-                   std::to_string(form_->LevelCount() - 1);
+        problem_ = where + std::to_string(*options_.level) +
+                   (form_->LevelCount() == 0 ? std::string(": the map holds no level")
+                                             : ": there are levels 0.." + std::to_string(form_->LevelCount() - 1));
         return false;
     }
     if (script_)
@@ -229,14 +301,30 @@ int Application::Run() {
     Finish();
     if (failed_ || startupStopped_) return 1;
     if (!check_) return 0;
+    const InputScript& recorded = script_->Script();
     if (verifyFailure_.empty())
         if (std::optional<std::string> missing = check_->Unchecked()) verifyFailure_ = *missing;
+    if (verifyFailure_.empty() && recorded.version >= 2) {
+        // The closing line says how the recorded run ended; without it the recording was
+        // cut short, whatever its remaining frames say.
+        if (!recorded.end)
+            verifyFailure_ = "the recording was cut short: its closing line (frames recorded and the final hash) is "
+                             "missing after " + std::to_string(check_->FramesChecked()) + " checked frames";
+        else if (recorded.end->frames != frame_)
+            verifyFailure_ = "the recording ran " + std::to_string(recorded.end->frames) + " frames, now " +
+                             std::to_string(frame_) + " ran";
+        else if (recorded.end->hash && *recorded.end->hash != lastHash_)
+            verifyFailure_ = "the final state hash differs: recorded " + HashHex(*recorded.end->hash) + ", now " +
+                             HashHex(lastHash_);
+    }
     if (!verifyFailure_.empty()) {
         std::fprintf(stderr, "zog: %s: %s\n", options_.replayFile.c_str(), verifyFailure_.c_str());
         return 1;
     }
-    std::printf("zog: %s: all %ld recorded frames match%s\n", options_.replayFile.c_str(), check_->FramesChecked(),
-                script_->Script().hashesEnd ? " (the recording kept no hashes after that)" : "");
+    std::printf("zog: %s: all %ld recorded frames match%s%s\n", options_.replayFile.c_str(), check_->FramesChecked(),
+                recorded.hashesEnd ? " (the recording kept no hashes after that)" : "",
+                recorded.version >= 2 ? ", and its end"
+                                      : " (an older recording without a closing line: its end cannot be checked)");
     return 0;
 }
 
@@ -335,6 +423,7 @@ void Application::AfterFrame() {
         if (recorder_) recorder_->Hash(frame_, hash);
         if (check_ && verifyFailure_.empty())
             if (std::optional<std::string> wrong = check_->Check(frame_, hash)) verifyFailure_ = *wrong;
+        lastHash_ = hash.total;
         if (trace_ && trace_->Ok()) {
             std::string line = TraceRecord(*form_, frame_, hash.total, options_.traceSprites)
                                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
@@ -354,7 +443,9 @@ void Application::Finish() {
     // A signal that arrives while the outputs are written ends the program at once.
     ReleaseStopSignals();
     if (!Ready()) {
-        // Refused before the first frame: the form goes down, no output is written.
+        // Refused before the first frame: the form goes down, no output is written, the
+        // settings file included.
+        form_->Settings.ReadOnly = true;
         form_->FormCloseQuery();
         form_->FormClose();
         form_->FormDestroy();
@@ -369,6 +460,7 @@ void Application::Finish() {
     form_->FormCloseQuery();
     form_->FormClose();
     form_->FormDestroy();
+    if (!form_->Settings.SaveProblem.empty()) RunFailed("the settings were not saved: " + form_->Settings.SaveProblem);
     if (!options_.stateFile.empty()) {
         // What shutdown logged and asked belongs to the run as well.
         state["log"] = LogRecord();

@@ -80,6 +80,7 @@ private:
     std::unique_ptr<HashCheck> check_;  // with --verify
     std::string verifyFailure_;
     long frame_ = 0;      // frames run so far; the next frame's number
+    uint64_t lastHash_ = 0;  // the state hash of the last frame hashed
     long frameLimit_ = -1;
     bool started_ = false;
     bool finished_ = false;

@@ -111,8 +111,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             if (!number(n, 1, 16)) return fail("--scale takes a whole number 1..16");
             c.scale = n;
         } else if (a == "--shots-every") {
-            if (!number(c.shotsEvery, 1, 1'000'000'000) || !next(v) || v.empty())
-                return fail("--shots-every takes a frame count and a folder");
+            if (!number(c.shotsEvery, 1, 1'000'000'000)) return fail("--shots-every takes a frame count and a folder");
+            // The next option is not a folder name: "--shots-every 1 --frames 2" lacks one.
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+                return fail("--shots-every needs a folder");
+            if (!next(v) || v.empty()) return fail("--shots-every takes a frame count and a folder");
             c.shotsDir = v;
         } else if (a == "--input" || a == "--screenshot" || a == "--state" || a == "--trace" ||
                    a == "--answers" || a == "--record" || a == "--replay") {

@@ -1,6 +1,8 @@
 // Frame-by-frame comparison of a run with a replay's recorded state hashes.
 #include "app/HashCheck.h"
 
+#include <algorithm>
+
 HashCheck::HashCheck(std::vector<RecordedHash> recorded, std::optional<long> end)
     : recorded_(std::move(recorded)), end_(end) {}
 
@@ -13,11 +15,22 @@ std::optional<std::string> HashCheck::Check(long frame, const StateHash& now) {
         return at + "it ran now but not when recorded (the recording has no hash for it)";
     const RecordedHash& r = recorded_[next_++];
     for (const auto& [name, value] : r.changed) fields_[name] = value;
+    const std::vector<std::string>& names = StateHashFieldNames();
     if (r.total == now.total) {
+        // Every field hash the line lists is checked too: an edited one is noticed though
+        // the total matches.
+        for (const auto& [name, value] : r.changed) {
+            auto at_ = std::find(names.begin(), names.end(), name);
+            if (at_ == names.end() || static_cast<size_t>(at_ - names.begin()) >= now.fields.size())
+                return at + "field " + name + " differs: recorded " + ShortHashHex(value) + ", now none";
+            uint32_t mine = ShortFieldHash(now.fields[static_cast<size_t>(at_ - names.begin())]);
+            if (mine != value)
+                return at + "field " + name + " differs: recorded " + ShortHashHex(value) + ", now " +
+                       ShortHashHex(mine) + " (the state hash matches: the recording was altered)";
+        }
         ++checked_;
         return std::nullopt;
     }
-    const std::vector<std::string>& names = StateHashFieldNames();
     for (size_t i = 0; i < names.size() && i < now.fields.size(); ++i) {
         uint32_t mine = ShortFieldHash(now.fields[i]);
         auto found = fields_.find(names[i]);

@@ -121,8 +121,49 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
         if (Trim(line).empty()) continue;
+        if (script.end) return fail("nothing may follow the end line");
+        if (StartsWith(line, "end") && (line.size() == 3 || line[3] == ' ' || line[3] == '\t')) {
+            if (script.version < 2) return fail("an end line belongs to a zog-replay 2 recording");
+            RecordedEnd end;
+            bool haveFrames = false;
+            for (std::string_view rest = Trim(line.substr(3)); !rest.empty();) {
+                size_t cut = rest.find_first_of(" \t");
+                std::string_view tok = rest.substr(0, cut);
+                rest = cut == std::string_view::npos ? std::string_view() : Trim(rest.substr(cut));
+                if (StartsWith(tok, "frames=")) {
+                    std::string_view v = tok.substr(7);
+                    auto [q, ec2] = std::from_chars(v.data(), v.data() + v.size(), end.frames);
+                    if (ec2 != std::errc() || q != v.data() + v.size() || end.frames < 0 ||
+                        end.frames > kMaxScriptFrame + 1)
+                        return fail("end frames= takes a frame count");
+                    haveFrames = true;
+                } else if (StartsWith(tok, "hash=")) {
+                    uint64_t h = 0;
+                    if (!ParseHex(tok.substr(5), 16, h)) return fail("end hash= takes 16 hex digits");
+                    end.hash = h;
+                } else {
+                    return fail("unknown end field '" + std::string(tok) + "'");
+                }
+            }
+            if (!haveFrames) return fail("the end line needs frames=");
+            if (end.frames < script.FrameSpan())
+                return fail("the end line counts fewer frames than the recording holds");
+            script.end = end;
+            continue;
+        }
         if (StartsWith(line, "zog-replay")) {
-            if (!script.lines.empty()) return fail("the replay header must come first");
+            if (!script.lines.empty() || script.headerLine) return fail("the replay header must come first");
+            {
+                // "zog-replay VERSION": only the versions this game writes are read.
+                std::string_view v = Trim(line.substr(10));
+                v = v.substr(0, v.find_first_of(" \t"));
+                int version = 0;
+                auto [q, ec2] = std::from_chars(v.data(), v.data() + v.size(), version);
+                if (ec2 != std::errc() || q != v.data() + v.size() || version < 1 || version > kReplayVersion)
+                    return fail("unknown replay version '" + std::string(v) + "' (this game reads 1 to " +
+                                std::to_string(kReplayVersion) + ")");
+                script.version = version;
+            }
             // Header fields "name=value", separated by blanks; a replay starts a run only
             // where the command line's --level and --scene could.
             auto field = [&](std::string_view name, uint64_t lo, uint64_t hi, std::optional<uint64_t>& out) {
@@ -262,7 +303,7 @@ std::vector<const ScriptLine*> ScriptPlayer::LinesFor(long frame) {
 }
 
 ReplayRecorder::ReplayRecorder(uint64_t seed, std::optional<int> level, std::optional<int> scene) {
-    text_ = "zog-replay 1 seed=" + std::to_string(seed);
+    text_ = "zog-replay " + std::to_string(kReplayVersion) + " seed=" + std::to_string(seed);
     if (level) text_ += " level=" + std::to_string(*level);
     if (scene) text_ += " scene=" + std::to_string(*scene);
     text_ += "\n";
@@ -310,6 +351,9 @@ void ReplayRecorder::Held(long frame, InputSet held) {
 }
 
 void ReplayRecorder::Hash(long frame, const StateHash& hash) {
+    // The closing line carries the last one, kept or not.
+    lastTotal_ = hash.total;
+    hashed_ = true;
     if (hashesEnded_) return;
     // An hours-long recording in a window keeps its input but no longer its hashes.
     if (text_.size() >= kMaxHashedBytes) {
@@ -335,6 +379,10 @@ void ReplayRecorder::End(long framesRun) {
     ended_ = true;
     if (lastFrame_ >= framesRun) text_.resize(lastFrameStart_);
     if (framesRun > 0) text_ += std::to_string(framesRun - 1) + "  # last frame\n";
+    // The closing line: a recording cut anywhere before it is known to be cut.
+    text_ += "end frames=" + std::to_string(framesRun);
+    if (hashed_) text_ += " hash=" + HashHex(lastTotal_);
+    text_ += "\n";
 }
 
 bool ReplayRecorder::Save(const std::string& path, std::string* why) const { return WriteWholeFile(path, text_, why); }

@@ -13,7 +13,9 @@
 // on a line of its own: the frame's state hash (16 hex digits) and the short hashes
 // (8 hex digits) of the state fields that changed since the previous hash line (all of
 // them on the first); "FRAME hash:end" where a very long recording stopped keeping
-// them. Scripts without hash lines are plain input.
+// them. Scripts without hash lines are plain input. A "zog-replay 2" recording closes
+// with "end frames=N hash=TOTAL" (frames run, the last frame's state hash); nothing may
+// follow it. Version 1 recordings have no such line.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +49,18 @@ struct RecordedHash {
     std::vector<std::pair<std::string, uint32_t>> changed;  // field name, short hash
 };
 
+// The closing line of a recording: "end frames=N hash=TOTAL" (the state hash after the
+// last frame that ran; none when no frame did).
+struct RecordedEnd {
+    long frames = 0;
+    std::optional<uint64_t> hash;
+};
+
+// The recording format written: 2 closes with an end line; 1 (read still) has none.
+constexpr int kReplayVersion = 2;
+
 struct InputScript {
+    int version = 0;  // the header's; 0 without a header
     std::optional<uint64_t> seed;
     std::optional<int> level;  // the run's starting level and scene, when it chose them
     std::optional<int> scene;
@@ -55,12 +68,14 @@ struct InputScript {
     std::vector<ScriptLine> lines;
     std::vector<RecordedHash> hashes;  // by frame, ascending
     std::optional<long> hashesEnd;     // the frame from which on none were kept
+    std::optional<RecordedEnd> end;    // the closing line, when the recording has one
 
     // The number of frames the script spans (last frame + 1; 0 when empty).
     long FrameSpan() const {
         long last = -1;
         if (!lines.empty()) last = lines.back().frame;
         if (!hashes.empty() && hashes.back().frame > last) last = hashes.back().frame;
+        if (end && end->frames - 1 > last) last = end->frames - 1;
         return last + 1;
     }
 };
@@ -119,6 +134,8 @@ private:
     bool firstHash_ = true;
     bool hashesEnded_ = false;
     bool ended_ = false;
+    uint64_t lastTotal_ = 0;  // the state hash of the last frame hashed
+    bool hashed_ = false;
 };
 
 std::string KeyToken(const KeyEvent& key);

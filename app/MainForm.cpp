@@ -174,6 +174,10 @@ void TMainForm::FormCreate() {
     // The bitmap fonts.
     try {
         Fonts = std::make_unique<TDuzFontTable>(LoadFontTable(kFontFileName));
+    } catch (const std::exception& e) {
+        companion::Warning(e.what());
+        companion::ErrorLog("位图字体初始化失败");
+        return;
     } catch (...) {
         companion::ErrorLog("位图字体初始化失败");
         return;

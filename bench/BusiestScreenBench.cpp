@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -68,8 +69,12 @@ const Busiest& FindBusiest() {
                 if (e.path().extension() == ".txt")
                     scripts.push_back({e.path(), FindLevelIndex(*probe.app->Form().MapLib.MapLib, e.path().stem().string())});
         }
+        // ZOG_BENCH_BRIEF: the test suite's single pass looks at one level only.
+        const bool brief = std::getenv("ZOG_BENCH_BRIEF") != nullptr;
+        int looked = 0;
         for (const auto& [path, index] : scripts) {
             if (index < 0) continue;  // not a level's script
+            if (brief && looked++ > 0) break;
             const std::string name = path.stem().string();
             ScriptedLevel run(path.string(), index);
             run.app->Step();
@@ -84,7 +89,7 @@ const Busiest& FindBusiest() {
 }
 
 void BM_BusiestScreenFrame(benchmark::State& state) {
-    static GameDir dir("bench");  // the data files, a settings file and a log of the bench's own
+    static GameDir dir("bench-busiest");  // the data files, a settings file and a log of the bench's own
     const Busiest& b = FindBusiest();
     if (b.level < 0) {
         state.SkipWithError("no level script found");

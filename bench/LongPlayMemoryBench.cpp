@@ -3,6 +3,7 @@
 // hero running and jumping. A flat figure says nothing accumulates frame by frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -27,7 +28,8 @@ double ResidentKb() {
 }
 
 void BM_LongPlayMemory(benchmark::State& state) {
-    constexpr long kFrames = 100'000;
+    // ZOG_BENCH_BRIEF: the test suite's single pass, which only shows that it still runs.
+    const long kFrames = std::getenv("ZOG_BENCH_BRIEF") ? 2'000 : 100'000;
     constexpr long kFramesPerStop = 400;  // frames spent in each level or scene
     GameDir dir("bench-memory");
     TtfTextRasterizer text;

@@ -20,7 +20,7 @@ int BusiestLevel(const TMainForm& form) {
 }
 
 void BM_PlayFrame(benchmark::State& state) {
-    GameDir dir("bench");
+    GameDir dir("bench-play-frame");  // a folder of its own: another benchmark may still be in its own
     TtfTextRasterizer text;
     HeadlessPlatform machine(text);
     CommandLine options;

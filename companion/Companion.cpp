@@ -120,6 +120,21 @@ void Bind(WaitFunction wait, MessageBoxFunction messageBox) {
     g_messageBox = std::move(messageBox);
 }
 
+namespace {
+WarningFunction g_warning;  // bound by the run; empty for none
+}  // namespace
+
+void BindWarnings(WarningFunction sink) { g_warning = std::move(sink); }
+
+void Warning(std::string_view message) {
+    ErrorLog(message);
+    try {
+        if (g_warning) g_warning(std::string(message));
+    } catch (...) {
+        // A warning must never take the game down either.
+    }
+}
+
 void ErrorLog(std::string_view message) {
     if (!g_logEnabled.load(std::memory_order_relaxed)) return;
     try {

@@ -22,6 +22,13 @@ void Bind(WaitFunction wait, MessageBoxFunction messageBox);
 // that cannot be opened is skipped. The last entries are also kept in memory.
 void ErrorLog(std::string_view message);
 
+// A damaged file that the game goes on past: logged as ErrorLog logs, and handed to the
+// warning sink when one is bound (a headless run prints it on standard error, where no
+// one would otherwise see it). Never throws.
+using WarningFunction = std::function<void(const std::string& message)>;
+void BindWarnings(WarningFunction sink);
+void Warning(std::string_view message);
+
 // Whether ErrorLog keeps anything (on by default). The fuzz targets turn it off: they
 // feed thousands of bad inputs a second, and neither a line appended to the file for
 // each nor a memory that outlives the input (which makes every input look like a leak

@@ -216,9 +216,9 @@ TDuzFontTable LoadFontTable(const std::string& path) {
     ReadFailure failure;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxSize, &failure);
     if (!bytes) {
-        if (failure == ReadFailure::Open) throw FontTableError("cannot open " + path);
+        if (failure == ReadFailure::Open || failure == ReadFailure::Missing) throw FontTableError("cannot open " + path);
         if (failure == ReadFailure::TooLarge) throw FontTableError("font file too large or unreadable: " + path);
-        throw FontTableError("cannot read " + path);
+        throw FontTableError(ReadFailureText(path, failure));
     }
     return ReadFontTable(*bytes);
 }

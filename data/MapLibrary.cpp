@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "companion/Companion.h"
 #include "data/GbkText.h"
 #include "data/LoadProgress.h"
 #include "data/MapBox.h"
@@ -257,17 +258,22 @@ bool LoadMapLib(MapLibrary& lib, const std::string& fileName, bool showInfo, Dia
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec)) {
+        companion::Warning("LoadMapLib: " + fileName + " is missing or not a regular file");
         ProgressWindow window(progress);
         MapBox(&dialogs, "No MapFile exist !");
         return false;
     }
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName);
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(fileName, kMaxMapLibraryBytes, &failure);
     if (!bytes) {
+        companion::Warning("LoadMapLib: " + ReadFailureText(fileName, failure));
         ProgressWindow window(progress);
         MapBox(&dialogs, kLoadFailed);
         return false;
     }
-    return LoadMapLibFromBytes(lib, bytes->data(), bytes->size(), showInfo, dialogs, progress);
+    bool whole = LoadMapLibFromBytes(lib, bytes->data(), bytes->size(), showInfo, dialogs, progress);
+    if (!whole) companion::Warning("LoadMapLib: " + fileName + " is damaged; it was not read whole");
+    return whole;
 }
 
 bool ReadMap(MapLibrary& lib, Dialogs& dialogs, LoadProgress& progress) {

@@ -27,6 +27,9 @@ struct MapLibrary {
 inline constexpr std::string_view kMapMarkMidway = "Oh! OK in midway";
 inline constexpr std::string_view kMapMarkEnd = "in its integrity";
 inline constexpr int kMaxMaps = 255;
+// The largest map library read, in bytes: many times the game's own; a larger file is
+// damaged, and nothing is allocated for it.
+inline constexpr std::uintmax_t kMaxMapLibraryBytes = 64u << 20;
 inline constexpr int kMaxObjects = 255;
 
 // Creates the map library, a 10 x 10 tile set, a 10 x 10 sprite set and the object library,

@@ -60,7 +60,7 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
     ReadFailure failure = ReadFailure::None;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path_, kMaxBytes, &failure);
     if (!bytes) {
-        if (failure != ReadFailure::Open) problem_ = ReadFailureText(path_, failure);
+        if (failure != ReadFailure::Missing) problem_ = ReadFailureText(path_, failure);
         return;
     }
     SetText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

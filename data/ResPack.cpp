@@ -79,15 +79,16 @@ PackReadResult LoadResPack(TResLists& lists, Dialogs& dialogs, const std::string
         throw EAbort();
     }
     PackReadResult res;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxPackBytes, &failure);
     if (!bytes) {
         res.failed = true;
-        res.error = "cannot read " + path;
+        res.error = ReadFailureText(path, failure);
         res.messages = {kMsgPackLoadFailed, kMsgResLoadFailed};
     } else {
         res = ReadResPack(lists, *bytes);
     }
-    if (res.failed) companion::ErrorLog("LoadResPack: " + res.error);
+    if (res.failed) companion::Warning("LoadResPack: " + res.error);
     for (const std::string& m : res.messages) dialogs.MessageBox(m, "");
     return res;
 }

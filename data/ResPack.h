@@ -18,6 +18,9 @@ class Surface;
 inline constexpr char kPackFileName[] = "zog.pak";
 inline constexpr char kPackHeader[] = "VO Dodazi 1999  ";   // 16 bytes, written, never checked
 inline constexpr char kPackTrailer[] = "in its integrity";  // 16 bytes
+// The largest pack read, in bytes: many times the game's own, far below what would
+// strain the memory; a larger file is damaged, and nothing is allocated for it.
+inline constexpr std::uintmax_t kMaxPackBytes = 256u << 20;
 inline constexpr char kMsgPackMissing[] = "未找到资源包";
 inline constexpr char kMsgPackAltered[] = "资源包经校验不正确";
 inline constexpr char kMsgPackLoadFailed[] = "装入资源包失败";

@@ -21,6 +21,16 @@ inline constexpr std::size_t kMaxNameLength = 12;
 struct TSettings {
     bool PluginLevels = false;  // mirrors the "使用外挂关卡" mark; stored and restored only
     THighScoreTable HighScores;
+
+    // What the file held when this game last read or saved it. A save takes in what
+    // another game saved since (entries it does not know, an option it left alone), and
+    // never brings back what this game dropped itself (a reset table).
+    THighScoreTable KnownHighScores;
+    bool KnownPluginLevels = false;
+    // Set on a run that was refused: its saves write nothing.
+    bool ReadOnly = false;
+    // Why the last save failed; empty when it worked.
+    std::string SaveProblem;
 };
 
 // The program's own folder (where "zog.ini" lives); $ZOG_HOME names another.
@@ -37,7 +47,16 @@ bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs)
 std::string CutName(const std::string& name);
 // Sorts the table and writes it and the plug-in mark to path, whole or not at all.
 // "记录失败！" follows when there was no file at path beforehand, and when the save fails
-// (the reason logged).
-void SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs);
+// (the reason logged and kept in SaveProblem).
+// The save holds a lock on the folder while it reads the file there, merges and writes:
+// the table saved is the best five of this game's and the file's (each entry
+// once); the plug-in mark is this game's when it changed it, else the file's. A file that
+// could not be read whole (damaged, too large, unreadable, "enable" not set) is kept
+// aside under DamagedSettingsName first, said on the log, as a warning and in a box; its
+// readable entries go into the merge. Returns whether the file was saved.
+bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs);
+// "PATH.damaged-YYYYMMDD-HHMMSS": where a damaged settings file is kept.
+std::string DamagedSettingsName(const std::string& path);
+inline constexpr char kMsgSettingsKeptAside[] = "记录文件已损坏，原文件另存为 ";
 // What SaveSettings writes, set in the file's text in memory (the table sorted first).
 void StoreSettings(TSettings& settings, ProfileFile& ini);

@@ -4,7 +4,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,6 +60,27 @@ pid_t OwnerOfTemporary(const std::string& entry) {
     return static_cast<pid_t>(std::stol(pid));
 }
 
+// Whether path, or a link it leads through, names an open descriptor ("/dev/stdout" is a
+// link to "/proc/self/fd/1"): what the user means is the descriptor's file, written into,
+// never the link replaced.
+bool NamesADescriptor(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        if (path.rfind("/proc/self/fd/", 0) == 0 || path.rfind("/dev/fd/", 0) == 0) return true;
+        if (path.rfind("/proc/", 0) == 0) {
+            size_t digits = path.find_first_not_of("0123456789", 6);
+            if (digits > 6 && path.compare(digits, 4, "/fd/") == 0) return true;
+        }
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+        char target[4096];
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0) return false;
+        std::string next(target, static_cast<size_t>(n));
+        path = next.front() == '/' ? next : (std::filesystem::path(path).parent_path() / next).string();
+    }
+    return false;
+}
+
 void CleanFolderOnce(const std::string& folder) {
     static std::mutex lock;
     static std::set<std::string> cleaned;
@@ -102,6 +125,12 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
         error_ = path_ + " is a folder";
         return;
     }
+    if (exists && (!hadRegular || NamesADescriptor(path_))) {
+        // A device, a pipe, a socket or an open descriptor's file is not ours to replace:
+        // the bytes go into it.
+        OpenStream(old);
+        return;
+    }
     // O_EXCL with O_CREAT never opens an existing name, a link included: a name someone
     // planted is passed over for the next one.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -118,6 +147,42 @@ AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {
     // A file saved again keeps the permissions it had.
     if (hadRegular) (void)::fchmod(fd_, old.st_mode & 07777);
     Step(SaveStep::Created);
+}
+
+void AtomicFile::OpenStream(const struct stat& target) {
+    stream_ = true;
+    if (S_ISSOCK(target.st_mode)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path_.size() >= sizeof address.sun_path) {
+            error_ = path_ + " is a socket with too long a name";
+            return;
+        }
+        std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return;
+        Fail("cannot write into the socket " + path_, errno);
+        return;
+    }
+    // A descriptor's regular file is added to, as the descriptor itself would write it.
+    const int append = S_ISREG(target.st_mode) ? O_APPEND : 0;
+    // Without O_NONBLOCK, opening a pipe that no one reads would wait for a reader for good;
+    // a reader that starts with the game is given a few seconds.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | append);
+        if (fd_ >= 0 || errno != ENXIO || !S_ISFIFO(target.st_mode)) break;
+        ::usleep(25'000);
+    }
+    if (fd_ < 0) {
+        if (errno == ENXIO && S_ISFIFO(target.st_mode))
+            error_ = "nothing reads the pipe " + path_;
+        else
+            Fail("cannot write into " + path_, errno);
+        return;
+    }
+    // Once open, writes wait for the reader as a stream's writes do.
+    int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 AtomicFile::~AtomicFile() {
@@ -155,6 +220,17 @@ bool AtomicFile::Write(const void* data, std::size_t size) {
 
 bool AtomicFile::Commit() {
     if (!Ok()) return false;
+    if (stream_) {
+        // Nothing to rename: what was written is already where it goes.
+        int fd = fd_;
+        fd_ = -1;
+        committed_ = true;
+        if (::close(fd) != 0 && errno != EINTR) {
+            Fail("cannot write " + path_, errno);
+            return false;
+        }
+        return true;
+    }
     Step(SaveStep::Written);
     if (::fsync(fd_) != 0) {
         Fail("cannot write " + path_, errno);
@@ -183,6 +259,15 @@ bool AtomicFile::Commit() {
 }
 
 bool CanSaveAt(const std::string& path, std::string& why) {
+    struct stat st{};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+        (!S_ISREG(st.st_mode) || NamesADescriptor(path))) {
+        // A stream is only opened when it is written: a pipe opened and closed here would
+        // tell its reader that the writing is over.
+        if (::access(path.c_str(), W_OK) == 0) return true;
+        why = "cannot write into " + path + ": " + std::strerror(errno);
+        return false;
+    }
     AtomicFile probe(path);
     if (!probe.Ok()) why = probe.Error();
     return probe.Ok();

@@ -2,11 +2,16 @@
 // exclusively beside the target (never through a link), are flushed to the disk, and
 // the temporary is renamed over the target; the folder is flushed after the rename.
 // A kill at any instant leaves the old file or the new one, never a mixture.
+// A device, a pipe or a socket at the path, or a link to an open descriptor
+// ("/dev/stdout"), is never replaced: the bytes are written into it as a stream, with no
+// temporary.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
+
+struct stat;
 
 // The steps of one save, in order; a hook may stop the process at any of them.
 enum class SaveStep {
@@ -50,6 +55,7 @@ public:
 
 private:
     void Fail(const std::string& what, int err);
+    void OpenStream(const struct stat& target);
     void Step(SaveStep step);
 
     std::string path_;
@@ -58,6 +64,7 @@ private:
     int fd_ = -1;
     bool committed_ = false;
     bool partWritten_ = false;
+    bool stream_ = false;  // writing into a device, pipe or socket, not a temporary
 };
 
 // Whether a file could be saved at path now: a temporary is created there and removed

@@ -1,9 +1,11 @@
 // Whole-file reading and writing.
 #include "media/WholeFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "media/AtomicFile.h"
 
@@ -25,6 +27,7 @@ std::string ReadFailureText(const std::string& path, ReadFailure failure) {
     switch (failure) {
         case ReadFailure::Folder: return path + " is a folder, not a file";
         case ReadFailure::TooLarge: return path + " is too large";
+        case ReadFailure::NotRegular: return path + " is not a regular file (a pipe, device or socket)";
         default: return "cannot read " + path;
     }
 }
@@ -36,28 +39,37 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
         return std::nullopt;
     };
     if (failure) *failure = ReadFailure::None;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail(ReadFailure::Folder);
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return fail(ReadFailure::Open);
-    f.seekg(0, std::ios::end);
-    std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
-    std::vector<uint8_t> bytes;
-    if (size >= 0) {
-        // A regular file: its size is known before anything is allocated.
-        if (static_cast<std::uintmax_t>(size) > maxBytes) return fail(ReadFailure::TooLarge);
-        f.seekg(0);
-        bytes.resize(static_cast<std::size_t>(size));
-        if (size > 0 && !f.read(reinterpret_cast<char*>(bytes.data()), size)) return fail(ReadFailure::Read);
-    } else {
-        // A pipe or device: read in blocks up to the bound.
-        f.clear();
-        char block[65536];
-        while (f.read(block, sizeof block) || f.gcount() > 0) {
-            if (bytes.size() + static_cast<std::uintmax_t>(f.gcount()) > maxBytes) return fail(ReadFailure::TooLarge);
-            bytes.insert(bytes.end(), block, block + f.gcount());
-        }
-        if (f.bad()) return fail(ReadFailure::Read);
+    // Only a regular file is read: opening a pipe for reading waits for a writer, a
+    // device may never end. The kind is looked at before the open, and again on what was
+    // opened (without waiting), in case the name changed in between.
+    auto kind = [&](const struct stat& st) -> ReadFailure {
+        if (S_ISDIR(st.st_mode)) return ReadFailure::Folder;
+        if (!S_ISREG(st.st_mode)) return ReadFailure::NotRegular;
+        if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadFailure::TooLarge;
+        return ReadFailure::None;
+    };
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return fail(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Open);
+    if (ReadFailure k = kind(st); k != ReadFailure::None) return fail(k);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Open);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return fail(ReadFailure::Open);
+    if (ReadFailure k = kind(st); k != ReadFailure::None) return fail(k);
+    // The size is known and bounded before anything is allocated; a file that grows while
+    // it is read is read up to the size it had.
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ReadFailure::Read);
+        if (n == 0) break;  // the file shrank meanwhile: what it holds now
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got);
     return bytes;
 }

@@ -15,13 +15,15 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
 bool WriteWholeFile(const std::string& path, std::string_view text, std::string* why = nullptr);
 
 // Why ReadWholeFile gave nothing.
-enum class ReadFailure { None, Open, TooLarge, Read, Folder };
+enum class ReadFailure { None, Missing, Open, TooLarge, Read, Folder, NotRegular };
 
-// The one whole-file reader. Nothing when the file cannot be opened or read, is a
-// folder, or holds more than maxBytes (then nothing is allocated for it); *failure, when
-// given, says which.
+// The one whole-file reader. Nothing when the file is missing, cannot be opened or read,
+// is a folder, is not a regular file (a pipe, device or socket is never opened in a way
+// that could wait), or holds more than maxBytes (then nothing is allocated for it);
+// *failure, when given, says which.
 constexpr std::uintmax_t kAnyFileSize = UINTMAX_MAX;
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::uintmax_t maxBytes = kAnyFileSize,
                                                   ReadFailure* failure = nullptr);
-// "cannot read PATH", "PATH is a folder", "PATH is too large".
+// "cannot read PATH", "PATH is a folder, not a file", "PATH is too large", "PATH is not a
+// regular file (...)".
 std::string ReadFailureText(const std::string& path, ReadFailure failure);

@@ -110,7 +110,7 @@ TEST(CloseRecording, EveryWayOfClosingLeavesAReplayThatVerifies) {
         EXPECT_LE(run.FramesRun(), 41);  // a signal is seen at the start of the next pass
 
         std::string text = FileText(replay);
-        ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << text;
+        ASSERT_EQ(text.rfind("zog-replay 2 seed=", 0), 0u) << text;
         std::string error;
         ASSERT_TRUE(ParseInputScript(text, error)) << error;
         EXPECT_NE(text.find(" tick:"), std::string::npos);
@@ -154,7 +154,7 @@ TEST(CloseRecording, ARealWindowClosedEachWayWritesARecordingThatVerifies) {
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(dir / "w.log");
         std::string text = FileText(replay);
-        ASSERT_EQ(text.rfind("zog-replay 1 seed=", 0), 0u) << FileText(dir / "w.log");
+        ASSERT_EQ(text.rfind("zog-replay 2 seed=", 0), 0u) << FileText(dir / "w.log");
         EXPECT_NE(text.find("  # last frame\n"), std::string::npos);
         // How far it got depends on the machine's load; that frames ran does not.
         EXPECT_NE(text.find("\n0 hash:"), std::string::npos) << "the window ran before it closed";

@@ -125,7 +125,7 @@ TEST(HeadlessRun, HeadlessRecordingReplaysAndVerifies) {
                   dir / "r.txt" + "' --state '" + dir / "a.json" + "' --screenshot '" + dir / "a.png" + "'"),
               0);
     std::string replay = FileText(dir / "r.txt");
-    ASSERT_EQ(replay.rfind("zog-replay 1 seed=9 level=0 scene=4\n", 0), 0u) << replay;
+    ASSERT_EQ(replay.rfind("zog-replay 2 seed=9 level=0 scene=4\n", 0), 0u) << replay;
     for (const char* line : {"\n2 menu:OptionShowFPS\n", "\n3 menu:LevelJumpByNumber\n", "\n3 answer:1\n",
                              "\n55 key:F6\n", "\n0 hash:", "\n89 hash:", "\n89  # last frame\n"})
         EXPECT_NE(replay.find(line), std::string::npos) << line << "\n" << replay.substr(0, 2000);
@@ -253,6 +253,8 @@ TEST(HeadlessRun, OptionsThatCannotBeHonouredAreRefused) {
         {"--headless --frames 2 --record ''", "--record takes a file name"},
         {"--headless --frames 2 --state '' --seed 1", "--state takes a file name"},
         {"--headless --frames 2 --shots-every 5 ''", "--shots-every takes a frame count and a folder"},
+        {"--headless --shots-every 1 --frames 2", "--shots-every needs a folder"},
+        {"--headless --frames 2 --shots-every 1", "--shots-every needs a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -278,7 +280,7 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(dir / "w.log");
     std::string replay = FileText(dir / "r.txt");
-    ASSERT_EQ(replay.rfind("zog-replay 1 seed=", 0), 0u);
+    ASSERT_EQ(replay.rfind("zog-replay 2 seed=", 0), 0u);
     EXPECT_NE(replay.find(" scene=2"), std::string::npos);
     EXPECT_NE(replay.find("\n89 hash:"), std::string::npos);
     ASSERT_EQ(Zog("--replay '" + dir / "r.txt" + "' --headless --screenshot '" + dir / "headless.png" +

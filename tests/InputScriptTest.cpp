@@ -71,12 +71,41 @@ TEST(InputScript, RejectsMalformedLines) {
         {"zog-replay 1 seed=1 level=-1\n", "level= takes a level index 0..1000000"},
         {"zog-replay 1 seed=1 level=1000001\n", "level= takes a level index 0..1000000"},
         {"zog-replay 1 seed=-1\n", "bad seed"},
+        // Only the versions this game writes; the closing line only where version 2 has one.
+        {"zog-replay 9 seed=1\n", "unknown replay version '9'"},
+        {"zog-replay 0 seed=1\n", "unknown replay version '0'"},
+        {"zog-replay seed=1\n", "unknown replay version 'seed=1'"},
+        {"zog-replay 1 seed=1\nzog-replay 1 seed=2\n", "line 2: the replay header must come first"},
+        {"zog-replay 1 seed=1\n0 Up\nend frames=1\n", "line 3: an end line belongs to a zog-replay 2"},
+        {"0 Up\nend frames=1\n", "an end line belongs to a zog-replay 2"},
+        {"zog-replay 2 seed=1\n0 Up\nend frames=1\n1 Down\n", "line 4: nothing may follow the end line"},
+        {"zog-replay 2 seed=1\n0 Up\nend frames=1\nend frames=1\n", "line 4: nothing may follow"},
+        {"zog-replay 2 seed=1\n0 Up\nend\n", "the end line needs frames="},
+        {"zog-replay 2 seed=1\n0 Up\nend frames=-1\n", "end frames= takes a frame count"},
+        {"zog-replay 2 seed=1\n0 Up\nend frames=1 hash=12\n", "end hash= takes 16 hex digits"},
+        {"zog-replay 2 seed=1\n5 Up\nend frames=3\n", "the end line counts fewer frames than the recording holds"},
     };
     for (auto [text, message] : cases) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(text, error)) << text;
         EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
     }
+}
+
+TEST(InputScript, TheClosingLineGivesTheRecordingsLength) {
+    std::string error;
+    auto s = ParseInputScript(
+        "zog-replay 2 seed=1\n0 Up\n3 hash:0123456789abcdef\nend frames=7 hash=fedcba9876543210  # done\n\n", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->version, 2);
+    ASSERT_TRUE(s->end);
+    EXPECT_EQ(s->end->frames, 7);
+    EXPECT_EQ(s->end->hash, 0xfedcba9876543210u);
+    EXPECT_EQ(s->FrameSpan(), 7);
+    s = ParseInputScript("zog-replay 2 seed=1\nend frames=0\n", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_FALSE(s->end->hash);
+    EXPECT_EQ(s->FrameSpan(), 0);
 }
 
 TEST(InputScript, OnlyATextOrAnswerTokenKeepsAHashMark) {

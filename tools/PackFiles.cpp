@@ -12,7 +12,7 @@ namespace zogkit {
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     ReadFailure failure;
     std::optional<std::vector<uint8_t>> bytes = ::ReadWholeFile(path, kAnyFileSize, &failure);
-    if (!bytes) throw std::runtime_error((failure == ReadFailure::Open ? "cannot open " : "cannot read ") + path);
+    if (!bytes) throw std::runtime_error(failure == ReadFailure::Open || failure == ReadFailure::Missing ? "cannot open " + path : ReadFailureText(path, failure));
     return std::move(*bytes);
 }
 

@@ -61,9 +61,15 @@ void TEndingScene::Start() {
     form_.PlayMusic("highscore.mid", true);
     ScrollCounter = 0;
     picture_.reset();
-    std::optional<std::vector<uint8_t>> file = ReadWholeFile("zog.bmp");
+    // A picture of the ending's size is a few hundred kilobytes; a far larger file is not it.
+    constexpr std::uintmax_t kMaxPictureBytes = 64u << 20;
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> file = ReadWholeFile("zog.bmp", kMaxPictureBytes, &failure);
     if (!file) {
-        companion::ErrorLog("file \"zog.bmp\" not found");
+        if (failure == ReadFailure::Missing)
+            companion::ErrorLog("file \"zog.bmp\" not found");
+        else
+            companion::Warning(ReadFailureText("zog.bmp", failure));
         return;
     }
     try {
@@ -71,7 +77,7 @@ void TEndingScene::Start() {
         picture->SetPicture(TPicture::FromDib(TDIB::ReadBmpFile(*file)));
         picture_ = std::move(picture);
     } catch (const std::exception& e) {
-        companion::ErrorLog(std::string("zog.bmp: ") + e.what());
+        companion::Warning(std::string("zog.bmp: ") + e.what());
     }
 }
 

@@ -20,8 +20,9 @@ bool HeadlessMusicPlayer::Open(const std::string& path, std::string* error) {
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMaxMusicFile, &failure);
     if (!bytes) {
         if (error) {
-            if (failure == ReadFailure::Open) *error = "cannot open " + path;
+            if (failure == ReadFailure::Open || failure == ReadFailure::Missing) *error = "cannot open " + path;
             else if (failure == ReadFailure::TooLarge) *error = path + " is not a music file of a sensible size";
+            else if (failure == ReadFailure::NotRegular) *error = ReadFailureText(path, failure);
             else *error = "cannot read " + path;
         }
         return false;
