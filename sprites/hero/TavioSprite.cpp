@@ -628,8 +628,9 @@ void TTavioSprite::LeavingMotion() {
                 SetZ(-2);
             }
             const bool down = LeaveStyle == TLeaveStyle::IntoPipeDown;
-            // Half a pixel a frame: a big hero is in after 64 frames, well within the wait.
-            if (LeaveTravel < Height) {
+            // Half a pixel a frame, its height down or its width sideways: a big hero is in
+            // a pipe under it after 64 frames, well within the wait.
+            if (LeaveTravel < (down ? Height : Width)) {
                 LeaveTravel += 0.5;
                 (down ? Y : X) += 0.5;
                 if (animate) {
