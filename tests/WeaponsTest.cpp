@@ -253,6 +253,35 @@ TEST(Weapons, AHoppingFireBallKillsTheFirstWalkerInItsWay) {
     EXPECT_EQ(l.hero->State, THeroState::Normal);
 }
 
+// Over a pit bridged by a row of bricks (sprites, not tiles) the fireball hops on their
+// tops as on a floor; a row of blocks still hidden is no floor, and it falls through.
+TEST(Weapons, AFireBallHopsOnBricksButNotOnHiddenBlocks) {
+    for (const char* cls : {"TBrick0", "TBrick_quiz_hide"}) {
+        SCOPED_TRACE(cls);
+        const bool floor = std::string(cls) == "TBrick0";
+        ShotLevel l("FireBall");
+        for (const char* n : {"brick_underground", "brick1", "brick2", "brick_quiz_underground", "brick_quiz1",
+                              "brick_quiz2", "brick_quiz3", "brick_quiz4", "brick_quiz_final"})
+            l.host.AddPicture(6, n, 16, 16);
+        for (int c = 6; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);  // the pit from x 96
+        for (int x = 96; x < 320; x += 16) ASSERT_NE(l.Make(cls, x, 192), nullptr);
+        TBullet* b = l.Fire();
+        ASSERT_NE(b, nullptr);
+        l.host.sounds_.clear();
+        double lowest = 0;
+        for (int i = 0; i < 60 && !Gone(b); ++i) {
+            l.host.Frame();
+            if (!Gone(b)) lowest = std::max(lowest, double(b->Y));
+        }
+        EXPECT_EQ(l.host.Count(l.host.sounds_, "get") > 0, floor);
+        if (floor) {
+            EXPECT_LT(lowest + 10, 192 + 15);  // never far into the bricks
+        } else {
+            EXPECT_GT(lowest, 200);  // down through the row
+        }
+    }
+}
+
 // Shot straight into a pit from the edge of a ledge: the fireball falls out of the screen
 // and its slot is free at once, long before it could have reached the screen's side, so
 // the hero shoots again.

@@ -81,10 +81,11 @@ void TBulletFireBall::DoCollide(TSprite* Other, bool& Done) {
             Kill();
         return;
     }
-    // Bricks, blocks and platforms (the boss's bridge too) are floors for it as well; their
-    // sides and undersides it passes, as it always did.
+    // Bricks, blocks and platforms (the boss's bridge too) are floors for it as well, as
+    // they are for the hero's feet (a hidden block only once found); their sides and
+    // undersides it passes, as it always did.
     const TSpriteContact* c = Other->Contact();
-    if (c == nullptr || c->IsEnemy() || !c->SolidForProbes()) return;
+    if (c == nullptr || c->IsEnemy() || !c->SolidUnderfoot()) return;
     const double top = Other->GetBounds().Top;
     if (CameDownOnto(top)) Bounce(top);
 }
