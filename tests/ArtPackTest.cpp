@@ -92,6 +92,9 @@ TEST_F(ShippedPack, HeroAndSceneryPicturesExistWithTheirSizes) {
         {1, "fireworks1", 32, 32, 6, false}, {1, "glitter", 5, 5, 1, false},     {1, "Obstacle", 16, 16, 1, false},
         {2, "Coin", 16, 16, 4, false},       {2, "coin2", 16, 16, 4, false},     {2, "flag", 16, 16, 2, false},
         {2, "flagPole", 16, 160, 1, false},  {1, "VODodazi", 0, 0, 1, false},
+        // The death pictures (facing the player, legs kicking) and the stomped walker.
+        {4, "small_die", 16, 16, 2, false},  {4, "big_die", 16, 32, 2, false},   {4, "big2_die", 16, 32, 2, false},
+        {5, "small_die", 16, 16, 2, false},  {5, "big_die", 16, 26, 2, false},   {3, "Enemy-toad-flat", 16, 16, 1, false},
         // The scenes' pictures; the borders and the water strip have fixed sizes.
         {1, "frame_0", 320, 240, 1, false},  {1, "frame_1", 320, 240, 1, false}, {1, "water_transparence", 16, 0, 1, false},
         {1, "princess", 16, 24, 2, false},   {1, "BubbleTrue", 16, 16, 1, false}, {1, "Bubble", 8, 8, 1, false},
@@ -249,10 +252,14 @@ TEST_F(ShippedPack, SolidTilesLookSolidAndExitTilesAreSolid) {
     ASSERT_EQ(grid.Width(), 30);
     for (int t : {90, 120, 2105}) EXPECT_TRUE(grid.Obstacle(t)) << t;
     const TPictureCollectionItem& tiles = Item(1, "TileSet");
+    // The bridge's switch too: a lever on a box in its glow, not a pin that is easy to miss.
     for (int n = 0; n < grid.Width() * grid.Height(); ++n)
-        if (grid.Obstacle(n) && n != 2105) {  // the axe is solid only so that touching it counts
+        if (grid.Obstacle(n)) {
             EXPECT_GE(Drawn(Pattern(tiles, n)), 16 * 16 * 2 / 5) << "solid tile " << n;
         }
+    // The arrow over the switch is drawn, and free: the hero stands under it at the switch.
+    EXPECT_FALSE(grid.Obstacle(2103));
+    EXPECT_GT(Drawn(Pattern(tiles, 2103)), 30);
 }
 
 TEST_F(ShippedPack, Tile2044IsAGoldCoin) {

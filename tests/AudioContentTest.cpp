@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ResPack.h"
 #include "media/MidiFile.h"
 #include "media/WaveFile.h"
 
@@ -104,6 +105,18 @@ double PitchAt(const std::vector<double>& v, int rate, double from, double to) {
 
 // "GameOver" plays whenever a level is left, cleared or not: a short sting that ends
 // higher than it starts, not a long falling lament.
+// The time tally plays its chime on every frame it counts: the pack gives that wave one
+// voice, so each play starts it over (a run of ticks), and no other wave is limited.
+TEST(AudioContent, TheTallyChimeHasOneVoiceInThePack) {
+    const std::vector<uint8_t> bytes = ReadFile(fs::path(ZOG_GAME_DIR) / "zog.pak");
+    auto lists = CreateResLists();
+    ReadResPack(*lists, bytes);
+    const TDXWaveList& waves = lists->WaveList;
+    ASSERT_EQ(waves.Count(), static_cast<int>(std::size(kWaveNames)));
+    for (int i = 0; i < waves.Count(); ++i)
+        EXPECT_EQ(waves[i].MaxPlayingCount, waves[i].Name == "coin from brick" ? 1 : 0) << waves[i].Name;
+}
+
 TEST(AudioContent, TheLevelLeavingStingIsShortAndRises) {
     std::string error;
     auto wave = WaveFile::Parse(ReadFile(fs::path(ZOG_BINARY_DIR) / "waves" / "GameOver.wav"), &error);

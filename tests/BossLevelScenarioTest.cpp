@@ -1,9 +1,9 @@
-// The boss's keep as shipped, played headless by the game itself from input scripts, three
+// The boss's keep as shipped, played headless by the game itself from input scripts, four
 // ways it can be won: the level's own script, where a small hero crosses the keep, jumps the
-// boss and touches the switch that drops the bridge; and two heroes who follow the same road
-// to the bridge, are powered up there from the Debug menu, and either bounce on the boss or
-// fire lasers at it until its twenty lives are gone. Either way the level is won and the game goes on to the
-// ending.
+// boss and touches the switch that drops the bridge; and three heroes who follow the same
+// road to the bridge, are powered up there from the Debug menu, and either bounce on the
+// boss, or fire lasers, or fire fireballs that hop along the bridge into it, until its
+// twenty lives are gone. Either way the level is won and the game goes on to the ending.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +28,7 @@ int RunGame(const std::string& cmd) {
     return pclose(p);
 }
 
-enum class Way { Switch, Stomps, Lasers };
+enum class Way { Switch, Stomps, Lasers, FireBalls };
 
 // The level's own script as far as the bridge (the line "# at the bridge" marks it; the
 // frame of the next line is where the hero stands at the bridge), then the Debug menu
@@ -56,6 +56,15 @@ std::string ScriptToTheBridge(Way way) {
         for (long frame = 8; frame < 1200; frame += 6) {
             at(frame, "Button1");
             at(frame + 3, "none");
+        }
+    } else if (way == Way::FireBalls) {
+        // The fire flower's own weapon: fireballs hop along the floor and the bridge into
+        // the boss, two in the air at a time.
+        at(0, "none");
+        at(2, "menu:Menu_SetTavioStatus2");
+        for (long frame = 8; frame < 1800; frame += 8) {
+            at(frame, "Button1");
+            at(frame + 4, "none");
         }
     } else {
         // Runs at the boss, lands on its back with a high jump and bounces on it, turning
@@ -106,7 +115,7 @@ TEST_P(BossLevel, TheScriptedHeroWinsTheKeepAndTheGameGoesOnToTheEnding) {
     // The boss: in the level once its column scrolls in, its lives going down (one a step)
     // until it is defeated (mode 3) with its burst of explosions; or, when the hero runs
     // under it to the switch, untouched while the bridge slides away beneath it.
-    int lastLife = 21, defeatedAt = -1, explosions = 0, leftAt = -1, lasers = 0, status = -1;
+    int lastLife = 21, defeatedAt = -1, explosions = 0, leftAt = -1, lasers = 0, fireballs = 0, status = -1;
     double bridgeStart = 0, bridgeEnd = 0;
     bool bossSeen = false;
     for (const json& t : trace) {
@@ -129,6 +138,7 @@ TEST_P(BossLevel, TheScriptedHeroWinsTheKeepAndTheGameGoesOnToTheEnding) {
             }
             if (s["class"] == "TBakuhatu") ++explosions;
             if (s["class"] == "TBulletLaser") ++lasers;
+            if (s["class"] == "TBulletFireBall") ++fireballs;
         }
         if (!t["hero"].is_null() && t["hero"]["state"] == 4 && leftAt < 0) {
             leftAt = t["frame"];
@@ -138,6 +148,7 @@ TEST_P(BossLevel, TheScriptedHeroWinsTheKeepAndTheGameGoesOnToTheEnding) {
     }
     ASSERT_TRUE(bossSeen);
     EXPECT_EQ(lasers > 0, c.way == Way::Lasers);
+    EXPECT_EQ(fireballs > 0, c.way == Way::FireBalls);
     if (c.way == Way::Switch) {
         // A small hero all the way: it jumps the boss and touches the switch; the bridge
         // slides left by its own width and the boss falls with it.
@@ -159,7 +170,7 @@ TEST_P(BossLevel, TheScriptedHeroWinsTheKeepAndTheGameGoesOnToTheEnding) {
     EXPECT_EQ(state["player"]["life"], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeWays, BossLevel,
+INSTANTIATE_TEST_SUITE_P(FourWays, BossLevel,
                          testing::Values(BossCase{"switch", Way::Switch}, BossCase{"stomps", Way::Stomps},
-                                         BossCase{"lasers", Way::Lasers}),
+                                         BossCase{"lasers", Way::Lasers}, BossCase{"fireballs", Way::FireBalls}),
                          [](const testing::TestParamInfo<BossCase>& i) { return std::string(i.param.name); });

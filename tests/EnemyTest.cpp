@@ -234,6 +234,55 @@ TEST(Enemy, AKilledWalkerFallsStraightOutOfTheLevel) {
     EXPECT_TRUE(l.All("TEnemy1").empty());
 }
 
+// Stomped, a walker lies flat where it stood (its flattened picture, its feet on the same
+// line) for kFlatFrames, then drops 3 pixels a frame; its pop-up is drawn over the hero
+// that rises from it. A kind without a flattened picture drops at once.
+TEST(Enemy, AStompedWalkerLiesFlatBeforeItDropsAndItsPopUpShowsOverTheHero) {
+    struct Case {
+        const char* kind;
+        bool flat;
+    };
+    for (const Case c : {Case{"TEnemy1", true}, Case{"TEnemyPoker", false}}) {
+        SCOPED_TRACE(c.kind);
+        EnemyLevel l;
+        l.host.AddPicture(3, "Enemy-toad-flat", 16, 16);
+        auto* hero = new TTavioSprite(&l.host.engine_);
+        auto* w = dynamic_cast<TEnemy1*>(l.Make(c.kind, 100, 176));
+        ASSERT_NE(w, nullptr);
+        w->MoveEnabled = true;
+        l.host.Frame();
+        hero->X = w->X + 4;
+        hero->Y = w->Y - hero->Height - 1;
+        hero->VState = TVState::Falling;
+        hero->VSpeed = 14;
+        for (int i = 0; i < 12 && w->FMode != emFalling; ++i) l.host.Frame();
+        ASSERT_EQ(w->FMode, emFalling);
+        EXPECT_EQ(HostGame().player.score, 100);
+        const auto popups = l.All("TBonus100");
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_GT(popups[0]->Z(), hero->Z());
+        const double bottom = w->Y + w->Height;
+        int lying = 0;
+        while (!Gone(w) && w->Y + w->Height == bottom && lying < 100) {
+            if (c.flat) EXPECT_EQ(w->ImageName, "Enemy-toad-flat");
+            l.host.Frame();
+            ++lying;
+        }
+        // (The stomp may come before or after the walker's own step in that frame.)
+        if (c.flat) {
+            EXPECT_GE(lying, TEnemy1::kFlatFrames);
+            EXPECT_LE(lying, TEnemy1::kFlatFrames + 1);
+        } else {
+            EXPECT_LE(lying, 1);
+        }
+        ASSERT_FALSE(Gone(w));
+        const double y = w->Y;
+        l.host.Frame();
+        EXPECT_EQ(w->Y - y, 3);  // then it drops as a killed walker does
+        EXPECT_EQ(hero->State, THeroState::Normal);
+    }
+}
+
 TEST(Enemy, SwimmersExplodeFor13FramesAndDriftLeft) {
     for (const char* kind : {"TEnemyFish", "TEnemyAcaleph"}) {
         SCOPED_TRACE(kind);

@@ -291,6 +291,80 @@ TEST(Hero, LeavingEndsAfter200Frames) {
     EXPECT_EQ(l.hero->X, x);  // no control while leaving
 }
 
+// The way out is seen during the same 200-frame wait: down into the pipe the hero stands on
+// (Down on a pipe exit), on into a pipe's mouth (tile 90), or from the flag to the castle's
+// door and in; half a pixel a frame into pipes, drawn behind the tiles, gone once inside.
+TEST(Hero, LeavingSinksIntoPipesAndWalksIntoTheCastleWithinTheWait) {
+    enum class Way { Down, Mouth, Castle };
+    for (Way way : {Way::Down, Way::Mouth, Way::Castle}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HeroLevel l;
+        const double x0 = l.hero->X, y0 = l.hero->Y;  // 80, 176
+        (void)x0;
+        if (way == Way::Down) {
+            auto* exit = new TExit(&l.host.engine_);
+            exit->NeedDown = true;
+            exit->X = x0;
+            exit->Y = y0 + 8;
+            l.host.Hold(Bit(isDown));
+            l.host.Frame();
+            l.host.Hold(0);
+            ASSERT_EQ(l.hero->LeaveStyle, TLeaveStyle::IntoPipeDown);
+        } else if (way == Way::Mouth) {
+            l.host.Floor(11, 6, 6, 90);  // the mouth right ahead, x 96
+            l.host.Hold(Bit(isRight));
+            for (int i = 0; i < 20 && l.hero->State == THeroState::Normal; ++i) l.host.Frame();
+            l.host.Hold(0);
+            ASSERT_EQ(l.hero->LeaveStyle, TLeaveStyle::IntoPipeRight);
+        } else {
+            // The castle: a door (tile 331, not solid) four cells ahead on the hero's row.
+            l.host.bg_->SetCell(9, 11, 331);
+            l.hero->StartLeaving(TLeaveStyle::ToCastle);
+        }
+        ASSERT_EQ(l.hero->State, THeroState::Leaving);
+        const double xs = l.hero->X, ys = l.hero->Y;
+        int frames = 0, goneAt = -1;
+        std::vector<double> xs_, ys_;
+        while (!l.hero->StateDone && frames < 400) {
+            l.host.Frame();
+            ++frames;
+            xs_.push_back(l.hero->X);
+            ys_.push_back(l.hero->Y);
+            if (!l.hero->Visible && goneAt < 0) goneAt = frames;
+        }
+        // The wait of the level flow is what it was: done 201 frames after the frame that
+        // began it (the castle's leaving here began between frames: one more).
+        EXPECT_EQ(frames, way == Way::Castle ? 202 : 201);
+        ASSERT_GT(goneAt, 0);
+        EXPECT_EQ(l.hero->Z(), -2);  // behind the tiles
+        switch (way) {
+            // The sink starts in the frame the exit is touched: half a pixel a frame, a
+            // small hero's 16 pixels in 32 frames.
+            case Way::Down:
+                EXPECT_EQ(ys, y0 + 0.5);
+                EXPECT_EQ(ys_[9], ys + 5);
+                EXPECT_EQ(l.hero->Y, y0 + 16);
+                EXPECT_EQ(l.hero->X, xs);
+                EXPECT_EQ(goneAt, 32);
+                break;
+            case Way::Mouth:
+                EXPECT_EQ(xs_[9], xs + 5);
+                EXPECT_EQ(l.hero->X, xs + 15.5);
+                EXPECT_EQ(l.hero->Y, ys);
+                EXPECT_EQ(goneAt, 32);
+                break;
+            case Way::Castle:
+                // 5/3 pixels a frame to the door at x 144, then a hero's width in.
+                EXPECT_NEAR(xs_[8], xs + 15, 1e-9);
+                EXPECT_GE(l.hero->X, 144 + 16 - 2);
+                EXPECT_LE(l.hero->X, 144 + 16 + 2);
+                EXPECT_EQ(l.hero->Y, ys);  // on its floor all the way
+                EXPECT_LT(goneAt, 60);
+                break;
+        }
+    }
+}
+
 TEST(Hero, BigHeroHurtBlinks100FramesAndIgnoresExitsMeanwhile) {
     HeroLevel l;
     l.hero->BecomeBig();
@@ -348,6 +422,63 @@ TEST(Hero, SmallHeroTouchedDiesFallsThroughTheFloorAndIsDone) {
     EXPECT_GT(l.hero->Y, 240);  // through the floor
     l.host.Frames(90);
     EXPECT_TRUE(l.hero->StateDone);
+}
+
+// The death touches nothing: the hop up under a block bumps nothing, and the fall through
+// the floor tramples nobody on the way down (a trample would pay for the foe and throw the
+// dying hero up again); the hero shows its death picture throughout.
+TEST(Hero, TheDeathHopBumpsNoBlockAndTramplesNoFoe) {
+    struct TBlock : TTestThing {
+        using TTestThing::TTestThing;
+        void OnHeadBump() override { ++bumps; }
+        int bumps = 0;
+    };
+    struct TFoe : TTestThing {
+        using TTestThing::TTestThing;
+        void OnTrample() override { ++trampled; }
+        int trampled = 0;
+    };
+    struct Case {
+        const char* name;
+        uint8_t status;
+        const char* picture;
+    };
+    for (const Case c : {Case{"small", fsSmall, "small_die"}, Case{"big", fsBig, "big_die"},
+                         Case{"fire", fsFire, "big2_die"}}) {
+        SCOPED_TRACE(c.name);
+        HeroLevel l;
+        HostGame().player.FStatus = c.status;
+        l.hero->LoadPictureSet();
+        auto* block = new TBlock(&l.host.engine_);
+        block->solid = block->underfoot = true;
+        block->X = 80;
+        block->Y = 144;  // in reach of the death hop
+        auto* foe = new TFoe(&l.host.engine_);
+        foe->enemy = foe->underfoot = true;
+        foe->CanTrample = foe->BounceHero = true;
+        foe->X = 80;
+        foe->Y = 212;  // under the floor, where the hero falls through
+        l.host.sounds_.clear();
+        l.hero->SetState(THeroState::Dying);
+        double lowest = l.hero->Y, highest = l.hero->Y;
+        bool fell = false;
+        for (int i = 0; i < 120; ++i) {
+            l.host.Frame();
+            ASSERT_NE(l.hero->Image, nullptr);
+            EXPECT_EQ(l.hero->Image->Name, c.picture) << "frame " << i;
+            // Up, then down and never up again.
+            if (l.hero->Y > lowest) fell = true;
+            if (fell) EXPECT_GE(l.hero->Y, lowest) << "frame " << i;
+            lowest = std::max(lowest, double(l.hero->Y));
+            highest = std::min(highest, double(l.hero->Y));
+        }
+        EXPECT_LT(highest, 176 - 20);  // it did hop up to the block
+        EXPECT_GT(lowest, 240);
+        EXPECT_EQ(block->bumps, 0);
+        EXPECT_EQ(foe->trampled, 0);
+        EXPECT_FALSE(l.hero->CollideEnabled);
+        EXPECT_EQ(l.host.sounds_, std::vector<std::string>{"TavioDie"});
+    }
 }
 
 TEST(Hero, HarmlessAndStompedFoesDoNotHurt) {

@@ -117,6 +117,9 @@ TEST(PackTools, BuildFromSourcesWithMirrorsAndWaves) {
     Put32(wav, 2);
     Append(wav, {0x80, 0x90});
     dir.Write("waves/coin from brick.wav", wav);
+    dir.Write("waves/jump.wav", wav);
+    // One voice for the chime (its name has blanks); the other wave keeps no limit.
+    text("src/waves.txt", "# limits\nvoices 1 coin from brick\n");
     int status = -1;
     std::string out = Zogkit("pack-build " + (dir.Path() / "src").string() + " " + (dir.Path() / "out.pak").string() +
                                  " --waves " + (dir.Path() / "waves").string(),
@@ -142,6 +145,38 @@ TEST(PackTools, BuildFromSourcesWithMirrorsAndWaves) {
     EXPECT_EQ(m.PixelAt(4, 1), RGB(255, 0, 0));
     ASSERT_NE(lists.WaveList.Find("coin from brick"), nullptr);
     EXPECT_EQ(lists.WaveList.Find("coin from brick")->Wave.data, (Bytes{0x80, 0x90}));
+    EXPECT_EQ(lists.WaveList.Find("coin from brick")->MaxPlayingCount, 1);
+    ASSERT_NE(lists.WaveList.Find("jump"), nullptr);
+    EXPECT_EQ(lists.WaveList.Find("jump")->MaxPlayingCount, 0);
+}
+
+// A voice limit for a wave the pack does not hold, or a line that is not one, stops the
+// build: no pack is written.
+TEST(PackTools, BuildRejectsBadVoiceLimits) {
+    for (const char* line : {"voices 1 no such wave\n", "voices 99 jump\n", "voices jump\n", "loud jump\n"}) {
+        SCOPED_TRACE(line);
+        ScratchDir dir;
+        std::filesystem::create_directories(dir.Path() / "src");
+        std::filesystem::create_directories(dir.Path() / "waves");
+        std::ofstream(dir.Path() / "src/palette.txt") << ". #FF00FF key\n";
+        std::ofstream(dir.Path() / "src/waves.txt") << line;
+        Bytes wav;
+        AppendText(wav, "RIFF");
+        Put32(wav, 4 + 8 + 16 + 8 + 2);
+        AppendText(wav, "WAVEfmt ");
+        Put32(wav, 16);
+        Append(wav, {1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0, 1, 0, 8, 0});
+        AppendText(wav, "data");
+        Put32(wav, 2);
+        Append(wav, {0x80, 0x90});
+        dir.Write("waves/jump.wav", wav);
+        int status = -1;
+        Zogkit("pack-build " + (dir.Path() / "src").string() + " " + (dir.Path() / "out.pak").string() + " --waves " +
+                   (dir.Path() / "waves").string(),
+               status);
+        EXPECT_NE(status, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.pak"));
+    }
 }
 
 TEST(PackTools, BuildRejectsBadSources) {

@@ -1,5 +1,5 @@
 // The hero's shots on a hand-built level: their paths over flat ground and against a wall,
-// the two-shot limit, what they do to enemies (one hit each, the cloud's three, every
+// the fireball's hops, its end in a pit, the flying hero's fireballs, the two-shot limit, what they do to enemies (one hit each, the cloud's three, every
 // enemy they overlap, none to an enemy immune to hits), and the menu's choice of kind.
 #include <gtest/gtest.h>
 
@@ -135,9 +135,9 @@ TEST(Weapons, EachKindLaunchesBesideTheHeroWithItsSoundAndPicture) {
         }
 }
 
-// Fired over flat ground: a fireball falls 1, 2, 3 ... pixels a frame and dies on its first
-// contact with the floor; lasers and arrows fly straight on at their speed until they
-// leave the screen.
+// Fired over flat ground: a fireball falls 1, 2, 3 ... pixels a frame onto the floor and
+// hops off it ("get"), 15 pixels up each time, all the way to the screen's edge; lasers and
+// arrows fly straight on at their speed until they leave the screen.
 TEST(Weapons, PathsOverFlatGround) {
     for (const Kind& k : kKinds)
         for (TFacing facing : {TFacing::Right, TFacing::Left}) {
@@ -148,57 +148,188 @@ TEST(Weapons, PathsOverFlatGround) {
             l.hero->Facing = facing;
             TBullet* b = l.Fire();
             ASSERT_NE(b, nullptr);
+            l.host.sounds_.clear();
             const double step = facing == TFacing::Right ? k.right : -k.left;
             double x = b->X, y = b->Y;
-            int fall = 0, frames = 0;
+            int fall = 0, frames = 0, hops = 0;
+            double top = 999;  // the highest point since the last hop
+            std::vector<double> tops;
             while (!Gone(b) && frames < 100) {
                 l.host.Frame();
                 ++frames;
                 if (Gone(b)) break;
                 x += step;
-                if (k.arc) y += ++fall;
                 ASSERT_EQ(b->X, x) << "frame " << frames;
-                ASSERT_EQ(b->Y, y) << "frame " << frames;
+                if (!k.arc) {
+                    ASSERT_EQ(b->Y, y) << "frame " << frames;
+                    continue;
+                }
+                const int heard = l.host.Count(l.host.sounds_, "get");
+                if (heard > hops) {
+                    // A hop: the frame began with it in the floor, coming down.
+                    ++hops;
+                    if (hops > 1) tops.push_back(top);
+                    top = 999;
+                } else if (hops == 0) {
+                    ASSERT_EQ(b->Y, y + ++fall) << "frame " << frames;
+                }
+                y = b->Y;
+                top = std::min(top, y);
+                // Never deeper into the floor than one frame's fall.
+                ASSERT_LT(y + k.h, 192 + 15) << "frame " << frames;
             }
             ASSERT_TRUE(Gone(b));
+            EXPECT_TRUE(x >= 320 || x <= 0) << x;  // only the screen's edge ended it
             if (k.arc) {
-                // The frame it died in began with it touching the floor (y 192), and the
-                // frame before did not.
-                EXPECT_GT(y + k.h, 192);
-                EXPECT_LE(y - fall + k.h, 192);
+                EXPECT_GE(hops, 3);
+                for (double t : tops) EXPECT_EQ(t, 192 - k.h - 15);
             } else {
-                EXPECT_TRUE(x >= 320 || x <= 0) << x;
+                EXPECT_EQ(l.host.Count(l.host.sounds_, "get"), 0);
             }
             l.host.Frame();  // freed by the sweep: the hero counts it gone
             EXPECT_EQ(l.hero->BulletCount, 0);
         }
 }
 
-// A wall (two solid cells high, in the shots' way) a few columns ahead: the fireball dies
-// against it, lasers and arrows go through it and through a brick.
+// A wall (two solid cells high, in the shots' way): the fireball dies against its face,
+// whether the wall stands right ahead or further on, after hops along the floor; lasers and
+// arrows go through it and through a brick.
 TEST(Weapons, AgainstAWall) {
-    for (const Kind& k : kKinds) {
-        SCOPED_TRACE(k.type);
-        ShotLevel l(k.type);
-        l.host.Floor(11, 7, 7);
-        l.host.Floor(10, 7, 7);  // cells x 112..128, y 160..192
-        auto* brick = l.Make("TBrick0", 160, 168);
-        ASSERT_NE(brick, nullptr);
+    struct Case {
+        int col;       // the wall's column (x = col * 16)
+        bool hopsFirst;  // a fireball hops along the floor before it gets there
+    };
+    for (const Kind& k : kKinds)
+        for (const Case c : {Case{7, false}, Case{14, true}}) {
+            SCOPED_TRACE(std::string(k.type) + " wall at column " + std::to_string(c.col));
+            ShotLevel l(k.type);
+            l.host.Floor(11, c.col, c.col);
+            l.host.Floor(10, c.col, c.col);  // cells y 160..192
+            auto* brick = l.Make("TBrick0", 160, 168);
+            ASSERT_NE(brick, nullptr);
+            TBullet* b = l.Fire();
+            ASSERT_NE(b, nullptr);
+            l.host.sounds_.clear();
+            double furthest = b->X;
+            for (int i = 0; i < 60 && !Gone(b); ++i) {
+                l.host.Frame();
+                if (!Gone(b)) furthest = b->X;
+            }
+            const double face = c.col * 16;
+            if (k.arc) {
+                EXPECT_TRUE(Gone(b));
+                EXPECT_LT(furthest, face);  // stopped at the wall's face
+                EXPECT_GT(furthest + k.w + 4, face);  // and not before it
+                EXPECT_EQ(l.host.Count(l.host.sounds_, "get") > 0, c.hopsFirst);
+            } else {
+                EXPECT_GT(furthest, face + 16);  // past the wall
+                EXPECT_GT(furthest, 176);        // and the brick
+            }
+            EXPECT_FALSE(Gone(brick));
+        }
+}
+
+// A walker coming from far off: the fireball hops along the floor to it and kills it (it
+// falls, 100 points); the shot is spent on it.
+TEST(Weapons, AHoppingFireBallKillsTheFirstWalkerInItsWay) {
+    ShotLevel l("FireBall");
+    auto* walker = dynamic_cast<TEnemy*>(l.Make("TEnemy1", 260, 176));
+    auto* behind = dynamic_cast<TEnemy*>(l.Make("TEnemy1", 300, 176));
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(behind, nullptr);
+    TBullet* b = l.Fire();
+    ASSERT_NE(b, nullptr);
+    l.host.sounds_.clear();
+    int frames = 0;
+    while (!Gone(b) && frames < 80) {
+        l.host.Frame();
+        ++frames;
+    }
+    EXPECT_TRUE(Gone(b));
+    EXPECT_GE(l.host.Count(l.host.sounds_, "get"), 2);  // it hopped on the way
+    EXPECT_EQ(walker->FMode, emFalling);
+    EXPECT_EQ(behind->FMode, emNormal);  // one shot, one walker
+    EXPECT_EQ(HostGame().player.score, 100);
+    EXPECT_EQ(l.hero->State, THeroState::Normal);
+}
+
+// Over a pit bridged by a row of bricks (sprites, not tiles) the fireball hops on their
+// tops as on a floor; a row of blocks still hidden is no floor, and it falls through.
+TEST(Weapons, AFireBallHopsOnBricksButNotOnHiddenBlocks) {
+    for (const char* cls : {"TBrick0", "TBrick_quiz_hide"}) {
+        SCOPED_TRACE(cls);
+        const bool floor = std::string(cls) == "TBrick0";
+        ShotLevel l("FireBall");
+        for (const char* n : {"brick_underground", "brick1", "brick2", "brick_quiz_underground", "brick_quiz1",
+                              "brick_quiz2", "brick_quiz3", "brick_quiz4", "brick_quiz_final"})
+            l.host.AddPicture(6, n, 16, 16);
+        for (int c = 6; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);  // the pit from x 96
+        for (int x = 96; x < 320; x += 16) ASSERT_NE(l.Make(cls, x, 192), nullptr);
         TBullet* b = l.Fire();
         ASSERT_NE(b, nullptr);
-        double furthest = b->X;
-        for (int i = 0; i < 40 && !Gone(b); ++i) {
+        l.host.sounds_.clear();
+        double lowest = 0;
+        for (int i = 0; i < 60 && !Gone(b); ++i) {
             l.host.Frame();
-            if (!Gone(b)) furthest = b->X;
+            if (!Gone(b)) lowest = std::max(lowest, double(b->Y));
         }
-        if (k.arc) {
-            EXPECT_TRUE(Gone(b));
-            EXPECT_LT(furthest, 112);  // stopped at the wall's face
+        EXPECT_EQ(l.host.Count(l.host.sounds_, "get") > 0, floor);
+        if (floor) {
+            EXPECT_LT(lowest + 10, 192 + 15);  // never far into the bricks
         } else {
-            EXPECT_GT(furthest, 176);  // past the wall and the brick
+            EXPECT_GT(lowest, 200);  // down through the row
         }
-        EXPECT_FALSE(Gone(brick));
     }
+}
+
+// Shot straight into a pit from the edge of a ledge: the fireball falls out of the screen
+// and its slot is free at once, long before it could have reached the screen's side, so
+// the hero shoots again.
+TEST(Weapons, AFireBallFallenIntoAPitFreesItsSlot) {
+    ShotLevel l("FireBall");
+    for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);
+    l.host.Floor(2, 3, 4);  // x 48..80: the shot starts beyond it, over the pit
+    l.hero->X = 64;
+    l.hero->Y = 0;
+    l.host.Frames(5);
+    ASSERT_EQ(l.hero->VState, TVState::Ground);
+    TBullet* b = l.Fire();
+    ASSERT_NE(b, nullptr);
+    int frames = 0;
+    double lastX = b->X, lastY = b->Y;
+    while (!Gone(b) && frames < 100) {
+        lastX = b->X;
+        lastY = b->Y;
+        l.host.Frame();
+        ++frames;
+    }
+    ASSERT_TRUE(Gone(b));
+    EXPECT_LT(lastX + 4, 320);  // it was not the screen's side
+    EXPECT_GT(lastY + 40, 240);  // it was the fall out of the screen
+    EXPECT_LE(frames, 30);
+    l.host.Frame();
+    EXPECT_EQ(l.hero->BulletCount, 0);
+    l.host.Frames(8);
+    EXPECT_NE(l.Fire(), nullptr);
+}
+
+// In the flying level any hero shoots, also one who never found a weapon: it throws
+// fireballs there, its weapon kind left as it was.
+TEST(Weapons, AFlyingHeroWithoutAWeaponThrowsFireBalls) {
+    ShotLevel l("");
+    l.host.level_.LevelName = "fly";
+    HostGame().player.FStatus = fsSmall;
+    l.host.Frames(10);
+    TBullet* b = l.Fire();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->ClassName(), "TBulletFireBall");
+    EXPECT_EQ(HostGame().player.BulletType, "");
+    // A chosen kind still rules there.
+    HostGame().player.BulletType = "Laser";
+    l.host.Frames(10);
+    TBullet* laser = l.Fire();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->ClassName(), "TBulletLaser");
 }
 
 // Fire held down: a shot every 7 frames while fewer than two live; never a third. Fired

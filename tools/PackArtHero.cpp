@@ -38,6 +38,9 @@ const std::map<std::string, Rows> kSmallLegs = {
     {"swim0", {"kFkTtSSsTTTTUkFk", ".kkTTTTTTTTUkk..", ".kBBbk....kBBbk.", ".kkkk......kkkk."}},
     {"swim1", {".kFTtSSsTTTTUFk.", "..kTTTTTTTTUk...", "...kBBbkBBbk....", "...kkkkkkkkk...."}},
     {"swim2", {"FkkTtSSsTTTTUkkF", ".kkTTTTTTTTUkk..", "..kBBbk..kBBbk..", "..kkkk....kkkk.."}},
+    // The death: arms flung up beside the head, legs kicking apart and together.
+    {"die0", {"..kTtSSsTTTTUk..", ".kkTTTTTTTTUkk..", "kBBbk......kBBbk", "kkkk........kkkk"}},
+    {"die1", {"..kTtSSsTTTTUk..", "..kTTTTTTTTUk...", "...kBBbkBBbk....", "...kkkkkkkkk...."}},
 };
 
 const Rows kBigHead = {
@@ -102,6 +105,32 @@ const Rows kBigSquatBody = {
     ".kTtTtTTTTTTTUUk", ".kFkTtTTTTTTkFFk", ".kkkUUUUUUUUUkk.", "..kBBbTTkTTkBBbk", ".kBBBbkkkkkkBBBk",
     ".kkkkkk....kkkkk",
 };
+
+// The death face: the eye shut as a cross, and the arms thrown up beside the head.
+// `eyeRow` is the row of the eye's glint, `eyeCol` its column; `armRows` the head rows
+// the raised hands fill at both edges.
+Rows DeadFace(Rows r, int eyeRow, int eyeCol, int armTop) {
+    auto set = [&](int y, int x, char c) {
+        if (y >= 0 && y < static_cast<int>(r.size()) && x >= 0 && x < static_cast<int>(r[static_cast<size_t>(y)].size()))
+            r[static_cast<size_t>(y)][static_cast<size_t>(x)] = c;
+    };
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) set(eyeRow + dy, eyeCol + 1 + dx, (dx == 0) != (dy == 0) ? 'F' : 'k');
+    set(eyeRow, eyeCol + 1, 'k');
+    // Raised hands: a skin fist in an outline at each side, the sleeve under it.
+    for (int side = 0; side < 2; ++side) {
+        const int x = side == 0 ? 0 : 14;
+        set(armTop, x, 'k');
+        set(armTop, x + 1, 'k');
+        set(armTop + 1, x, 'F');
+        set(armTop + 1, x + 1, 'k');
+        set(armTop + 2, x, 'T');
+        set(armTop + 2, x + 1, 'k');
+        set(armTop + 3, x, 'T');
+        set(armTop + 3, x + 1, 'k');
+    }
+    return r;
+}
 
 struct Colours {
     std::map<char, char> of;
@@ -229,6 +258,30 @@ Grid Hero(int style, const std::string& kind) {
         return Strip({r}, static_cast<int>(r.size()));
     }
     if (kind == "small_rest_wide") return set({"rest"}, false);
+    if (kind == "small_die") {
+        // Two patterns, the legs kicking as it falls.
+        Rows a = paint(DeadFace(SmallFrame("die0"), 8, 9, 4)), b = paint(DeadFace(SmallFrame("die1"), 8, 9, 4));
+        return Strip({a, b}, 16);
+    }
+    if (kind == "big_die" || kind == "big2_die") {
+        // The jump's body (arms out, legs bent) under the dead face; for the second style
+        // the face is drawn before its rows are dropped.
+        std::vector<Rows> frames;
+        for (const char* pose : {"jump", "swim0"}) {
+            Rows r = kBigHead;
+            const Rows& body = kBigBody.at(pose);
+            r.insert(r.end(), body.begin(), body.end());
+            for (auto& row : r) row.resize(16, '.');
+            r = DeadFace(r, 10, 10, 5);
+            if (style == 2) {
+                r = Stocky(r);
+                r[0] = "......kkk.......";
+                r[1] = ".....kLLlk......";
+            }
+            frames.push_back(paint(r));
+        }
+        return Strip(frames, static_cast<int>(frames[0].size()));
+    }
     if (kind == "growUp" || kind == "Shrink") {
         // Small and big flicker in turn, big ever longer while growing, small while shrinking.
         Rows s = paint(SmallFrame("rest")), b = paint(BigFrame("rest", style));

@@ -652,15 +652,40 @@ void CoinIcon(const Tile& t) {
         for (int x = 0; x < kSize; ++x) t.Set(x, y, rows[y][x]);
 }
 
-void BridgeCutter(const Tile& t) {
-    // An axe stuck in the boss bridge: touching it cuts the bridge.
-    const char* rows[] = {"................", "......kkkk......", ".....kWwWgk.....", "....kWwWWggk....",
-                          "....kwWWggGk....", "....kWWgmgGk....", ".....kggmGk.....", "......kkmk......",
-                          ".......kmk......", ".......kmk......", ".......kmk......", ".......kmk......",
-                          ".......kmk......", ".......kok......", "......kMMMk.....", "......kkkkk....."};
+// Draws rows of palette letters and rings them with a one-pixel glow of `glow` wherever a
+// blank pixel touches the drawing: a light that stands out on the keep's dark walls.
+void Glowing(const Tile& t, const char* const* rows, char glow) {
+    auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < kSize && y < kSize ? rows[y][x] : '.'; };
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (rows[y][x] != '.') t.Set(x, y, rows[y][x]);
+        for (int x = 0; x < kSize; ++x) {
+            if (rows[y][x] != '.') {
+                t.Set(x, y, rows[y][x]);
+                continue;
+            }
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) near = near || at(x + dx, y + dy) != '.';
+            if (near) t.Set(x, y, glow);
+        }
+}
+
+void BridgeCutter(const Tile& t) {
+    // The switch that drops the boss bridge: a lever with a red knob on a brass box with a
+    // red band, in a pale glow, a whole tile big so that nobody misses it.
+    static const char* const rows[] = {"................", ".........kkk....", "........krrRk...", "........krRRk...",
+                                       ".........kkk....", "........kgk.....", ".......kgk......", "......kgk.......",
+                                       "......kGk.......", "..kkkkkkkkkkkk..", ".kYyyyyyyyyyyyok", ".kyrrrrrrrrrrrOk",
+                                       ".kyRRRRRRRRRRROk", ".koooooooooooOOk", ".kkkkkkkkkkkkkkk", "................"};
+    Glowing(t, rows, 'l');
+}
+
+void SwitchSign(const Tile& t) {
+    // Over the switch: a glowing gold arrow pointing down at it.
+    static const char* const rows[] = {"................", "................", "......kkkk......", "......kyYk......",
+                                       "......kyYk......", "......kyYk......", "......kyYk......", "...kkkkyYkkkk...",
+                                       "....kyyyyYYk....", ".....kyyYYk.....", "......kyYk......", ".......kk.......",
+                                       "................", "................", "................", "................"};
+    Glowing(t, rows, 'l');
 }
 
 // ---- the dispatcher for one tile ------------------------------------------------------------
@@ -802,6 +827,7 @@ void PlainTile(const Tile& t, int n) {
     if (n == 2102 || n == 2106) return Lamp(t, n == 2106, false);
     if (n == 2107 || n == 2108) return Lamp(t, n == 2108, true);
     if (n == 2105) return BridgeCutter(t);
+    if (n == 2103) return SwitchSign(t);
     if (n >= 2349 && n <= 2352) return Liquid(t, true, true, n - 2349, 4);
     if (n >= 2379 && n <= 2382) return Liquid(t, true, false, n - 2379, 4);
     if (n >= 2412 && n <= 2416) return Liquid(t, false, true, n - 2412, 5);

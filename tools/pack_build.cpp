@@ -1,6 +1,7 @@
 // zogkit pack-build SRC_DIR OUT [--waves DIR]: builds "zog.pak" from the text picture sources
 // (palette.txt and ImageList1..6/*.pic) and the synthesised .wav files.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -246,6 +247,34 @@ void AddWaves(TDXWaveList& waves, const fs::path& dir) {
     }
 }
 
+// SRC_DIR/waves.txt, optional: "voices N NAME" gives the wave NAME (blanks and all, the rest
+// of the line) at most N voices at once; '#' starts a comment line. A name no wave has is an
+// error, so a renamed wave cannot silently lose its limit.
+void ApplyWaveVoices(TDXWaveList& waves, const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return;
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        std::istringstream words(raw);
+        std::string head;
+        if (!(words >> head) || head[0] == '#') continue;
+        int n = -1;
+        std::string name;
+        if (head != "voices" || !(words >> n) || n < 0 || n > 32 || !std::getline(words >> std::ws, name) || name.empty())
+            throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": expected \"voices N NAME\" (N 0..32)");
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+        bool found = false;
+        for (int i = 0; i < waves.Count(); ++i)
+            if (waves[i].Name == name) {
+                waves[i].SetMaxPlayingCount(n);
+                found = true;
+            }
+        if (!found) throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": no wave named \"" + name + "\"");
+    }
+}
+
 int Run(const std::vector<std::string>& args) {
     std::vector<std::string> pos;
     std::string waveDir;
@@ -275,7 +304,10 @@ int Run(const std::vector<std::string>& args) {
     }
     // Every list carries the table the game hands to the surface as its palette.
     for (int n = 1; n <= 6; ++n) lists.ImageList(n).RebuildColorTable();
-    if (!waveDir.empty()) AddWaves(lists.WaveList, waveDir);
+    if (!waveDir.empty()) {
+        AddWaves(lists.WaveList, waveDir);
+        ApplyWaveVoices(lists.WaveList, src / "waves.txt");
+    }
     std::vector<uint8_t> bytes = WriteResPack(lists);
     // Check the result the way the game will read it before replacing the old pack.
     TResLists check;

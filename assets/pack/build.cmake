@@ -1,7 +1,7 @@
 # Builds the resource pack "zog.pak" into the game folder from the picture sources here
 # (palette.txt, ImageList1..6/*.pic) and, when the audio rules define them, the waves.
 file(GLOB_RECURSE ZOG_PACK_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_LIST_DIR}/palette.txt ${CMAKE_CURRENT_LIST_DIR}/*.pic)
+     ${CMAKE_CURRENT_LIST_DIR}/palette.txt ${CMAKE_CURRENT_LIST_DIR}/waves.txt ${CMAKE_CURRENT_LIST_DIR}/*.pic)
 set(ZOG_PACK_ARGS "")
 set(ZOG_PACK_DEPENDS ${ZOG_PACK_SOURCES} zogkit)
 if(DEFINED ZOG_WAVE_DIR)

@@ -120,6 +120,9 @@ bool TScrollBackground::HitTest(TSprite* Other) {
                     EnemyCol = c;
                     EnemyRow = rr;
                     break;
+                case TTileRole::Shot:
+                    Other->SetTileCell(tile, c, rr);
+                    break;
                 case TTileRole::None:
                     break;
             }

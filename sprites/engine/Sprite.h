@@ -30,6 +30,7 @@ enum class TTileRole : uint8_t {
     Hero,    // the background records HeroTile, HeroCol, HeroRow
     Probe,   // the sprite's SetTile receives the cell (or -99)
     Walker,  // the background records EnemyTile, EnemyCol, EnemyRow
+    Shot,    // the sprite's SetTileCell receives the cell, its column and row
 };
 
 class TSprite {
@@ -51,6 +52,8 @@ public:
     virtual bool HitTest(TSprite* Other);
     // After the slots: the tile test's report to a sprite with TileRole Probe.
     virtual void SetTile(int32_t /*tile*/) {}
+    // The tile test's report to a sprite with TileRole Shot: the solid cell it touched.
+    virtual void SetTileCell(int32_t /*tile*/, int /*col*/, int /*row*/) {}
     // What the state file, the trace and the state hash report of a class's own state:
     // its behaviour mode (FMode) and an enemy's remaining life (FLife). Classes without
     // one report nothing.

@@ -20,6 +20,7 @@
 #include "sprites/engine/CheckPointSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
+#include "sprites/engine/CheckSprite.h"
 #include "sprites/engine/GameSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/effects/Bubble.h"
@@ -393,7 +394,10 @@ void TTavioSprite::Fire(bool flying) {
     // The shots are the engine's children, like every level sprite (a hero outside any
     // tree has nowhere to put one); an empty or unknown kind makes none.
     if (TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : Parent()) {
-        const std::string& kind = HostGame().player.BulletType;
+        // Any hero may shoot in a flying level, one who never found a weapon too: it
+        // throws fireballs there.
+        std::string kind = HostGame().player.BulletType;
+        if (flying && kind.empty()) kind = "FireBall";
         TBullet* shot = nullptr;
         if (kind == "Laser")
             shot = new TBulletLaser(parent);
@@ -462,20 +466,63 @@ void TTavioSprite::StatusStep() {
             break;
         }
         case THeroState::Dying:
-            if (StateTime == 0) {
-                PhysicsOn = false;
-                HostPlaySound("TavioDie");
-                VSpeed = HostLevel().JumpImpulse;
-                VState = TVState::Rising;
-            }
-            VerticalPhysics();
-            GroundMotion();
+            if (StateTime == 0) StartDeath();
+            DeathMotion();
             if (StateTime > 200) StateDone = true;
             break;
         case THeroState::Leaving:
+            LeavingMotion();
             if (StateTime > 200) StateDone = true;
             break;
     }
+}
+
+void TTavioSprite::StartDeath() {
+    PhysicsOn = false;
+    HostPlaySound("TavioDie");
+    VSpeed = HostLevel().JumpImpulse;
+    VState = TVState::Rising;
+    // A dying hero touches nothing any more: no item is collected, no block bumped by the
+    // death hop, no foe trampled (and paid for) on the way down; its probes go quiet.
+    CollideEnabled = false;
+    for (TCheckSprite* p : Probes)
+        if (p != nullptr) {
+            p->CollideEnabled = false;
+            p->Touching = false;
+            p->TouchedSprite = nullptr;
+        }
+    if (ProbeDown()) ProbeDown()->TrampleOn() = false;
+    squatting_ = false;
+    Growing = Shrinking = false;
+    Visible = true;
+    for (TGlitter& g : Glitter) g.life = 0;
+    Show(DeathPicture(), true, 0.03, true);
+}
+
+TPictureCollectionItem* TTavioSprite::DeathPicture() const {
+    const uint8_t status = HostGame().player.FStatus;
+    if (status == fsFire) return FindPicture(4, "big2_die", false);
+    return StylePicture(status == fsBig ? "big_die" : "small_die");
+}
+
+void TTavioSprite::DeathMotion() {
+    // The jump of the ground physics without its floor: up at the jump's power, slower by
+    // one a frame, then down ever faster (to 14 fifths of a pixel), through the floor.
+    if (VState == TVState::Rising) {
+        if (VSpeed == 0)
+            VState = TVState::Falling;
+        else
+            --VSpeed;
+    } else if (VState == TVState::Falling && VSpeed < HostLevel().JumpImpulse - 6) {
+        ++VSpeed;
+    } else if (VState == TVState::Ground) {
+        VState = TVState::Falling;
+    }
+    if (VState == TVState::Rising)
+        Y -= VSpeed / 5.0;
+    else
+        Y += VSpeed / 5.0;
+    if (TPictureCollectionItem* pic = DeathPicture()) Show(pic, true, 0.03, true);
 }
 
 void TTavioSprite::DoMove(int MoveCount) {
@@ -562,8 +609,94 @@ void TTavioSprite::Damage(TSprite* Other) {
     InvincibleTime = 100;
 }
 
-void TTavioSprite::Leave(const std::string& targetLevel) {
+void TTavioSprite::StartLeaving(TLeaveStyle style) {
     SetState(THeroState::Leaving);
+    LeaveStyle = style;
+    LeaveTravel = 0;
+}
+
+void TTavioSprite::LeavingMotion() {
+    const bool animate = !Growing && !Shrinking;
+    switch (LeaveStyle) {
+        case TLeaveStyle::Stand:
+            return;
+        case TLeaveStyle::IntoPipeDown:
+        case TLeaveStyle::IntoPipeRight: {
+            if (StateTime == 0) {
+                // Into the pipe's solid tiles, behind them: no push-out any more.
+                PhysicsOn = false;
+                SetZ(-2);
+            }
+            const bool down = LeaveStyle == TLeaveStyle::IntoPipeDown;
+            // Half a pixel a frame, its height down or its width sideways: a big hero is in
+            // a pipe under it after 64 frames, well within the wait.
+            if (LeaveTravel < (down ? Height : Width)) {
+                LeaveTravel += 0.5;
+                (down ? Y : X) += 0.5;
+                if (animate) {
+                    if (down)
+                        Show(Picture(psRest, Facing), true, 0);
+                    else
+                        Show(Picture(psMove, TFacing::Right), true, 0.015);
+                }
+            } else {
+                Visible = false;
+            }
+            return;
+        }
+        case TLeaveStyle::ToCastle:
+            CastleWalk();
+            return;
+    }
+}
+
+std::optional<double> TTavioSprite::CastleDoorAhead() const {
+    constexpr int32_t kCastleDoor = 331;
+    const TScrollBackground* bg = LevelBackground();
+    if (bg == nullptr || bg->TileWidth() <= 0 || bg->TileHeight() <= 0) return std::nullopt;
+    const int tw = bg->TileWidth(), th = bg->TileHeight();
+    const int ox = TruncPixel(bg->WorldX()), oy = TruncPixel(bg->WorldY());
+    const int left = TruncPixel(X) - ox, top = TruncPixel(Y) - oy;
+    // The hero's rows and the one under its feet: it may still stand on the pole's block,
+    // a step above the door's sill.
+    const int firstRow = FloorDiv(top, th), lastRow = FloorDiv(top + Height - 1, th) + 1;
+    const int firstCol = FloorDiv(left, tw);
+    for (int col = firstCol; col <= firstCol + 320 / tw; ++col)
+        for (int row = firstRow; row <= lastRow; ++row)
+            if (bg->GetCell(col, row) == kCastleDoor) return double(col * tw + ox);
+    return std::nullopt;
+}
+
+void TTavioSprite::CastleWalk() {
+    if (!Visible) return;
+    if (Z() != -2) {
+        // Still on the pole or sliding down it (or stepping down off its block): the pole
+        // carries the hero.
+        if (!Hit(TProbeSlot::Down)) return;
+        const std::optional<double> door = CastleDoorAhead();
+        if (!door) {
+            Show(Picture(psRest, Facing), true, 0);
+            return;
+        }
+        // At the door the hero goes in, behind the castle's wall.
+        if (X >= *door) SetZ(-2);
+    }
+    if (Z() == -2) {
+        LeaveTravel += 5 / 3.0;
+        // Gone once a hero's width inside.
+        if (LeaveTravel > Width) {
+            Visible = false;
+            return;
+        }
+    }
+    Facing = TFacing::Right;
+    if (!Growing && !Shrinking) Show(Picture(psMove, TFacing::Right), true, 0.03);
+    // The walking pace of the ground controls: 5/3 pixels a frame.
+    X += 5 / 3.0;
+}
+
+void TTavioSprite::Leave(const std::string& targetLevel) {
+    if (State != THeroState::Leaving) SetState(THeroState::Leaving);
     if (GameHost()) GameHost()->LevelExit(targetLevel);
 }
 
@@ -595,19 +728,25 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
         }
         if (bridge) {
             HostLevel().BridgeCut = true;
-            SetState(THeroState::Leaving);
+            StartLeaving(TLeaveStyle::Stand);
             if (GameHost()) GameHost()->PlayMusic("end.mid", false);
             Leave("");
             return;
         }
         if (pipe) {
             HostPlaySound("pipe");
+            StartLeaving(TLeaveStyle::IntoPipeRight);
             Leave("");
             return;
         }
     }
     if (auto* exit = dynamic_cast<TExit*>(Other); exit != nullptr && exit->CanEnter()) {
         if (exit->NeedDown) HostPlaySound("pipe");
+        // Down into the pipe it stands on, or on into the mouth of the pipe it walked into.
+        if (exit->NeedDown)
+            StartLeaving(TLeaveStyle::IntoPipeDown);
+        else
+            StartLeaving(Hit(TProbeSlot::Right) ? TLeaveStyle::IntoPipeRight : TLeaveStyle::Stand);
         Leave(exit->TargetLevel());
     }
 }

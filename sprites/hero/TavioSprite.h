@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "sprites/engine/MotionStates.h"
@@ -26,6 +27,11 @@ template <class TJson>
 void to_json(TJson& j, THeroState v) {
     j = static_cast<unsigned>(v);
 }
+
+// How the hero leaves the level while the flow waits for it (State Leaving): standing, sinking
+// into the pipe under it or into the pipe mouth ahead of it (drawn behind the pipe), or
+// walking from the flag pole into the castle's door.
+enum class TLeaveStyle : uint8_t { Stand, IntoPipeDown, IntoPipeRight, ToCastle };
 
 class TTavioSprite : public TSuperSprite {
 public:
@@ -52,6 +58,8 @@ public:
     void BecomeFire();
     void PowerDown();
     void SetState(THeroState s);
+    // State Leaving, with the way the hero is seen to go.
+    void StartLeaving(TLeaveStyle style);
 
     int32_t BubbleCount = 0;
     int32_t BubbleTimer = 0;  // frames
@@ -70,6 +78,8 @@ public:
     int32_t BulletCount = 0;  // own shots alive; the shots count themselves
     int32_t InvincibleTime = 0;  // frames of Hurt or Star left
     bool StateDone = false;   // the dying or leaving sequence is over
+    TLeaveStyle LeaveStyle = TLeaveStyle::Stand;
+    double LeaveTravel = 0;   // pixels gone into the pipe or the door so far
 
     // One spark of the star's glitter (screen pixels, pixels per frame, frames).
     struct TGlitter {
@@ -100,6 +110,17 @@ private:
     void Fire(bool flying);
     void Bubbles();
     void StatusStep();
+    // The death: the first frame silences every contact and shows the death picture; each
+    // frame after, the death hop up and the fall through the floor.
+    void StartDeath();
+    void DeathMotion();
+    TPictureCollectionItem* DeathPicture() const;
+    // One frame of the leaving: the sink into a pipe or the walk into the castle.
+    void LeavingMotion();
+    void CastleWalk();
+    // Screen x of the left edge of the castle door (tile 331) ahead of the hero on its
+    // rows or the row under its feet, if one stands within a screen's width.
+    std::optional<double> CastleDoorAhead() const;
     void Damage(TSprite* Other);
     void Leave(const std::string& targetLevel);
     // Shows a picture: a new one starts at its first pattern; the speed is set each call.

@@ -51,7 +51,10 @@ public:
             for (const char* n : {"growUp", "growUp_b", "Shrink", "Shrink_b"}) AddPicture(list, n, 16, 32);
             AddPicture(list, "flying", 16, 16);
             AddPicture(list, "flying_b", 16, 16);
+            AddPicture(list, "small_die", 16, 16, 2);
+            AddPicture(list, "big_die", 16, 32, 2);
         }
+        AddPicture(4, "big2_die", 16, 32, 2);
         for (const char* slot : {"rest", "move", "jump", "swim", "squat"}) {
             AddPicture(4, std::string("big2_") + slot, 16, 32);
             AddPicture(4, std::string("big2_") + slot + "_b", 16, 32);

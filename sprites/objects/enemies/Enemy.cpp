@@ -13,7 +13,11 @@ TSprite* TEnemy::SpawnParent() const { return Engine() != nullptr ? static_cast<
 
 void TEnemy::DoMove(int MoveCount) {
     TGameSprite::DoMove(MoveCount);
-    if (FMode == emFalling) Y += 3;
+    if (FMode != emFalling) return;
+    if (FlatTime > 0)
+        --FlatTime;
+    else
+        Y += 3;
 }
 
 void TEnemy::OnHit(bool Killed) {

@@ -21,7 +21,8 @@ class TEnemy : public TGameSprite {
 public:
     explicit TEnemy(TSprite* AParent);
 
-    // The game-sprite step (animation, scroll); a killed enemy in emFalling drops 3 pixels.
+    // The game-sprite step (animation, scroll); a killed enemy in emFalling drops 3 pixels
+    // a frame once its FlatTime is over.
     void DoMove(int MoveCount) override;
 
     // The reaction to a hit; Killed when the hit was fatal. Here: "hit_or_kick" when killed.
@@ -42,6 +43,7 @@ public:
     int32_t FLife = 0;  // hits still needed; 0 after construction, so one hit kills
     int32_t FMode = emNormal;  // a TEnemyMode
     int32_t FTime = 0;  // MoveCount units, for the kinds that count it; 0 again on death
+    int32_t FlatTime = 0;  // frames a stomped enemy lies flat where it stood before it drops
 
 protected:
     // Where the sprites it makes go: its engine (or, outside one, its own parent).

@@ -154,6 +154,20 @@ void TEnemy1::OnTrample() {
     // A fatal hit also stops its collisions, so the foot probe's second test in the same
     // frame passes it by.
     Hit();
+    if (FMode == emFalling) LieFlat();
+}
+
+void TEnemy1::LieFlat() {
+    // Only a walker drawn with a flattened picture ("NAME-flat" beside its own) lies flat;
+    // the others drop at once.
+    TDXImageListEX* list = HostImageList(3);
+    if (list == nullptr || SourceList != list || FindPicture(3, ImageName + "-flat", false) == nullptr) return;
+    const double bottom = Y + Height;
+    SetImage(list, ImageName + "-flat");
+    Y = bottom - Height;
+    FrameSpeed = 0;
+    FramePos = 0;
+    FlatTime = kFlatFrames;
 }
 
 void TEnemy1::OnHit(bool Killed) {

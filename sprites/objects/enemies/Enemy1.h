@@ -23,8 +23,10 @@ public:
 
     // The walker step (see the source); errors are logged and the walker tries again.
     void DoMove(int MoveCount) override;
-    // Stepped on: one hit.
+    // Stepped on: one hit; killed by it, a walker with a flattened picture lies flat for
+    // kFlatFrames before it drops.
     void OnTrample() override;
+    static constexpr int32_t kFlatFrames = 15;
     // Killed: falls out of the level with 100 points and a pop-up.
     void OnHit(bool Killed) override;
     // Walkers are floor for every foot probe: they stand on one another.
@@ -60,6 +62,7 @@ protected:
     virtual bool ReactsToContacts() const { return false; }
 
 private:
+    void LieFlat();
     void Step(int MoveCount);
     void PlaceProbes();
 };

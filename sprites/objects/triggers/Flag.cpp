@@ -30,7 +30,7 @@ void TFlag::DoCollide(TSprite* Other, bool&) {
     if (HostLevel().Tavio == nullptr || Other != HostLevel().Tavio || HostLevel().FlagReached) return;
     HostLevel().FlagReached = true;
     Riding = true;
-    HostLevel().Tavio->SetState(THeroState::Leaving);
+    HostLevel().Tavio->StartLeaving(TLeaveStyle::ToCastle);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);

@@ -57,7 +57,7 @@ void TFlagPole::DoMove(int MoveCount) {
 void TFlagPole::DoCollide(TSprite* Other, bool&) {
     if (HostLevel().Tavio == nullptr || Other != HostLevel().Tavio || HostLevel().FlagReached) return;
     HostLevel().FlagReached = true;
-    HostLevel().Tavio->SetState(THeroState::Leaving);
+    HostLevel().Tavio->StartLeaving(TLeaveStyle::ToCastle);
     if (GameHost()) {
         GameHost()->LevelExit("");
         GameHost()->PlayMusic("flag.mid", false);
