@@ -89,6 +89,9 @@ TEST_F(ShippedPack, HeroAndSceneryPicturesExistWithTheirSizes) {
         {5, "small_move", 16, 16, 3, true},  {5, "small_jump", 16, 16, 1, true}, {5, "small_swim", 16, 16, 3, true},
         {5, "big_rest", 16, 26, 1, true},    {5, "big_move", 16, 26, 3, true},   {5, "big_jump", 16, 26, 1, true},
         {5, "big_swim", 16, 26, 3, true},    {5, "big_squat", 16, 22, 1, true},  {1, "Map_sky1", 256, 240, 1, false},
+        // Climbing: seen from behind, one set for both facings, each the size of its rest picture.
+        {4, "small_climb", 16, 16, 2, false}, {4, "big_climb", 16, 32, 2, false}, {4, "big2_climb", 16, 32, 2, false},
+        {5, "small_climb", 16, 16, 2, false}, {5, "big_climb", 16, 26, 2, false},
         {1, "fireworks1", 32, 32, 6, false}, {1, "glitter", 5, 5, 1, false},     {1, "Obstacle", 16, 16, 1, false},
         {2, "Coin", 16, 16, 4, false},       {2, "coin2", 16, 16, 4, false},     {2, "flag", 16, 16, 2, false},
         {2, "flagPole", 16, 160, 1, false},  {1, "VODodazi", 0, 0, 1, false},

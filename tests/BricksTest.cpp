@@ -404,6 +404,28 @@ TEST(Bricks, TheLadderBrickGrowsALadderWhenTouchedInTheAirButNotFromTheGround) {
     }
 }
 
+// A hero standing on the ladder brick while its ladder grows neither pushes it up nor keeps
+// it growing: the ladder stands on its brick, within the hero's reach, and then stays put.
+TEST(Bricks, ALadderGrowingPastTheHeroStandingOnItsBrickStandsOnTheBrick) {
+    BrickLevel l;
+    auto* b = new TBrick_Ladder(&l.host.engine_);
+    b->X = 80;
+    b->Y = 176;  // on the floor
+    l.hero->X = 80;
+    l.hero->Y = 160;
+    l.hero->PlaceProbes();
+    l.host.Frames(10);
+    ASSERT_EQ(double(l.hero->Y) + l.hero->Height, 176.0);  // standing on the brick
+    auto* ladder = new TLadder(&l.host.engine_);  // as the brick releases it
+    ladder->X = b->X;
+    ladder->Y = b->Y - 5;
+    l.host.Frames(100);
+    EXPECT_TRUE(ladder->Grown);
+    EXPECT_EQ(double(ladder->Y) + ladder->Height, 176.0);
+    l.host.Frames(50);
+    EXPECT_EQ(double(ladder->Y) + ladder->Height, 176.0);
+}
+
 TEST(Bricks, BricksTakeTheLevelsSkins) {
     struct Case {
         int brick, quiz;

@@ -161,5 +161,7 @@ TEST_F(HeroWithPack, EveryPictureTheHeroAndTheLevelEndLookUpIsInThePack) {
     for (const char* slot : {"rest", "move", "jump", "swim"})
         for (const char* side : {"", "_b"}) wanted.emplace_back(4, std::string("big2_") + slot + side);
     wanted.emplace_back(4, "big2_squat");
+    for (const char* n : {"small_climb", "big_climb", "big2_climb"}) wanted.emplace_back(4, n);
+    for (const char* n : {"small_climb", "big_climb"}) wanted.emplace_back(5, n);
     for (const auto& [list, name] : wanted) EXPECT_GE(pack_->ImageList(list).IndexOf(name), 0) << list << " " << name;
 }

@@ -1,5 +1,6 @@
 // The hero's pictures: a small hooded wanderer with a leaf sprout, in two portrait styles.
 // Frames are drawn in role letters and coloured per style and power; facing right.
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -207,6 +208,80 @@ Rows SquatFrame(int style) {
     return r;
 }
 
+// Climbing, seen from behind: the left hand reaches up, the right one holds lower and the
+// right foot is raised; the second frame is the first mirrored.
+const Rows kSmallClimb = {
+    ".......kk.......",
+    ".kk...kLlk......",
+    "kFFk.kkklkk.....",
+    "kFFkkhhHHHHk....",
+    ".kTkhHHHHHHHk...",
+    ".kTkHHHHHHHHDk..",
+    ".kTkHHHHHHHHDk..",
+    ".kTkHHHHHHHHDkk.",
+    ".kTkHHHHHHHHDkFk",
+    "..kDHHHHHHHDDkFk",
+    "...kDDDDDDDDkTk.",
+    "..kSSSSSSSSSsTk.",
+    "..kTtTTTTTTTUkk.",
+    "...kTTk..kBBbk..",
+    "...kBBbk.kkkkk..",
+    "...kkkkk........",
+};
+
+const Rows kBigClimb = {
+    ".kk....kk.......",
+    "kFFk..kLlk......",
+    "kFFk.kLlkk......",
+    ".kTk.kklkkk.....",
+    ".kTkkkhhhHHkk...",
+    ".kTkhhHHHHHHHk..",
+    ".kTkHHHHHHHHHDk.",
+    ".kTkHHHHHHHHHDk.",
+    ".kTkHHHHHHHHHDk.",
+    ".kTkHHHHHHHHHDk.",
+    ".kTkHHHHHHHHHDk.",
+    ".kTkHHHHHHHHDDkk",
+    ".kTkDHHHHHHHDDFk",
+    "..kkDDHHHHHDDkFk",
+    "...kkDDDDDDDkTk.",
+    "...kSSSSSSSSkTk.",
+    "..kSSSSSSSSSsTk.",
+    "..kTtSSssTTTTUk.",
+    "..kTtTTTTTTTTUk.",
+    "..kTtTTTTTTTTUk.",
+    "..kTtTTTTTTTTUk.",
+    "...kUUUUUUUUUk..",
+    "...kTtTTkTTTUk..",
+    "...kTtTTkTTTUk..",
+    "...kTtTTkBBBbk..",
+    "...kTTTkkBBBbk..",
+    "...kTTTk.kkkkk..",
+    "...kTTTk........",
+    "...kTTTk........",
+    "...kBBbk........",
+    "..kBBBbk........",
+    "..kkkkkk........",
+};
+
+Rows Mirrored(Rows r) {
+    for (auto& row : r) std::reverse(row.begin(), row.end());
+    return r;
+}
+
+// The climbing frame of a size and style; the second style's big hero is stockier and wears
+// its bobble, the raised hand beside it.
+Rows ClimbFrame(bool big, int style) {
+    if (!big) return kSmallClimb;
+    Rows r = kBigClimb;
+    if (style == 2) {
+        r = Stocky(r);
+        r[0] = ".kk...kkk.......";
+        r[1] = "kFFk.kLLlk......";
+    }
+    return r;
+}
+
 // Lays frames side by side; a shorter frame stands on the strip's bottom line.
 Grid Strip(const std::vector<Rows>& frames, int height) {
     int w = 16 * static_cast<int>(frames.size());
@@ -256,6 +331,10 @@ Grid Hero(int style, const std::string& kind) {
     if (kind == "big_squat" || kind == "big2_squat") {
         Rows r = paint(SquatFrame(style));
         return Strip({r}, static_cast<int>(r.size()));
+    }
+    if (kind == "small_climb" || kind == "big_climb" || kind == "big2_climb") {
+        Rows r = paint(ClimbFrame(kind != "small_climb", style));
+        return Strip({r, Mirrored(r)}, static_cast<int>(r.size()));
     }
     if (kind == "small_rest_wide") return set({"rest"}, false);
     if (kind == "small_die") {

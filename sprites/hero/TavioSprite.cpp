@@ -24,6 +24,7 @@
 #include "sprites/engine/GameSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/effects/Bubble.h"
+#include "sprites/objects/platforms/Ladder.h"
 #include "sprites/objects/triggers/Exit.h"
 #include "sprites/objects/weapons/BulletArrow.h"
 #include "sprites/objects/weapons/BulletFireBall.h"
@@ -548,6 +549,11 @@ void TTavioSprite::DoMove(int MoveCount) {
             if (!controls) squatting_ = false;
             switch (LevelKind()) {
                 case TLevelKind::Normal:
+                    if (ClimbStep(controls)) {
+                        if (controls) Fire(false);
+                        KeepInside(false);
+                        break;
+                    }
                     if (controls) GroundControls();
                     VerticalPhysics();
                     GroundMotion();
@@ -578,6 +584,7 @@ void TTavioSprite::DoMove(int MoveCount) {
         }
         if (Y > 240 || HostGame().player.time <= 0) SetState(THeroState::Dying);
     }
+    if (State == THeroState::Dying || State == THeroState::Leaving) Climbing = false;
 
     try {
         StatusStep();
@@ -759,4 +766,149 @@ void TTavioSprite::DoDraw() {
     for (const TGlitter& p : Glitter)
         if (p.life > 0)
             glitter->Draw(*Engine()->Surface, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), 0);
+}
+
+// ---- Ladders -------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kClimbSpeed = 1.5;        // pixels per frame, up and down
+constexpr double kClimbFrameSpeed = 0.03;  // the climbing picture's pace while moving
+constexpr double kClimbCentring = 1;       // pixels per frame towards the middle of the rails
+// How far beside the rails the hero's middle may be and still take hold, in pixels: the
+// foot probe covers only the left 12 pixels of the hero, so a hero standing on a ledge
+// right of a ladder's top keeps its middle a few pixels right of the rails.
+constexpr double kLadderReach = 4;
+
+}  // namespace
+
+const TLadder* TTavioSprite::LadderAt() const {
+    const double middle = X + Width / 2.0;
+    const double feet = Y + Height;
+    for (const TLadder* l : TLadder::Live()) {
+        if (l->Engine() != Engine() || l->IsDead() || !l->Grown) continue;
+        if (middle < l->X - kLadderReach || middle >= l->X + l->Width + kLadderReach) continue;
+        if (feet < l->Y || Y >= l->Y + l->Height) continue;
+        return l;
+    }
+    return nullptr;
+}
+
+TPictureCollectionItem* TTavioSprite::ClimbPicture() const {
+    // Seen from behind: one picture for both facings. The fire look exists in the first list only.
+    switch (HostGame().player.FStatus) {
+        case fsFire: return FindPicture(4, "big2_climb");
+        case fsBig: return StylePicture("big_climb");
+        default: return StylePicture("small_climb");
+    }
+}
+
+void TTavioSprite::TakeHold() {
+    Climbing = true;
+    VState = TVState::Falling;
+    VSpeed = 0;
+    HSpeed = 0;
+    GroundTimer = 0;
+    squatting_ = false;
+}
+
+void TTavioSprite::LetGo() {
+    Climbing = false;
+    VState = TVState::Falling;
+    VSpeed = 0;
+    GroundTimer = 0;
+}
+
+void TTavioSprite::ClimbMotion(const TLadder& ladder, bool up, bool down) {
+    const double top = ladder.Y - Height;                      // feet on the ladder's top
+    const double bottom = ladder.Y + ladder.Height - Height;  // feet on its brick
+    // Towards the middle of the rails a pixel a frame: a jump to the side would let the
+    // camera, which follows at most two pixels a frame, leave the hero off the rails.
+    const double middle = ladder.X + (ladder.Width - Width) / 2.0;
+    X = X < middle ? std::min(middle, X + kClimbCentring) : std::max(middle, X - kClimbCentring);
+    bool moved = false;
+    if (up && !down && Y > top && !Hit(TProbeSlot::Up)) {
+        Y = std::max(top, Y - kClimbSpeed);
+        moved = true;
+    } else if (down && !up) {
+        Y = std::min(bottom, Y + kClimbSpeed);
+        moved = true;
+        if (Y >= bottom) {
+            // Down to the brick the ladder stands on: standing again.
+            Climbing = false;
+            VState = TVState::Ground;
+            GroundTimer = 5;
+        }
+    }
+    if (!Growing && !Shrinking) Show(ClimbPicture(), true, moved ? kClimbFrameSpeed : 0);
+}
+
+bool TTavioSprite::ClimbStep(bool controls) {
+    const bool up = controls && Held(isUp);
+    const bool down = controls && Held(isDown);
+    const bool side = controls && (Held(isLeft) || Held(isRight));
+    // Up with Button5 is the jump everywhere; on a ladder only a new press of the two jumps.
+    const bool jumpKeys = up && Held(Button(5));
+    const bool freshJump = jumpKeys && !jumpKeysHeld_;
+    jumpKeysHeld_ = jumpKeys;
+    const TLadder* ladder = LadderAt();
+    if (!Climbing) {
+        if (ladder == nullptr || Growing || Shrinking) return false;
+        const bool onGround = Hit(TProbeSlot::Down);
+        // The Up that started a jump takes hold only once pressed again; on the ground Down
+        // stays the squat unless the ladder goes on below the feet (standing at its top).
+        const bool grabUp = up && !upLatched_ && !(onGround && Held(Button(5)));
+        const bool grabDown = down && (!onGround || Y + Height < ladder->Y + ladder->Height - 1);
+        if (!grabUp && !grabDown) return false;
+        TakeHold();
+    } else if (ladder == nullptr) {
+        LetGo();  // climbed off its end, or it is gone
+        return false;
+    } else if (freshJump) {
+        // The ground controls of this frame see the rise: Left or Right steer it, and the
+        // Up held for it does not jump again.
+        Climbing = false;
+        HostPlaySound("Jump");
+        ClearHit(TProbeSlot::Down);
+        ClearHit(TProbeSlot::Left);
+        ClearHit(TProbeSlot::Right);
+        HostLevel().JumpImpulse = BaseJump;
+        VSpeed = BaseJump;
+        VState = TVState::Rising;
+        GroundTimer = 0;
+        upLatched_ = true;
+        return false;
+    } else if (side && Y > ladder->Y - Height) {
+        // Left or Right below the top: a fall. An Up still held for the climb does not turn
+        // into a jump on landing.
+        LetGo();
+        if (up) upLatched_ = true;
+        return false;
+    } else if (side) {
+        StepOffTheTop(Held(isLeft) ? TFacing::Left : TFacing::Right);
+        if (!Climbing) {
+            if (up) upLatched_ = true;
+            return false;
+        }
+        return true;
+    }
+    ClimbMotion(*ladder, up, down);
+    return true;
+}
+
+void TTavioSprite::StepOffTheTop(TFacing way) {
+    // Feet on the ground beside the top: standing there, level with it (a fall of a
+    // fraction of a pixel onto a ledge's very edge would leave the feet sunk into it, and
+    // the push-out of walls would shove the hero back off the edge).
+    if (Hit(TProbeSlot::Down)) {
+        Climbing = false;
+        VState = TVState::Ground;
+        VSpeed = 0;
+        GroundTimer = 5;
+        return;
+    }
+    // Still over the ladder: a step along its top, the feet kept level with it.
+    Facing = way;
+    X += (way == TFacing::Left ? -BaseSpeed : BaseSpeed) / 3.0;
+    if (!Growing && !Shrinking) Show(Picture(psMove, Facing), true, 0.03);
 }

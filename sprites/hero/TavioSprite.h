@@ -10,6 +10,7 @@
 #include "sprites/engine/MotionStates.h"
 #include "sprites/engine/SuperSprite.h"
 
+class TLadder;
 class TPictureCollectionItem;
 class TTavioSprite;
 
@@ -81,6 +82,10 @@ public:
     TLeaveStyle LeaveStyle = TLeaveStyle::Stand;
     double LeaveTravel = 0;   // pixels gone into the pipe or the door so far
 
+    // Holding on to a ladder: no gravity; Up and Down climb, Left or Right lets go, Up
+    // pressed together with Button5 jumps off.
+    bool Climbing = false;
+
     // One spark of the star's glitter (screen pixels, pixels per frame, frames).
     struct TGlitter {
         double x = 0, y = 0, sx = 0, sy = 0;
@@ -129,6 +134,25 @@ private:
     TPictureCollectionItem* StylePicture(const std::string& name) const;
 
     std::array<std::array<TPictureCollectionItem*, psSlots>, 2> pictures_{};  // [0] right, [1] left
+    // Climbing. ClimbStep runs before the ground controls of an ordinary level: true when
+    // the hero holds a ladder this frame and has moved on it (the ground controls, gravity
+    // and ground motion are then left out).
+    bool ClimbStep(bool controls);
+    // The grown ladder whose rails the hero's middle is between (or up to 4 pixels beside),
+    // the feet anywhere from its top to its bottom; null when there is none.
+    const TLadder* LadderAt() const;
+    // Holds on where it is; the climb then centres the hero on the rails.
+    void TakeHold();
+    // Lets go into a fall (Left or Right below the top, or the end of the ladder).
+    void LetGo();
+    // Left or Right on the top of the ladder: a step along it until the feet stand on
+    // what is beside it; past its reach without a floor the hero lets go.
+    void StepOffTheTop(TFacing way);
+    // Up and Down along the ladder, from feet on its top to feet on its bottom.
+    void ClimbMotion(const TLadder& ladder, bool up, bool down);
+    TPictureCollectionItem* ClimbPicture() const;
+
     bool squatting_ = false;  // Down held where a jump is possible
+    bool jumpKeysHeld_ = false;  // Up with Button5 last frame: a jump off a ladder needs a new press
     bool upLatched_ = false;  // Up jumped once; it counts again after it is released
 };

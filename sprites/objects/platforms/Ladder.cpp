@@ -1,8 +1,20 @@
 // The ladder that grows out of a ladder brick.
 #include "sprites/objects/platforms/Ladder.h"
 
+#include <algorithm>
+
 #include "data/PictureCollectionItem.h"
 #include "sprites/LevelGlobals.h"
+#include "sprites/hero/TavioSprite.h"
+
+namespace {
+
+std::vector<TLadder*>& LiveLadders() {
+    static std::vector<TLadder*> ladders;
+    return ladders;
+}
+
+}  // namespace
 
 TLadder::TLadder(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(2, "ladder");
@@ -11,12 +23,28 @@ TLadder::TLadder(TSprite* AParent) : TImageSprite(AParent) {
     FrameCount = Image ? Image->PatternCount() : 0;
     FrameLooped = true;
     FrameSpeed = 0.005;
+    LiveLadders().push_back(this);
 }
+
+TLadder::~TLadder() {
+    auto& ladders = LiveLadders();
+    ladders.erase(std::remove(ladders.begin(), ladders.end(), this), ladders.end());
+}
+
+const std::vector<TLadder*>& TLadder::Live() { return LiveLadders(); }
 
 void TLadder::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
     X -= LevelScrollDX();
+    pushed_ = false;
     Collide();
+    if (!pushed_) Grown = true;
 }
 
-void TLadder::DoCollide(TSprite*, bool&) { Y -= 1; }
+void TLadder::DoCollide(TSprite* Other, bool&) {
+    // The hero and the probes never push it: a hero standing on the brick while the ladder
+    // grows would otherwise send it up past its head, out of reach of the brick.
+    if (Grown || Other == HostLevel().Tavio || Other->TileRole == TTileRole::Probe) return;
+    Y -= 1;
+    pushed_ = true;
+}
