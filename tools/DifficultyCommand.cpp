@@ -45,8 +45,10 @@ constexpr Naive kNaive[] = {{12, false}, {20, false}, {32, false}, {48, false},
                             {12, true},  {20, true},  {32, true},  {48, true}};
 constexpr int kPress = 6;  // frames Up is held at each beat
 
-// The search's effort counts fully at this many segments (a level that takes longer, or
-// is not finished within the budget, counts as this).
+// The search's effort counts from nothing at kEffortFloor segments (a level the search
+// walks through) to fully at kEffortCeiling (a level that takes longer, or is not finished
+// within the budget, counts as that), on a log scale.
+constexpr double kEffortFloor = 100;
 constexpr double kEffortCeiling = 100000;
 
 struct Args {
@@ -204,7 +206,7 @@ int Run(const std::vector<std::string>& argsIn) {
 
     // Difficulty, 0 (a naive script walks through it at once) to 100: half from how short
     // of the exit the naive scripts fall on average, half from the search's effort on a
-    // log scale (ten times the segments, a tenth of the way up).
+    // log scale (ten times the segments, a third of the way up).
     std::printf("%-8s %7s %9s %9s %9s %10s\n", "level", "reach%", "survived", "segments", "seconds", "difficulty");
     int status = 0;
     for (const Level& level : levels) {
@@ -238,7 +240,9 @@ int Run(const std::vector<std::string>& argsIn) {
                 continue;
             }
             const double counted = result.found ? std::min<double>(result.segments, kEffortCeiling) : kEffortCeiling;
-            effort = std::log10(1 + counted) / std::log10(1 + kEffortCeiling);
+            effort = std::clamp(std::log10(std::max(counted, 1.0) / kEffortFloor) /
+                                    std::log10(kEffortCeiling / kEffortFloor),
+                                0.0, 1.0);
             segments = (result.found ? "" : ">") + std::to_string(result.segments);
             char s[32];
             std::snprintf(s, sizeof s, "%.1f", result.seconds);

@@ -30,7 +30,7 @@ void TNameEntryScene::Frame() {
     const int place = f.Settings.HighScores.Place(player.score);
     const std::string earned =
         "Score " + std::to_string(player.score) + (place > 0 ? "  -  " + Ordinal(place) + " place" : std::string());
-    f.DrawText({1, 100, 162, earned}, {100, 162, earned, clYellow, 8});
+    f.DrawText({1, 100, 165, earned}, {100, 165, earned, clYellow, 8});
     // A caret after the name blinks twice a second.
     const std::string name = "Your Name: " + player.name + ((f.SceneTime / 250) % 2 == 0 ? "_" : "");
     f.DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});
