@@ -369,7 +369,8 @@ TEST(LevelDrawing, TheTimeTurnsRedBelowFiftyShown) {
     HeadlessGame game(AtLevel(0));
     game.Frames(2);
     const uint16_t red = game.Screen().ColorMatch(clRed);
-    const TRect timeText{160, 20, 200, 34};
+    // The values' row right of the score, where the layout puts the time column.
+    const TRect timeText{160, 20, 320, 34};
     HostGame().player.time = 1001;  // 50 shown after this frame's tick
     game.Frames(1);
     EXPECT_FALSE(AnyPixel(game.Screen(), timeText, red));
