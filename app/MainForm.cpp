@@ -331,11 +331,11 @@ void TMainForm::DXTimerTimer() {
         ChangeScene(n);
         NextScene = SceneNone;
     }
-    // Overlays, unless paused; a paused level in full screen, where no caption shows it,
-    // carries a small sign instead.
+    // Overlays, unless paused; a paused level carries a small sign instead (the window's
+    // caption says so too, but a still picture alone looks like a game that hangs).
     if (!Paused())
         DrawOverlays();
-    else if (Scene == SceneMain && platform.GetWindow().FullScreen())
+    else if (Scene == SceneMain && !keyHelpShown_)
         DrawPauseSign();
     // Show the frame.
     platform.GetWindow().Present(surface);
@@ -369,8 +369,9 @@ void TMainForm::DrawOverlays() {
     // box and the progress-bar demonstration.
     if (Options.DrawWater) level_->DrawWaterStrip(waterPhase_);
     if (Options.ShowLogo && Scene == SceneMain && ImgVODodazi) {
-        ImgVODodazi->DrawAdd(surface, Bounds(200, 5, ImgVODodazi->Width(), ImgVODodazi->Height()), 0,
-                             LogoAlpha(LogoCounter));
+        // In the bottom right corner, 4 pixels in: the top rows belong to the HUD's values.
+        const int w = ImgVODodazi->Width(), h = ImgVODodazi->Height();
+        ImgVODodazi->DrawAdd(surface, Bounds(320 - 4 - w, 240 - 4 - h, w, h), 0, LogoAlpha(LogoCounter));
         ++LogoCounter;
     }
     if (Options.GreetingBox) DrawGreetingBox();
@@ -484,6 +485,17 @@ int TMainForm::LevelCount() const {
 std::string TMainForm::LevelName(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= levelNames_.size()) return {};
     return levelNames_[static_cast<size_t>(index)];
+}
+
+std::string TMainForm::ShownLevelName(int index) const {
+    // The rules go by the map's names ("ani01", "B_2"); these are only what is shown.
+    static const std::pair<const char*, const char*> kShown[] = {
+        {"ani01", "On the way"}, {"B_1", "Bonus room"}, {"B_2", "Bonus room"}, {"B_3", "Bonus room"},
+    };
+    std::string name = LevelName(index);
+    for (auto [map, shown] : kShown)
+        if (name == map) return shown;
+    return name;
 }
 
 void TMainForm::PlayWave(const std::string& name) { Audio->PlaySound(name); }

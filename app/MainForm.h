@@ -108,6 +108,9 @@ public:
     int LevelCount() const;
     // The name of a level of the map library ("" when there is none).
     std::string LevelName(int index) const;
+    // The name a player reads on the card and in the HUD: the map's own name, except for
+    // the levels whose names are internal (the walk after 1-1, the bonus rooms).
+    std::string ShownLevelName(int index) const;
     // Tests give the level count without a library.
     void SetLevelCount(int n) { levelCountOverride_ = n; }
     // Whether start-up ran to its end (a failing step stops it, leaving the window up).
@@ -221,6 +224,7 @@ private:
     bool closeRequested_ = false;
     int levelCountOverride_ = -1;
     bool startedUp_ = false;
+    bool keyHelpShown_ = false;  // the paused level shows the key help, not the pause sign
     std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
     // Pictures found by (list, name); null for a name the pack lacks. Valid while Res is.
     std::map<std::pair<int, std::string>, const TPictureCollectionItem*> images_;

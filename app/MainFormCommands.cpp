@@ -52,6 +52,7 @@ void TMainForm::SystemMenuClick() { AboutClick(); }
 void TMainForm::PauseClick() {
     if (Scene != SceneMain) return;
     Options.Pause.SetChecked(!Options.Pause.Checked());
+    keyHelpShown_ = false;
     platform.GetWindow().SetCaption(Options.Pause ? std::string(kApplicationTitle) + "   Pause"
                                                   : std::string(kApplicationTitle));
 }
@@ -119,6 +120,7 @@ void TMainForm::KeyboardHelpClick() {
         NextScene = SceneHelp;
         return;
     }
+    keyHelpShown_ = true;
     DrawPausedScreenBackground();
     DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
     // The keys as the README lists them, in words a newcomer reads at a glance.

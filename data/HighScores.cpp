@@ -14,6 +14,14 @@ void THighScoreTable::Sort() {
             if (entries_[a].score < entries_[i].score) std::swap(entries_[a], entries_[i]);
 }
 
+int THighScoreTable::Place(int32_t score) const {
+    if (!Qualifies(score)) return 0;
+    int place = 1;  // below every entry of the same score or better
+    for (const THighScore& e : entries_)
+        if (e.score >= score) ++place;
+    return place;
+}
+
 bool THighScoreTable::Enter(const std::string& name, int32_t score) {
     if (!Qualifies(score)) return false;
     entries_[kEntries - 1] = {name, score};

@@ -22,6 +22,9 @@ public:
     // table it ends below every older entry of the same score. Returns whether it entered.
     bool Enter(const std::string& name, int32_t score);
     bool Qualifies(int32_t score) const { return score > entries_[kEntries - 1].score; }
+    // The place (1 = best) Enter would give this score in a sorted table; 0 when it
+    // would not enter.
+    int Place(int32_t score) const;
 
     const THighScore& operator[](int i) const { return entries_[i]; }
     THighScore& operator[](int i) { return entries_[i]; }

@@ -601,18 +601,20 @@ TEST(Hero, WaterLevelSwimsUpAnywhereOnePixelAFrame) {
     EXPECT_NEAR(y - l.hero->Y, 1.0, 1e-9);
 }
 
-TEST(Hero, SwimmingUpStopsAtTheTopOfTheScreen) {
+// The swimmer stops at the foot of the HUD's band (y 32), where the water begins, not at
+// the top of the screen under the HUD's text.
+TEST(Hero, SwimmingUpStopsBelowTheHud) {
     HeroLevel l;
     l.host.level_.LevelName = "2-2";
     for (int c = 0; c < 40; ++c) l.host.bg_->SetSolid(c, 12, false);
-    l.hero->Y = 3;
+    l.hero->Y = 40;
     // Up pressed again and again: every press swims a stroke upward.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         l.host.Hold(i % 2 == 0 ? Bit(isUp) : 0);
         l.host.Frame();
-        EXPECT_GE(l.hero->Y, 0) << "frame " << i;
+        EXPECT_GE(l.hero->Y, 32) << "frame " << i;
     }
-    EXPECT_EQ(l.hero->Y, 0);
+    EXPECT_EQ(l.hero->Y, 32);
 }
 
 TEST(Hero, FlyingLevelMovesBySixthsAndStaysOnScreen) {

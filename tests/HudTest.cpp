@@ -13,11 +13,19 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
     o.scene = SceneMain;
     HeadlessGame game(o);
     TMainForm& f = game.Form();
-    // The level with the longest name.
+    // The level with the longest name the HUD shows, of those with open sky over their
+    // first screen (a roof would be ink in every column).
+    auto openSky = [&](int i) {
+        const TMap& level = *f.MapLib.MapLib->Map(i);
+        for (int c = 0; c < 20 && c < level.Width(); ++c)
+            for (int r = 0; r < 3; ++r)
+                if (level.Layers[0].Get(c, r) != 0) return false;
+        return true;
+    };
     int longest = 0;
     for (int i = 0; i < f.LevelCount(); ++i)
-        if (f.LevelName(i).size() > f.LevelName(longest).size()) longest = i;
-    ASSERT_GE(f.LevelName(longest).size(), 7u);
+        if (openSky(i) && f.ShownLevelName(i).size() > f.ShownLevelName(longest).size()) longest = i;
+    ASSERT_GE(f.ShownLevelName(longest).size(), 10u);
     HostGame().player.level = longest;
     // No level objects at all, from the first screen on: nothing near the HUD, no foe.
     f.Options.NoSprite.SetChecked(true);
@@ -41,7 +49,8 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
         bool ink = false;
         for (int y = 20; y < 36; ++y) ink = ink || s.Row(y)[x] != s.Row(y)[319];
         if (!ink) continue;
-        if (!columns.empty() && x - columns.back().second <= 4)
+        // A space between two words leaves a gap of 5 pixels; the columns stand 8 or more apart.
+        if (!columns.empty() && x - columns.back().second <= 5)
             columns.back().second = x;
         else
             columns.push_back({x, x});
@@ -55,10 +64,50 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
                 for (int dx = -1; dx <= 1; ++dx) near = near || s.Row(y + dy)[x + dx] == black;
             ringed = ringed && near;
         }
-    ASSERT_EQ(columns.size(), 5u) << "world, lives, coins, score and time apart";
+    std::string runs;
+    for (auto [a, b] : columns) runs += " " + std::to_string(a) + ".." + std::to_string(b);
+    ASSERT_EQ(columns.size(), 5u) << "world, lives, coins, score and time apart:" << runs;
     EXPECT_TRUE(ringed);
     // The palest part of the sky is white itself: the white text is there only by its ring.
     EXPECT_EQ(s.Row(0)[319], white);
+}
+
+// The pulsing maker's logo of "Show LOGO" keeps off the HUD: with the same level, values
+// and frozen time, the HUD's rows look the same with the logo as without it, and the logo
+// is drawn (elsewhere on the screen).
+TEST(Hud, TheLogoCoversNoHudValue) {
+    CommandLine o;
+    o.scene = SceneMain;
+    HeadlessGame game(o);
+    TMainForm& f = game.Form();
+    f.Options.NoSprite.SetChecked(true);
+    f.Options.UnlimitedTime.SetChecked(true);
+    game.Frames(2);
+    ASSERT_EQ(f.Scene, SceneMain);
+    f.Options.ForceGradient1.SetChecked(true);
+    game.Frames(400);  // past the newcomer's key hint
+    auto picture = [&] {
+        const Surface& s = game.Screen();
+        std::vector<uint16_t> p;
+        for (int y = 0; y < 240; ++y) p.insert(p.end(), s.Row(y), s.Row(y) + 320);
+        return p;
+    };
+    f.Options.ShowLogo.SetChecked(false);
+    game.Frames(1);
+    const std::vector<uint16_t> without = picture();
+    f.Options.ShowLogo.SetChecked(true);
+    f.LogoCounter = 128;  // the pulse at its brightest
+    game.Frames(1);
+    const std::vector<uint16_t> with = picture();
+    constexpr int kHudRows = 36;  // the two lines of text with their rings
+    int differ = 0, differInHud = 0;
+    for (size_t i = 0; i < with.size(); ++i)
+        if (with[i] != without[i]) {
+            ++differ;
+            differInHud += static_cast<int>(i / 320) < kHudRows;
+        }
+    EXPECT_GT(differ, 50) << "the logo is drawn";
+    EXPECT_EQ(differInHud, 0) << "the logo lies over the HUD";
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // fireworks, and where the game goes next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "companion/Companion.h"
+
 #include "app/StateDump.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
@@ -216,6 +221,92 @@ TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
     EXPECT_EQ(f.ErrorText, "FNextLevel参数有误");
 }
 
+// A level whose tune is missing starts silent, and says why on screen as well as in the log.
+TEST(LevelFlow, AMissingLevelTuneIsShownAsTheErrorText) {
+    HeadlessGame game(AtLevel(0), [](GameDir& d) { std::filesystem::remove(d / "back1.mid"); });
+    const size_t before = companion::LoggedTotal();
+    game.Frames(2);
+    TMainForm& f = game.Form();
+    ASSERT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(f.ErrorText, "播放背景音乐失败可能是BackMusic[player.level]不正确");
+    const auto& log = companion::LoggedMessages();
+    const size_t fresh = std::min(log.size(), companion::LoggedTotal() - before);
+    const auto mentions = std::count_if(log.end() - static_cast<long>(fresh), log.end(), [](const std::string& m) {
+        return m.find("播放背景音乐失败可能是BackMusic") != std::string::npos;
+    });
+    EXPECT_EQ(mentions, 1);
+    // The level is played all the same.
+    ASSERT_NE(f.Level().Hero(), nullptr);
+}
+
+// A Debug-menu jump during play chooses the level built at the next start: the running
+// level stays whole (its name, its objects, its rules) until it ends.
+TEST(LevelFlow, ADebugJumpTakesEffectAtTheNextLevelStart) {
+    struct Case {
+        const char* how;
+        THeroState end;
+    };
+    for (const Case c : {Case{"death", THeroState::Dying}, Case{"exit", THeroState::Leaving}}) {
+        HeadlessGame game(AtLevel(0));
+        TMainForm& f = game.Form();
+        game.Frames(10);
+        const int water = IndexOf(f, "2-2");
+        f.Menu.SetEnabled("MenuDebug", true);
+        ASSERT_TRUE(f.MenuClick("LevelJump05"));
+        ASSERT_EQ(HostGame().player.level, water);
+        game.Frames(30);
+        EXPECT_EQ(f.Level().LevelName(), "1-1") << c.how;
+        EXPECT_EQ(f.Level().PlayedLevel(), 0) << c.how;
+        for (const LevelSprite& e : f.LevelSprites[static_cast<size_t>(water)])
+            ASSERT_FALSE(e.Created) << c.how << ": 2-2's object at column " << e.Col << " came to life in 1-1";
+        // The rules that go by the level's name (2-2's swimming, its slow camera) see 1-1.
+        EXPECT_EQ(f.Level().CurrentLevel()->LevelName, "1-1") << c.how;
+        // The end of the level goes to the card of the chosen level, and 1-1 is whole again.
+        f.Level().FNextLevel = IndexOf(f, "ani01");
+        HostGame().player.time = 0;  // nothing to tally
+        EndLevel(c.end);
+        game.Frames(20);
+        EXPECT_EQ(f.Scene, SceneGameOver) << c.how;
+        EXPECT_EQ(HostGame().player.level, water) << c.how;
+        for (const LevelSprite& e : f.LevelSprites[0]) ASSERT_FALSE(e.Created) << c.how << " column " << e.Col;
+        f.NextScene = SceneMain;
+        game.Frames(2);
+        EXPECT_EQ(f.Level().LevelName(), "2-2") << c.how;
+    }
+}
+
+// Swimming up in 2-2 stops at the foot of the HUD's band: the hero stays in sight.
+TEST(LevelFlow, TheSwimmerStaysBelowTheHud) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    HostGame().player.level = IndexOf(f, "2-2");
+    f.NextScene = SceneMain;
+    game.Frames(2);
+    ASSERT_NE(HostLevel().Tavio, nullptr);
+    double highest = 240;
+    for (int i = 0; i < 400; ++i) {
+        // Strokes: Up pressed anew every few frames, Right now and then.
+        game.Machine().Scripted().SetHeld((i % 6 < 3 ? Bit(isUp) : 0) | (i % 50 < 10 ? Bit(isRight) : 0));
+        game.Frames(1);
+        ASSERT_NE(HostLevel().Tavio, nullptr);
+        highest = std::min(highest, double(HostLevel().Tavio->Y));
+    }
+    EXPECT_GE(highest, 32.0);
+    EXPECT_LE(highest, 40.0) << "the strokes did not take the swimmer up to the band";
+}
+
+// The names a player reads: the map's own, except for the internal ones.
+TEST(LevelFlow, InternalLevelNamesAreShownAsPlayersNames) {
+    HeadlessGame game;
+    TMainForm& f = game.Form();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1-1", "1-1"}, {"2-4", "2-4"}, {"ani01", "On the way"}, {"B_1", "Bonus room"},
+        {"B_2", "Bonus room"}, {"B_3", "Bonus room"}, {"Level18", "Level18"},
+    };
+    for (auto [map, shown] : cases) EXPECT_EQ(f.ShownLevelName(IndexOf(f, map)), shown) << map;
+    EXPECT_EQ(f.ShownLevelName(-1), "");
+}
+
 TEST(LevelFlow, ExitsFindTheirLevelByNameOrTheDefaultSuccessor) {
     HeadlessGame game(AtLevel(0));
     game.Frames(1);
@@ -278,7 +369,8 @@ TEST(LevelDrawing, TheTimeTurnsRedBelowFiftyShown) {
     HeadlessGame game(AtLevel(0));
     game.Frames(2);
     const uint16_t red = game.Screen().ColorMatch(clRed);
-    const TRect timeText{160, 20, 200, 34};
+    // The values' row right of the score, where the layout puts the time column.
+    const TRect timeText{160, 20, 320, 34};
     HostGame().player.time = 1001;  // 50 shown after this frame's tick
     game.Frames(1);
     EXPECT_FALSE(AnyPixel(game.Screen(), timeText, red));

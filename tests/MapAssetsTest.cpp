@@ -100,6 +100,70 @@ TEST_F(ShippedMap, EveryLevelIsPlayable) {
     }
 }
 
+// The HUD's two lines of text cover the top two rows of cells (y 0..32) in every level:
+// nothing a player needs may lie there. Objects (blocks, coins, platforms, warps, enemies)
+// start below the band, except the water's surface effect and the invisible turning
+// marker; no exit tile lies in it; and no ledge has its top in it (a solid cell of row 1
+// under a free cell: the hero would stand on it hidden by the HUD). A roof that fills both
+// rows, clouds and other free decoration may stay. Every violation is listed by level,
+// column and row.
+TEST_F(ShippedMap, NothingAPlayerNeedsLiesUnderTheHud) {
+    constexpr int kBandRows = 2;
+    const std::set<int> kAllowedIds = {7, 37};  // turning marker (invisible), water surface effect
+    const auto& grid = *lib.TileLib->TileList;
+    LevelSpriteLists sprites = getMapSpriteList(*lib.MapLib);
+    std::string violations;
+    for (int i = 0; i < lib.MapLib->Count(); ++i) {
+        const TMap& level = *lib.MapLib->Map(i);
+        auto report = [&](int c, int r, const std::string& what) {
+            violations += level.LevelName + " column " + std::to_string(c) + " row " + std::to_string(r) + ": " + what + "\n";
+        };
+        for (const auto& s : sprites[static_cast<size_t>(i)])
+            if (s.Row < kBandRows && !kAllowedIds.count(s.Id)) report(s.Col, s.Row, "object id " + std::to_string(s.Id));
+        for (int c = 0; c < level.Width(); ++c) {
+            for (int r = 0; r < kBandRows; ++r) {
+                const int t = level.Layers[0].Get(c, r);
+                if (t == 90 || t == 120 || t == 2105) report(c, r, "exit tile " + std::to_string(t));
+            }
+            const int top = level.Layers[0].Get(c, 0), below = level.Layers[0].Get(c, kBandRows - 1);
+            if (grid.Obstacle(below) && !grid.Obstacle(top))
+                report(c, kBandRows - 1, "ledge tile " + std::to_string(below) + " under a free cell");
+        }
+    }
+    EXPECT_EQ(violations, "");
+}
+
+// A piranha flower rises from its pipe on a fixed cycle, unseen while it is down, so the
+// road never has to go over its pipe: every flower's pipe stands on the ground with ground
+// on both sides, where the hero can jump it whole instead of landing on it (a pipe over a
+// pit is a stepping stone). Every flower that breaks this is listed.
+TEST_F(ShippedMap, NoFlowersPipeIsASteppingStone) {
+    const auto& grid = *lib.TileLib->TileList;
+    const std::set<int> kPipe = {60, 61, 630, 91};
+    LevelSpriteLists sprites = getMapSpriteList(*lib.MapLib);
+    std::string violations;
+    for (int i = 0; i < lib.MapLib->Count(); ++i) {
+        const TMap& level = *lib.MapLib->Map(i);
+        for (const auto& s : sprites[static_cast<size_t>(i)]) {
+            if (s.Id != 20) continue;
+            const std::string where = level.LevelName + " flower at column " + std::to_string(s.Col) + " row " +
+                                      std::to_string(s.Row);
+            // The pipe is the flower's column and the next; its foot is the first cell
+            // below that is no pipe.
+            int foot = s.Row + 1;
+            while (foot < level.Height() && kPipe.count(level.Layers[0].Get(s.Col, foot))) ++foot;
+            auto solid = [&](int c, int r) {
+                return c >= 0 && c < level.Width() && r < level.Height() && grid.Obstacle(level.Layers[0].Get(c, r));
+            };
+            if (!solid(s.Col, foot) || !solid(s.Col + 1, foot))
+                violations += where + ": the pipe stands over a pit\n";
+            else if (!solid(s.Col - 1, foot) || !solid(s.Col + 2, foot))
+                violations += where + ": no ground beside the pipe\n";
+        }
+    }
+    EXPECT_EQ(violations, "");
+}
+
 // The first level teaches before it tests: its first screens hold a walker to stomp, a
 // question block with the mushroom and a pipe low enough for a plain jump; further on come
 // the gaps, the taller pipes, the flag pole, and the secret pipe whose top leads (Down held)

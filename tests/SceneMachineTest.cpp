@@ -170,9 +170,22 @@ TEST(SceneMachine, PauseOnlyInALevelAndNoOverlayWhilePaused) {
     game.Screen().Fill(0);
     game.Frames(1);
     EXPECT_FALSE(inked());
+    // In a window as in full screen the paused level says so on the screen: the sign's
+    // white frame in the middle.
+    ASSERT_FALSE(game.Machine().GetWindow().FullScreen());
+    auto sign = [&] { return game.Screen().Pixel(128, 108) != 0 && game.Screen().Pixel(191, 131) != 0; };
+    EXPECT_TRUE(sign());
     game.Form().FormKeyDown({Key::Pause});
     EXPECT_FALSE(game.Form().Paused());
     EXPECT_EQ(game.Machine().GetWindow().Caption(), "ZOG");
+    // The key help pauses too, and stays as drawn: no sign over it.
+    game.Frames(1);
+    ASSERT_TRUE(game.Form().MenuClick("MenuKeyboard"));
+    ASSERT_TRUE(game.Form().Paused());
+    game.Screen().Fill(0);
+    game.Frames(1);
+    EXPECT_FALSE(sign());
+    game.Form().FormKeyDown({Key::Escape});
 
     // Outside a level the pause keys and item do nothing.
     game.Form().ChangeScene(SceneTitle);
@@ -317,29 +330,37 @@ TEST(SceneMachine, NameEntryTakesDigitsStopsAtTheTableWidthAndSavesWhatItShows) 
 
 // A paused level keeps its last picture; in full screen, where no caption shows the pause,
 // a small framed sign stands in the middle of it.
-TEST(SceneMachine, PauseInFullScreenShowsASignWindowedKeepsThePicture) {
+// A paused level keeps its last picture and carries the pause sign in the middle, in a
+// window (where a still picture alone would look like a game that hangs) as in full screen.
+TEST(SceneMachine, PauseShowsASignOverTheLastPictureWindowedAndFullScreen) {
     CommandLine o;
     o.scene = SceneMain;
     HeadlessGame game(o);
     TMainForm& f = game.Form();
-    game.Frames(5);
-    const std::vector<uint16_t> last(game.Screen().Pixels(), game.Screen().Pixels() + 320 * 240);
-    ASSERT_TRUE(f.MenuClick("GamePause"));
-    game.Frames(3);
-    EXPECT_TRUE(std::equal(last.begin(), last.end(), game.Screen().Pixels()));
-    ASSERT_TRUE(f.MenuClick("GamePause"));
-    game.Frames(2);
-    f.platform.GetWindow().SetFullScreen(true);
-    ASSERT_TRUE(f.MenuClick("GamePause"));
-    game.Frames(1);
-    const Surface& s = game.Screen();
-    EXPECT_EQ(s.Row(108)[128], s.ColorMatch(clWhite));   // the plate's frame
-    EXPECT_EQ(s.Row(131)[191], s.ColorMatch(clWhite));
-    EXPECT_EQ(s.Row(110)[130], s.ColorMatch(RGB(0, 0, 96)));  // its face
-    int white = 0;  // the word on the face
-    for (int y = 110; y < 130; ++y)
-        for (int x = 130; x < 190; ++x) white += s.Row(y)[x] == s.ColorMatch(clWhite);
-    EXPECT_GT(white, 20);
+    for (bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "window");
+        f.platform.GetWindow().SetFullScreen(fullScreen);
+        game.Frames(5);
+        const std::vector<uint16_t> last(game.Screen().Pixels(), game.Screen().Pixels() + 320 * 240);
+        ASSERT_TRUE(f.MenuClick("GamePause"));
+        game.Frames(3);
+        const Surface& s = game.Screen();
+        EXPECT_EQ(s.Row(108)[128], s.ColorMatch(clWhite));   // the plate's frame
+        EXPECT_EQ(s.Row(131)[191], s.ColorMatch(clWhite));
+        EXPECT_EQ(s.Row(110)[130], s.ColorMatch(RGB(0, 0, 96)));  // its face
+        int white = 0;  // the word on the face
+        for (int y = 110; y < 130; ++y)
+            for (int x = 130; x < 190; ++x) white += s.Row(y)[x] == s.ColorMatch(clWhite);
+        EXPECT_GT(white, 20);
+        // Everything around the plate is the last picture.
+        int changed = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                if ((x < 128 || x >= 192 || y < 108 || y >= 132) && s.Row(y)[x] != last[static_cast<size_t>(y * 320 + x)])
+                    ++changed;
+        EXPECT_EQ(changed, 0);
+        ASSERT_TRUE(f.MenuClick("GamePause"));
+    }
 }
 
 TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {

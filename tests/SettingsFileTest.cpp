@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HighScores.h"
 #include "data/ProfileFile.h"
 #include "data/Settings.h"
 #include "media/scripted/ScriptedDialogs.h"
@@ -96,6 +97,21 @@ TEST(Settings, AFileThatDoesNotSayEnableIsNotRead) {
     EXPECT_FALSE(LoadSettings(settings, ProfileFile(kSettingsFileName, "[ini]\nenable=0\n[hero0]\nname=z\n"), boxes));
     EXPECT_EQ(settings.HighScores[0].name, "---");
     EXPECT_EQ(boxes.Boxes(), std::vector<std::string>{kMsgSettingsReadFailed});
+}
+
+// The place the name entry promises is the row Enter then gives the score: below every
+// entry of the same score, none for a score that does not enter.
+TEST(Settings, ThePlaceAScoreEarnsIsTheRowItEnters) {
+    for (int32_t score : {1999, 2000, 2001, 4999, 5000, 5001, 10000, 25000, 30000, 30001, 99999}) {
+        THighScoreTable table;
+        table.Reset();  // 30000, 20000, 10000, 5000, 2000
+        const int place = table.Place(score);
+        EXPECT_EQ(table.Enter("you", score), place > 0) << score;
+        int row = 0;
+        for (int i = 0; i < THighScoreTable::kEntries; ++i)
+            if (table[i].name == "you") row = i + 1;
+        EXPECT_EQ(place, row) << score;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -39,18 +41,19 @@ int Shell(const std::string& cmd) {
 // 40 columns: ground on rows 13 and 14 with a pit of three cells at columns 9..11, a wall
 // three cells high (48 pixels: beyond the low jump's 38, within the high jump's 65) at
 // columns 20..21, and, when withExit, a pipe mouth (tile 90) standing at column 36.
-std::string TestLevel(bool withExit) {
+// With obstacles false: the same ground without the pit and the wall, named "flat-test".
+std::string TestLevel(bool withExit, bool obstacles = true) {
     std::string text =
-        "name solve-test\nmusic back1.mid\nbackground Blue\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
+        std::string(obstacles ? "name solve-test" : "name flat-test") + "\nmusic back1.mid\nbackground Blue\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
         "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
         "tile-legend\n. 0\n= 1\n# 2\ne 90\nend\nobject-legend\n. 0\nend\ntile-grid\n";
     for (int r = 0; r < 15; ++r) {
         std::string row(40, '.');
-        if (r >= 10 && r <= 12) row[20] = row[21] = '#';
+        if (obstacles && r >= 10 && r <= 12) row[20] = row[21] = '#';
         if (withExit && r == 12) row[36] = 'e';
         if (r >= 13) {
             row = std::string(40, r == 13 ? '=' : '#');
-            row[9] = row[10] = row[11] = '.';
+            if (obstacles) row[9] = row[10] = row[11] = '.';
         }
         text += row + "\n";
     }
@@ -361,6 +364,82 @@ TEST(SolveCommand, BadArgumentsAreRefusedWithAMessage) {
         EXPECT_EQ(status, 2) << c.args;
         EXPECT_NE(FileText(dir / "err.txt").find(c.message), std::string::npos) << c.args << ": " << FileText(dir / "err.txt");
     }
+}
+
+// Where the tool looks for its game when no --game is given: its own folder when the game
+// ships beside it, else the build tree's "game" folder beside "tools".
+TEST(SolveFolder, TheGameBesideTheToolComesFirst) {
+    GameDir dir("solve-gamedir");
+    const fs::path root = dir.Path() / "layouts";
+    struct Case {
+        const char* toolDir;
+        std::vector<const char*> files;  // made in toolDir
+        const char* expected;            // relative to root
+    };
+    const Case cases[] = {
+        {"shipped", {"zog.map", "zog.pak", "zog"}, "shipped"},
+        {"build/tools", {}, "build/game"},
+        {"half/tools", {"zog.map"}, "half/game"},  // a map alone is no game
+        {"other/tools", {"zog.pak"}, "other/game"},
+    };
+    for (const Case& c : cases) {
+        const fs::path tool = root / c.toolDir;
+        fs::create_directories(tool);
+        for (const char* f : c.files) Write((tool / f).string(), "x");
+        EXPECT_EQ(fs::path(SolveFolder::GameDirBeside(tool)), root / c.expected) << c.toolDir;
+    }
+    // The tool copied into a folder that holds the game's data solves from there.
+    const fs::path shipped = root / "copy";
+    fs::create_directories(shipped);
+    for (const auto& e : fs::directory_iterator(ZOG_GAME_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (name == "zog.ini" || name == "Log.txt" || name == "zog.dpr") continue;
+        fs::create_symlink(e.path(), shipped / name);
+    }
+    fs::copy_file(ZOGKIT_EXE, shipped / "zogkit");
+    const int status = Shell("'" + (shipped / "zogkit").string() + "' solve B_1 --budget 1 > '" + dir / "out.txt" +
+                             "' 2> '" + dir / "err.txt" + "'");
+    const std::string err = FileText(dir / "err.txt");
+    EXPECT_EQ(err.find("no game folder"), std::string::npos) << err;
+    EXPECT_NE(status, 2) << err;
+}
+
+// The difficulty table on two small levels: the flat run to an exit is easier than the
+// same ground with a pit and a wall that needs the high jump; both are found by the search.
+TEST(DifficultyCommand, APitAndAHighWallRankAboveAFlatRun) {
+    GameDir dir("difficulty");
+    const std::string map = BuildMap(dir, {TestLevel(true, false), TestLevel(true)});
+    const int status = Shell("'" + std::string(ZOGKIT_EXE) + "' difficulty 0 solve-test --budget 30 --frames 600 --game '" +
+                             ZOG_GAME_DIR + "' --map '" + map + "' > '" + dir / "out.txt" + "' 2> '" + dir / "err.txt" + "'");
+    const std::string out = FileText(dir / "out.txt");
+    ASSERT_EQ(status, 0) << out << FileText(dir / "err.txt");
+    // level reach% survived segments seconds difficulty
+    auto row = [&](const std::string& name) {
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream in(line);
+            std::string level, survived, segments, seconds;
+            double reach = -1, difficulty = -1;
+            if (in >> level >> reach >> survived >> segments >> seconds >> difficulty && level == name)
+                return std::make_tuple(reach, segments, difficulty);
+        }
+        ADD_FAILURE() << "no row for " << name << " in\n" << out;
+        return std::make_tuple(-1.0, std::string(), -1.0);
+    };
+    const auto [flatReach, flatSegments, flat] = row("flat-test");
+    const auto [pitReach, pitSegments, pit] = row("solve-test");
+    EXPECT_EQ(flatReach, 100) << "holding Right alone reaches the flat level's exit";
+    EXPECT_LT(pitReach, 100);
+    EXPECT_EQ(pitSegments.find('>'), std::string::npos) << "the search finishes the level with the pit";
+    EXPECT_GE(flat, 0);
+    EXPECT_LT(flat, pit);
+    EXPECT_LE(pit, 100);
+    // A level that does not exist is refused before anything runs.
+    EXPECT_EQ(Shell("'" + std::string(ZOGKIT_EXE) + "' difficulty nowhere --map '" + map + "' --game '" + ZOG_GAME_DIR +
+                    "' > /dev/null 2> '" + dir / "err.txt" + "'"),
+              2);
+    EXPECT_NE(FileText(dir / "err.txt").find("no level \"nowhere\""), std::string::npos);
 }
 
 }  // namespace

@@ -541,6 +541,17 @@ void Liquid(const Tile& t, bool lava, bool surface, int f, int n) {
         }
 }
 
+// Puts the still water tile (451) behind what is drawn: every free pixel takes the water's.
+void UnderWater(const Tile& t) {
+    std::string drawn;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) drawn += t.Get(x, y);
+    Liquid(t, false, false, 0, 5);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (char c = drawn[static_cast<size_t>(y * kSize + x)]; c != '.') t.Set(x, y, c);
+}
+
 void Waterfall(const Tile& t, int f) {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -735,7 +746,9 @@ void SkinTile(const Tile& t, int row, int col, const Skin& s) {
         case 46: return Liquid(t, false, false, 0, 5);
         case 47: return Liquid(t, true, false, 0, 4);
         case 48: return HardBlock(t, s.stone);
-        case 49: t.Fill(0, 0, 15, 15, '.'); Blob(t, 8, 9, 7.5, s.stone); return t.Outline(s.stone.o);
+        // Rock, coral and seaweed grow under water only: each stands on the water tile's own
+        // look (451), so a sea of them shows no squares of the level's plain background.
+        case 49: t.Fill(0, 0, 15, 15, '.'); Blob(t, 8, 9, 7.5, s.stone); t.Outline(s.stone.o); return UnderWater(t);
         case 50: return HardBlock(t, Ramp("BbcWw"));
         case 51: {  // cave ceiling: rock with drips hanging down
             StoneWall(t, s.soil);
@@ -756,14 +769,15 @@ void SkinTile(const Tile& t, int row, int col, const Skin& s) {
                 }
             for (auto& tip : tips) Blob(t, tip[0] + 1, tip[1] + 1, 1.8, Ramp("Iiipw"));
             t.Fill(6, 13, 10, 15, 'I');
-            return t.Outline('I');
+            t.Outline('I');
+            return UnderWater(t);
         }
         case 55: {  // seaweed
             for (int y = 1; y < 16; ++y) {
                 int x = 7 + static_cast<int>(std::lround(2 * std::sin(y * 0.7)));
                 t.Set(x, y, 'E'), t.Set(x + 1, y, 'e'), t.Set(x + 2, y, 'v');
             }
-            return;
+            return UnderWater(t);
         }
         case 56: Soil(t, Ramp("kODdl"), 0, 4); return t.Fill(0, 0, 15, 0, 'l');
         case 57: {  // sign post with an arrow pointing on

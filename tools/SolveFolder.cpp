@@ -28,7 +28,14 @@ std::string SolveFolder::DefaultGameDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "game";
-    return (exe.parent_path().parent_path() / "game").string();
+    return GameDirBeside(exe.parent_path());
+}
+
+std::string SolveFolder::GameDirBeside(const fs::path& toolDir) {
+    // A shipped game keeps the tool beside the game and its data: that folder first.
+    if (IsFile((toolDir / "zog.map").string()) && IsFile((toolDir / "zog.pak").string())) return toolDir.string();
+    // The build tree: build/tools/zogkit beside build/game.
+    return (toolDir.parent_path() / "game").string();
 }
 
 SolveFolder::SolveFolder(const Sources& sources) {

@@ -26,8 +26,11 @@ public:
     const std::string& Problem() const { return problem_; }
     const std::filesystem::path& Path() const { return path_; }
 
-    // The game folder beside this tool (build/tools/zogkit -> build/game).
+    // The game folder of this tool: GameDirBeside its own folder.
     static std::string DefaultGameDir();
+    // toolDir itself when it holds a game's "zog.map" and "zog.pak" (the tool shipped
+    // beside the game), else the build folder's "game" beside it (build/tools -> build/game).
+    static std::string GameDirBeside(const std::filesystem::path& toolDir);
 
 private:
     bool Fill(const Sources& sources);

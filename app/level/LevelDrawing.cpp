@@ -161,7 +161,7 @@ void TLevelSession::LayOutHUD(Canvas& c) {
     constexpr int kGap = 8;
     constexpr int kPlaces[5] = {0, 40, 80, 120, 160};
     int nameWidth = c.TextWidth("World");
-    for (int i = 0; i < form_.LevelCount(); ++i) nameWidth = std::max(nameWidth, c.TextWidth(form_.LevelName(i)));
+    for (int i = 0; i < form_.LevelCount(); ++i) nameWidth = std::max(nameWidth, c.TextWidth(form_.ShownLevelName(i)));
     const int widths[5] = {
         nameWidth,
         std::max(c.TextWidth("Life"), c.TextWidth("99")),
@@ -190,7 +190,7 @@ void TLevelSession::DrawHUD() {
     // A dark ring keeps the white text readable on the white top of a gradient sky.
     c.Font.Outline = true;
     c.TextOut(world, 0, "World");
-    c.TextOut(world, 20, form_.LevelName(player.level));
+    c.TextOut(world, 20, form_.ShownLevelName(levelIndex_));
     c.TextOut(life, 0, "Life");
     c.TextOut(life, 20, std::to_string(player.life));
     c.TextOut(coin, 20, std::to_string(player.coin));
@@ -217,8 +217,8 @@ void TLevelSession::DrawHUD() {
 
 void TLevelSession::DrawSpriteCounts() {
     Canvas& c = form_.surface.GetCanvas();
-    size_t entries = player.level >= 0 && static_cast<size_t>(player.level) < form_.LevelSprites.size()
-                         ? form_.LevelSprites[static_cast<size_t>(player.level)].size()
+    size_t entries = levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < form_.LevelSprites.size()
+                         ? form_.LevelSprites[static_cast<size_t>(levelIndex_)].size()
                          : 0;
     c.TextOut(0, 60, "Sum");
     c.TextOut(0, 80, std::to_string(static_cast<long>(entries) - 1));

@@ -46,7 +46,7 @@ TLevelSession::~TLevelSession() = default;
 
 TMap* TLevelSession::CurrentLevel() const {
     if (!form_.MapLib.MapLib) return nullptr;
-    return form_.MapLib.MapLib->Map(player.level);
+    return form_.MapLib.MapLib->Map(levelIndex_);
 }
 
 TTavioSprite* TLevelSession::Hero() const { return form_.Scene == SceneMain ? State.Tavio : nullptr; }
@@ -85,6 +85,9 @@ void TLevelSession::Start() {
 }
 
 void TLevelSession::StartLevel() {
+    // The level built here is the one played until the scene ends: a Debug-menu jump
+    // during play changes player.level only, and takes effect at the next start.
+    levelIndex_ = player.level;
     // No fireworks yet; the menu items of a running level.
     FireworkCount = 0;
     SetInLevelItems(true);
@@ -107,7 +110,7 @@ void TLevelSession::StartLevel() {
     form_.MapLib.MapLib->Current = player.level;
     // The level's music.
     if (!form_.Audio->PlayMusic(GbkToUtf8(level->BackMusic), true))
-        companion::ErrorLog("播放背景音乐失败可能是BackMusic[player.level]不正确");
+        form_.Report("播放背景音乐失败可能是BackMusic[player.level]不正确");
     // The hero first: every sprite created after it finds it.
     new TTavioSprite(form_.SpriteEngine.get());
     // The sky, shown only for the "RealSky" background.
@@ -125,10 +128,11 @@ void TLevelSession::StartLevel() {
 void TLevelSession::End() {
     // The level's objects come back next time.
     try {
-        if (player.level >= 0 && static_cast<size_t>(player.level) < form_.LevelSprites.size())
-            for (LevelSprite& e : form_.LevelSprites[static_cast<size_t>(player.level)]) e.Created = false;
+        // The level that was played, whatever the Debug menu chose for the next start.
+        if (levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < form_.LevelSprites.size())
+            for (LevelSprite& e : form_.LevelSprites[static_cast<size_t>(levelIndex_)]) e.Created = false;
     } catch (...) {
-        companion::ErrorLog("程序在释放精灵表时发生错误！");
+        form_.Report("程序在释放精灵表时发生错误！");
     }
     // Every sprite goes, the hero, sky and background included.
     try {
@@ -202,10 +206,10 @@ void TLevelSession::Frame() {
 
 void TLevelSession::BringMapObjectsToLife() {
     if (form_.Options.NoSprite || !BackGround) return;
-    if (player.level < 0 || static_cast<size_t>(player.level) >= form_.LevelSprites.size()) return;
+    if (levelIndex_ < 0 || static_cast<size_t>(levelIndex_) >= form_.LevelSprites.size()) return;
     const int w = BackGround->TileWidth();
     try {
-        for (LevelSprite& entry : form_.LevelSprites[static_cast<size_t>(player.level)]) {
+        for (LevelSprite& entry : form_.LevelSprites[static_cast<size_t>(levelIndex_)]) {
             if (entry.Created) continue;
             // The first screen at once; later columns as their left edge reaches x = 320.
             if (entry.Col <= 20 || BackGround->X == 320.0 - entry.Col * w) CreateMapObject(entry);
@@ -225,7 +229,7 @@ void TLevelSession::CreateMapObject(LevelSprite& entry) {
             case 1:
             // The flower has no id of its own (the factory would not find it): made directly.
             case 2: sprite = new TFlower(form_.SpriteEngine.get()); break;
-            default: companion::ErrorLog("player.FStatus出错"); break;
+            default: form_.Report("player.FStatus出错"); break;
         }
     } else {
         sprite = CreateSpriteById(form_.SpriteEngine.get(), entry.Id);
@@ -284,9 +288,9 @@ void TLevelSession::LevelEndCheck() {
     if (!hero || (hero->State != THeroState::Dying && hero->State != THeroState::Leaving) || !hero->StateDone) return;
     const THeroState state = hero->State;
     // The tally of the remaining time, after fireworks on a fast finish.
-    if (state == THeroState::Leaving && player.time > 0 && player.level != 8 && player.level != 9 && FNextLevel != 8 &&
-        FNextLevel != 9 && player.level != 11) {
-        const int l = player.level;
+    const int l = levelIndex_;
+    if (state == THeroState::Leaving && player.time > 0 && l != 8 && l != 9 && FNextLevel != 8 && FNextLevel != 9 &&
+        l != 11) {
         if (player.time > 2800 && FireworkCount <= 50 && (l == 0 || l == 2 || l == 4 || l == 6 || l == 7))
             FireworksStep();
         else
@@ -298,6 +302,7 @@ void TLevelSession::LevelEndCheck() {
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
     // A death costs a life and the power; an exit enters the next level with 400 points.
+    bool jumped = false;
     if (state == THeroState::Dying) {
         --player.life;
         player.FStatus = fsSmall;
@@ -306,13 +311,15 @@ void TLevelSession::LevelEndCheck() {
             form_.Report("FNextLevel参数有误");
             return;
         }
-        player.level = FNextLevel;
+        // A Debug-menu jump made during the level is kept: the chosen level comes next.
+        jumped = player.level != levelIndex_;
+        if (!jumped) player.level = FNextLevel;
         player.score += 400;
     }
     // The card, or the passage under water after "2-1", or the ending after "2-4".
     form_.NextScene = SceneGameOver;
-    if (state == THeroState::Leaving && finished == "2-1") form_.NextScene = SceneWater;
-    if (state == THeroState::Leaving && finished == "2-4") form_.NextScene = SceneEnd;
+    if (state == THeroState::Leaving && !jumped && finished == "2-1") form_.NextScene = SceneWater;
+    if (state == THeroState::Leaving && !jumped && finished == "2-4") form_.NextScene = SceneEnd;
 }
 
 void TLevelSession::TimeBonusStep() {

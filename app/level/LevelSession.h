@@ -38,6 +38,8 @@ public:
 
     // The level record being played (null when the library has no such level).
     TMap* CurrentLevel() const;
+    // The index of the level being played, fixed when the scene starts (-1 before any).
+    int PlayedLevel() const { return levelIndex_; }
     // Default successor of the current level (logged when missing: index 0).
     int DefaultSuccessor();
     // The index of the named level; empty name: the default successor; -1 when missing.
@@ -111,6 +113,7 @@ private:
     void DrawHeroCollision();
 
     TMainForm& form_;
+    int levelIndex_ = -1;       // the level built by the last start; player.level may move on
     bool inputEnabled_ = true;  // the hero reads the player; false only in "ani01"
     // Fast snow: a fixed pool, x and y in pixels, speeds in pixels per frame.
     struct SnowParticle {

@@ -89,6 +89,10 @@ void TEndingScene::Frame() {
             form_.DrawBorder();
             if (const TPictureCollectionItem* princess = form_.Image(1, "princess"))
                 princess->Draw(form_.surface, 100, 100, ((form_.Game.FrameCounter / 10) & 1) ^ 1);
+            // The hero who came for her stands beside her, facing her, feet on the same line
+            // (the rescued one is 24 pixels tall, from y 100).
+            if (const TPictureCollectionItem* hero = form_.Image(4, "big_rest"))
+                hero->Draw(form_.surface, 100 - hero->Width() - 4, 124 - hero->Height(), 0);
             form_.DrawPicture("logo_sleep", 15, 170);
             form_.DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
             form_.DrawText({3, 160, 100, "MY"}, {160, 100, "MY", clYellow, 16});

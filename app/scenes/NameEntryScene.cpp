@@ -3,6 +3,16 @@
 
 #include "app/MainForm.h"
 
+namespace {
+
+// "1st", "2nd", "3rd", "4th", "5th".
+std::string Ordinal(int n) {
+    static const char* const kSuffix[] = {"th", "st", "nd", "rd"};
+    return std::to_string(n) + kSuffix[n >= 1 && n <= 3 ? n : 0];
+}
+
+}  // namespace
+
 void TNameEntryScene::Start() { form_.Game.player.name.clear(); }
 
 void TNameEntryScene::Frame() {
@@ -16,6 +26,11 @@ void TNameEntryScene::Frame() {
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = 8;
     c.Font.Bold = false;
+    // What the name goes into the table with: the score and the place it earns.
+    const int place = f.Settings.HighScores.Place(player.score);
+    const std::string earned =
+        "Score " + std::to_string(player.score) + (place > 0 ? "  -  " + Ordinal(place) + " place" : std::string());
+    f.DrawText({1, 100, 165, earned}, {100, 165, earned, clYellow, 8});
     // A caret after the name blinks twice a second.
     const std::string name = "Your Name: " + player.name + ((f.SceneTime / 250) % 2 == 0 ? "_" : "");
     f.DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});

@@ -309,8 +309,11 @@ void TTavioSprite::GroundMotion() {
 }
 
 void TTavioSprite::WaterMotion() {
+    // A swimmer rises no higher than the foot of the HUD's band (screen pixels): above it
+    // he would be out of the water and hidden under the HUD's text.
+    constexpr double kSwimTop = 32;
     if (VSpeed > 0) {
-        if (VState == TVState::Rising)
+        if (VState == TVState::Rising && Y > kSwimTop)
             Y -= 1;
         else if (VState == TVState::Falling)
             Y += 1;
