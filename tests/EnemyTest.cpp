@@ -264,7 +264,9 @@ TEST(Enemy, AStompedWalkerLiesFlatBeforeItDropsAndItsPopUpShowsOverTheHero) {
         const double bottom = w->Y + w->Height;
         int lying = 0;
         while (!Gone(w) && w->Y + w->Height == bottom && lying < 100) {
-            if (c.flat) EXPECT_EQ(w->ImageName, "Enemy-toad-flat");
+            if (c.flat) {
+                EXPECT_EQ(w->ImageName, "Enemy-toad-flat");
+            }
             l.host.Frame();
             ++lying;
         }

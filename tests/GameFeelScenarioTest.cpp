@@ -86,7 +86,9 @@ TEST(GameFeelScenario, TheHeroWalksIntoTheCastleAndSinksIntoThePipeWithinTheWait
         EXPECT_EQ(trace[done]["frame"].get<long>() - trace[left]["frame"].get<long>(), c.wait);
         ASSERT_GT(gone, left) << "the hero never went in";
         ASSERT_GT(ended, gone);  // the castle's walk may go on into the tally, never past it
-        if (!c.castle) EXPECT_LT(gone, done);
+        if (!c.castle) {
+            EXPECT_LT(gone, done);
+        }
         const json* inside = HeroSprite(trace[gone]);
         ASSERT_NE(inside, nullptr);
         EXPECT_EQ((*inside)["z"], -2);  // drawn behind the tiles on the way in

@@ -468,7 +468,9 @@ TEST(Hero, TheDeathHopBumpsNoBlockAndTramplesNoFoe) {
             EXPECT_EQ(l.hero->Image->Name, c.picture) << "frame " << i;
             // Up, then down and never up again.
             if (l.hero->Y > lowest) fell = true;
-            if (fell) EXPECT_GE(l.hero->Y, lowest) << "frame " << i;
+            if (fell) {
+                EXPECT_GE(l.hero->Y, lowest) << "frame " << i;
+            }
             lowest = std::max(lowest, double(l.hero->Y));
             highest = std::min(highest, double(l.hero->Y));
         }
