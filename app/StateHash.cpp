@@ -252,18 +252,6 @@ StateHash HashState(const TMainForm& form) {
     return out;
 }
 
-std::string HashHex(uint64_t value) {
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(value));
-    return buf;
-}
-
-std::string ShortHashHex(uint32_t value) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(value));
-    return buf;
-}
-
 std::string SpriteClassName(const TSprite& sprite) { return sprite.ClassName(); }
 
 std::vector<const TSprite*> LiveSprites(const TSprite& engine) {
