@@ -11,19 +11,11 @@
 #include <vector>
 
 #include "support/GameDir.h"
+#include "support/RunGame.h"
 
 using nlohmann::json;
 
 namespace {
-
-int RunGame(const std::string& cmd) {
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (p == nullptr) return -1;
-    char buf[4096];
-    while (fread(buf, 1, sizeof buf, p) > 0) {
-    }
-    return pclose(p);
-}
 
 // The per-frame trace (sprites included) of one level played from a script.
 std::vector<json> Play(const std::string& name, int level, const std::string& script, long frames) {

@@ -59,17 +59,6 @@ struct Args {
     SolveFolder::Sources sources{SolveFolder::DefaultGameDir(), "", ""};
 };
 
-std::optional<double> Number(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<Args> Parse(const std::vector<std::string>& args) {
     Args a;
     std::vector<std::string> seen;
@@ -93,19 +82,9 @@ std::optional<Args> Parse(const std::vector<std::string>& args) {
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (arg == "--game") {
-            a.sources.gameDir = value;
-        } else if (arg == "--map") {
-            a.sources.mapFile = value;
-        } else if (arg == "--pack") {
-            a.sources.packFile = value;
-        } else if (arg == "--budget") {
-            std::optional<double> v = Number(value);
-            if (!v || *v <= 0 || *v > 86400) {
-                std::fprintf(stderr, "zogkit difficulty: --budget %s: give seconds above 0, at most a day\n", value.c_str());
-                return std::nullopt;
-            }
-            a.budget = *v;
+        bool ok = true;
+        if (SolveFolder::TakeOption("difficulty", arg, value, a.sources, a.budget, ok)) {
+            if (!ok) return std::nullopt;
         } else if (arg == "--frames") {
             if (!companion::IsInteger(value) || value.size() > 6 || std::stol(value) < 1) {
                 std::fprintf(stderr, "zogkit difficulty: --frames %s: give frames from 1 to 999999\n", value.c_str());

@@ -40,17 +40,6 @@ struct Args {
     SolveFolder::Sources sources{SolveFolder::DefaultGameDir(), "", ""};
 };
 
-std::optional<double> Number(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 // Parses the arguments; on a problem prints it and returns nothing.
 std::optional<Args> Parse(const std::vector<std::string>& args) {
     Args a;
@@ -76,21 +65,11 @@ std::optional<Args> Parse(const std::vector<std::string>& args) {
             }
         seen.push_back(arg);
         const std::string& value = args[++i];
-        if (arg == "--out") {
+        bool ok = true;
+        if (SolveFolder::TakeOption("solve", arg, value, a.sources, a.budget, ok)) {
+            if (!ok) return std::nullopt;
+        } else if (arg == "--out") {
             a.out = value;
-        } else if (arg == "--game") {
-            a.sources.gameDir = value;
-        } else if (arg == "--map") {
-            a.sources.mapFile = value;
-        } else if (arg == "--pack") {
-            a.sources.packFile = value;
-        } else if (arg == "--budget") {
-            std::optional<double> v = Number(value);
-            if (!v || *v <= 0 || *v > 86400) {
-                std::fprintf(stderr, "zogkit solve: --budget %s: give seconds above 0, at most a day\n", value.c_str());
-                return std::nullopt;
-            }
-            a.budget = *v;
         } else if (arg == "--segment") {
             if (!companion::IsInteger(value) || value.size() > 3 || std::stoi(value) < 1 || std::stoi(value) > 120) {
                 std::fprintf(stderr, "zogkit solve: --segment %s: give frames from 1 to 120\n", value.c_str());

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -111,4 +113,33 @@ SolveFolder::~SolveFolder() {
             ::unsetenv("ZOG_HOME");
     }
     if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
+bool SolveFolder::TakeOption(const char* command, const std::string& arg, const std::string& value, Sources& sources,
+                             double& budget, bool& ok) {
+    if (arg == "--game") {
+        sources.gameDir = value;
+    } else if (arg == "--map") {
+        sources.mapFile = value;
+    } else if (arg == "--pack") {
+        sources.packFile = value;
+    } else if (arg == "--budget") {
+        double seconds = 0;
+        try {
+            size_t used = 0;
+            seconds = std::stod(value, &used);
+            if (used != value.size() || !std::isfinite(seconds)) seconds = 0;
+        } catch (const std::exception&) {
+            seconds = 0;
+        }
+        if (seconds <= 0 || seconds > 86400) {
+            std::fprintf(stderr, "zogkit %s: --budget %s: give seconds above 0, at most a day\n", command, value.c_str());
+            ok = false;
+        } else {
+            budget = seconds;
+        }
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -32,6 +32,12 @@ public:
     // beside the game), else the build folder's "game" beside it (build/tools -> build/game).
     static std::string GameDirBeside(const std::filesystem::path& toolDir);
 
+    // The options the bot's commands share: --game, --map, --pack and --budget (seconds
+    // above 0, at most a day). False when arg is none of them; a bad value is said on
+    // standard error under the command's name, and ok becomes false.
+    static bool TakeOption(const char* command, const std::string& arg, const std::string& value, Sources& sources,
+                           double& budget, bool& ok);
+
 private:
     bool Fill(const Sources& sources);
 
