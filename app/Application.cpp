@@ -16,12 +16,12 @@
 #include "app/StateDump.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
-#include "media/AtomicFile.h"
-#include "media/Png.h"
-#include "media/Random.h"
-#include "media/Utf8.h"
-#include "media/Window.h"
-#include "media/WholeFile.h"
+#include "media/util/AtomicFile.h"
+#include "media/formats/Png.h"
+#include "media/util/Random.h"
+#include "media/formats/Utf8.h"
+#include "media/platform/Window.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "app/InputScript.h"
 #include "app/MainForm.h"
 #include "app/RunPlatform.h"
-#include "media/AtomicFile.h"
-#include "media/Platform.h"
-#include "media/Surface.h"
+#include "media/util/AtomicFile.h"
+#include "media/platform/Platform.h"
+#include "media/draw/Surface.h"
 
 class Application final : public EventSink {
 public:

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "media/MusicPlayer.h"
-#include "media/SoundDevice.h"
+#include "media/platform/MusicPlayer.h"
+#include "media/platform/SoundDevice.h"
 
 class TOption;
 

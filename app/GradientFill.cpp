@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 
 int MulDiv(int a, int b, int c) {
     if (c == 0) return -1;

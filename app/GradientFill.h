@@ -1,8 +1,8 @@
 // The 256-band gradient fill used by backgrounds, wipes and the pre-rendered bitmaps.
 #pragma once
 
-#include "media/Color.h"
-#include "media/Rect.h"
+#include "media/draw/Color.h"
+#include "media/draw/Rect.h"
 
 class Surface;
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "media/Utf8.h"
-#include "media/WholeFile.h"
+#include "media/formats/Utf8.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

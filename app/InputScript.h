@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "app/StateHash.h"
-#include "media/InputStates.h"
-#include "media/Keys.h"
+#include "media/platform/InputStates.h"
+#include "media/platform/Keys.h"
 
 struct ScriptEvent {
     enum class Kind { Key, Text, Menu, Answer };

@@ -12,7 +12,7 @@
 
 #include "app/CpuTimer.h"
 #include "app/GameAudio.h"
-#include "app/Scenes.h"
+#include "data/Scenes.h"
 #include "data/DXProgressbar.h"
 #include "data/DuzFont.h"
 #include "data/GameOptions.h"
@@ -22,10 +22,10 @@
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
 #include "data/Settings.h"
-#include "media/FrameTimer.h"
-#include "media/InputStates.h"
-#include "media/MenuModel.h"
-#include "media/Surface.h"
+#include "media/platform/FrameTimer.h"
+#include "media/platform/InputStates.h"
+#include "media/platform/MenuModel.h"
+#include "media/draw/Surface.h"
 
 class Platform;
 class TLevelSession;

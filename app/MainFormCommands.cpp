@@ -7,11 +7,11 @@
 #include "app/MainMenu.h"
 #include "app/scenes/Scene.h"
 #include "companion/Companion.h"
-#include "media/BmpWriter.h"
-#include "media/Dialogs.h"
-#include "media/Platform.h"
-#include "media/SaveFileDialog.h"
-#include "media/Window.h"
+#include "media/formats/BmpWriter.h"
+#include "media/platform/Dialogs.h"
+#include "media/platform/Platform.h"
+#include "media/platform/SaveFileDialog.h"
+#include "media/platform/Window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "app/MainForm.h"
 #include "app/level/LevelSession.h"
 #include "data/GameState.h"
-#include "media/Platform.h"
-#include "media/Window.h"
+#include "media/platform/Platform.h"
+#include "media/platform/Window.h"
 
 // The handlers reach into the form as its own menu code would.
 struct TMenuHandlers {

@@ -7,7 +7,7 @@
 
 #include "data/GameOptions.h"
 #include "data/Settings.h"
-#include "media/MenuModel.h"
+#include "media/platform/MenuModel.h"
 
 class TMainForm;
 struct TMenuRow;

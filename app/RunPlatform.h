@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "media/Clock.h"
-#include "media/Dialogs.h"
-#include "media/InputStates.h"
-#include "media/Platform.h"
-#include "media/SplashWindow.h"
+#include "media/platform/Clock.h"
+#include "media/platform/Dialogs.h"
+#include "media/platform/InputStates.h"
+#include "media/platform/Platform.h"
+#include "media/platform/SplashWindow.h"
 #include "media/scripted/ScriptedDialogs.h"
 #include "media/scripted/ScriptedInput.h"
 #include "media/scripted/VirtualClock.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 struct TSceneTextLine {
     const char* text;

@@ -7,7 +7,7 @@
 #include "app/RunPlatform.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
-#include "media/SoundDevice.h"
+#include "media/platform/SoundDevice.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"

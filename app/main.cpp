@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
-#include "media/SplashWindow.h"
+#include "media/platform/SplashWindow.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/SdlPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"

@@ -9,9 +9,9 @@
 #include "app/GameAudio.h"
 #include "data/GameOptions.h"
 #include "media/scripted/VirtualClock.h"
-#include "media/MenuModel.h"
-#include "media/MidiFile.h"
-#include "media/WaveFile.h"
+#include "media/platform/MenuModel.h"
+#include "media/formats/MidiFile.h"
+#include "media/formats/WaveFile.h"
 #include "media/headless/HeadlessMusicPlayer.h"
 #include "media/headless/HeadlessSoundDevice.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/Picture.h"
 #include "data/PictureCollectionItem.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 
 namespace {
 

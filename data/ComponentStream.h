@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 namespace vatag {
 constexpr uint8_t Null = 0;  // end of a list of properties or items

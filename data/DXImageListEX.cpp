@@ -6,7 +6,7 @@
 #include "companion/Companion.h"
 #include "data/ComponentStream.h"
 #include "data/NamedColors.h"
-#include "media/TextCase.h"
+#include "media/util/TextCase.h"
 
 bool SameName(std::string_view a, std::string_view b) { return SameIgnoringCase(a, b); }
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 #include "data/PictureCollectionItem.h"
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 // Raised by Find for a missing name: "Image '%s' not found".
 class EImageNotFound : public std::runtime_error {

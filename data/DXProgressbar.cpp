@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "media/Canvas.h"
-#include "media/Surface.h"
+#include "media/draw/Canvas.h"
+#include "media/draw/Surface.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 class Surface;
 

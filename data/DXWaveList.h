@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 #include "data/WaveCollectionItem.h"
 
 class TDXWaveList {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 class DibError : public std::runtime_error {
 public:

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "media/ByteReader.h"
-#include "media/Canvas.h"
-#include "media/Surface.h"
-#include "media/WholeFile.h"
+#include "media/formats/ByteReader.h"
+#include "media/draw/Canvas.h"
+#include "media/draw/Surface.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 class Surface;
 class Canvas;

@@ -3,7 +3,7 @@
 // matter only where the menu is declared (app/MainMenu.cpp) and where scripts name a click.
 #pragma once
 
-#include "media/MenuModel.h"
+#include "media/platform/MenuModel.h"
 
 // One menu item as code sees it: its mark and whether it can be used. Unbound (no menu,
 // as in tests of a single sprite) it reads unchecked and enabled, and ignores changes.

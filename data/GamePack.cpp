@@ -5,7 +5,7 @@
 
 #include "companion/Companion.h"
 #include "data/Settings.h"
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 TGamePack::TGamePack()
     : names_{"BORLNDMM.DLL", "zog.pak",  "zog.dll",   "zog.map",   "zog.ini",   "back1.mid",     "back2.mid",

@@ -2,7 +2,7 @@
 #include "data/MapBox.h"
 
 #include "companion/Companion.h"
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 void MapBox(Dialogs* dialogs, const std::string& text) {
     if (dialogs)

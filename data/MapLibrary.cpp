@@ -11,7 +11,7 @@
 #include "data/LoadProgress.h"
 #include "data/MapBox.h"
 #include "data/MapReader.h"
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

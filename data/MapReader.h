@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 // Thrown when a read would pass the end of the data or a count does not fit what remains.
 class MapReadError : public ReadError {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 namespace namedcolors {
 

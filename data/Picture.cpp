@@ -1,7 +1,7 @@
 // Reading and writing the Picture.Data block of an image item.
 #include "data/Picture.h"
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 std::shared_ptr<const TPicture> TPicture::Read(std::span<const uint8_t> block, PixelBudget* budget) {
     ByteReader in(block);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/Picture.h"
-#include "media/ImageItem.h"
+#include "media/draw/ImageItem.h"
 
 class TPictureCollectionItem : public ImageItem {
 public:

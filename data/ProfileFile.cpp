@@ -1,8 +1,8 @@
 // Profile-string files.
 #include "data/ProfileFile.h"
 
-#include "media/TextCase.h"
-#include "media/WholeFile.h"
+#include "media/util/TextCase.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "companion/Companion.h"
 #include "data/Abort.h"
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 #include "data/Dib.h"
 #include "data/Wave.h"
-#include "media/Dialogs.h"
-#include "media/SaveFileDialog.h"
-#include "media/Surface.h"
-#include "media/WholeFile.h"
+#include "media/platform/Dialogs.h"
+#include "media/platform/SaveFileDialog.h"
+#include "media/draw/Surface.h"
+#include "media/util/WholeFile.h"
 
 TDXImageListEX& TResLists::ImageList(int n) {
     switch (n) {

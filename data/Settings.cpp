@@ -19,7 +19,7 @@
 
 #include "companion/Companion.h"
 #include "data/ProfileFile.h"
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "media/Color.h"
-#include "media/SplashWindow.h"
+#include "media/draw/Color.h"
+#include "media/platform/SplashWindow.h"
 
 class TSplashBar {
 public:

@@ -2,7 +2,7 @@
 #include "data/TextCodec.h"
 
 #include "data/GbkText.h"
-#include "media/Utf8.h"
+#include "media/formats/Utf8.h"
 
 namespace textcodec {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 TWave TWave::ReadRiff(std::span<const uint8_t> block) {
     TWave w;

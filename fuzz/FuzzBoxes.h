@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 class FuzzBoxes final : public Dialogs {
 public:

@@ -10,7 +10,7 @@
 
 #include "companion/Companion.h"
 #include "fuzz/FuzzCheck.h"
-#include "media/SaveFileDialog.h"
+#include "media/platform/SaveFileDialog.h"
 #include "media/scripted/ScriptedDialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

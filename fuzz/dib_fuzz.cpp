@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 #include "data/Dib.h"
 #include "fuzz/FuzzCheck.h"
 

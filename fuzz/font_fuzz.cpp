@@ -7,8 +7,8 @@
 
 #include "data/DuzFont.h"
 #include "fuzz/FuzzCheck.h"
-#include "media/ByteReader.h"
-#include "media/Surface.h"
+#include "media/formats/ByteReader.h"
+#include "media/draw/Surface.h"
 
 namespace {
 

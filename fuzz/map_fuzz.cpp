@@ -7,7 +7,7 @@
 #include "data/LevelSprites.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 namespace {
 

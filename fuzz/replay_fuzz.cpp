@@ -8,7 +8,7 @@
 
 #include "app/InputScript.h"
 #include "fuzz/FuzzCheck.h"
-#include "media/Utf8.h"
+#include "media/formats/Utf8.h"
 
 namespace {
 

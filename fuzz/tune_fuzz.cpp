@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
-#include "media/MidiFile.h"
+#include "media/formats/MidiFile.h"
 
 namespace {
 

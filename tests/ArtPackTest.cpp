@@ -16,7 +16,7 @@
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
 #include "media/headless/HeadlessPlatform.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "tools/MapTileSource.h"
 
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "media/AtomicFile.h"
-#include "media/WholeFile.h"
+#include "media/util/AtomicFile.h"
+#include "media/util/WholeFile.h"
 #include "support/FileText.h"
 
 namespace fs = std::filesystem;

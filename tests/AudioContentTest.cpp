@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "data/ResPack.h"
-#include "media/MidiFile.h"
-#include "media/WaveFile.h"
+#include "media/formats/MidiFile.h"
+#include "media/formats/WaveFile.h"
 
 namespace {
 

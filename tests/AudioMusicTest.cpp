@@ -12,8 +12,8 @@
 #include "data/GameOptions.h"
 #include "companion/Companion.h"
 #include "media/scripted/VirtualClock.h"
-#include "media/MenuModel.h"
-#include "media/MidiFile.h"
+#include "media/platform/MenuModel.h"
+#include "media/formats/MidiFile.h"
 #include "media/headless/HeadlessMusicPlayer.h"
 #include "media/headless/HeadlessSoundDevice.h"
 

@@ -12,8 +12,8 @@
 
 #include "companion/Companion.h"
 #include "media/scripted/VirtualClock.h"
-#include "media/MidiFile.h"
-#include "media/WaveFile.h"
+#include "media/formats/MidiFile.h"
+#include "media/formats/WaveFile.h"
 #include "media/sdl/SdlAudio.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/MapLib.h"
 #include "data/PictureCollectionItem.h"
 #include "data/TileSet.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"

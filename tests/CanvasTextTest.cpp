@@ -3,9 +3,9 @@
 // anywhere, clipped at every edge of the surface.
 #include <gtest/gtest.h>
 
-#include "media/Canvas.h"
-#include "media/Surface.h"
-#include "media/TextRasterizer.h"
+#include "media/draw/Canvas.h"
+#include "media/draw/Surface.h"
+#include "media/draw/TextRasterizer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/engine/SpriteContact.h"
 #include "sprites/engine/SpriteEngine.h"
 

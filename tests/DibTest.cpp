@@ -1,7 +1,7 @@
 // Reading every DIB layout the pack may hold, and the writer's one normalised form.
 #include <gtest/gtest.h>
 
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 #include "data/Dib.h"
 #include "tests/PackFixtures.h"
 

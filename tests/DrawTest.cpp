@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/PictureCollectionItem.h"
-#include "media/ImageDraw.h"
-#include "media/Surface.h"
+#include "media/draw/ImageDraw.h"
+#include "media/draw/Surface.h"
 #include "tests/PackFixtures.h"
 
 using namespace packtest;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/DuzFont.h"
-#include "media/Canvas.h"
-#include "media/Surface.h"
+#include "media/draw/Canvas.h"
+#include "media/draw/Surface.h"
 
 namespace {
 

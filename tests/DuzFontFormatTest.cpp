@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "data/DuzFont.h"
-#include "media/ByteReader.h"
+#include "media/formats/ByteReader.h"
 
 namespace {
 

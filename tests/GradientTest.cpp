@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GradientFill.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "support/HeadlessGame.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Scenes.h"
+#include "data/Scenes.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "sprites/LevelGlobals.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "media/scripted/VirtualClock.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/background/LevelSkinSet.h"
 
 namespace {

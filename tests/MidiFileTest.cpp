@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "media/MidiFile.h"
+#include "media/formats/MidiFile.h"
 
 namespace {
 

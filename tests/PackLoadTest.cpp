@@ -6,8 +6,8 @@
 
 #include "data/Abort.h"
 #include "data/ResPack.h"
-#include "media/SaveFileDialog.h"
-#include "media/Surface.h"
+#include "media/platform/SaveFileDialog.h"
+#include "media/draw/Surface.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "tests/PackFixtures.h"
 

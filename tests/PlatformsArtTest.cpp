@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/ResPack.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/objects/platforms/Spring.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 
 #include "data/DXProgressbar.h"
 #include "data/SplashBar.h"
-#include "media/Surface.h"
-#include "media/TextRasterizer.h"
+#include "media/draw/Surface.h"
+#include "media/draw/TextRasterizer.h"
 #include "media/headless/HeadlessSplashWindow.h"
 
 namespace {

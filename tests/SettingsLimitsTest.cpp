@@ -10,7 +10,7 @@
 #include "companion/Companion.h"
 #include "data/GamePack.h"
 #include "data/Settings.h"
-#include "media/CollectingDialogs.h"
+#include "media/platform/CollectingDialogs.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"
 

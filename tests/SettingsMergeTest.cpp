@@ -13,7 +13,7 @@
 #include "companion/Companion.h"
 #include "data/ProfileFile.h"
 #include "data/Settings.h"
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"
 

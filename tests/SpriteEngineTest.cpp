@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/PictureCollectionItem.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/engine/ImagePixelTest.h"
 #include "sprites/engine/ImageSprite.h"
 #include "sprites/engine/SpriteEngine.h"

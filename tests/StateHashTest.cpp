@@ -8,7 +8,7 @@
 #include "app/HashCheck.h"
 #include "app/StateHash.h"
 #include "data/GameState.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "media/WaveFile.h"
+#include "media/formats/WaveFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 #include "support/GameDir.h"
 
 namespace fs = std::filesystem;

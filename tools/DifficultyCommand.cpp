@@ -13,7 +13,7 @@
 #include "companion/Companion.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/CollectingDialogs.h"
+#include "media/platform/CollectingDialogs.h"
 #include "tools/Command.h"
 #include "tools/SolveFolder.h"
 #include "tools/SolveProgress.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/ResPack.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "tools/PackFiles.h"
 
 namespace {

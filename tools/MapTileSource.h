@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "media/Color.h"
+#include "media/draw/Color.h"
 
 class Surface;
 struct TResLists;

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 
 namespace zogkit {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 
 class Application;
 class HeadlessPlatform;

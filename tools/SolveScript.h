@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 
 struct SolveInputChange {
     long frame = 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 #include "tools/SolveGame.h"
 #include "tools/SolveProgress.h"
 #include "tools/SolveScript.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <fstream>
 
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 
 namespace zogkit {
 

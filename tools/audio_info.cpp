@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "media/MidiFile.h"
-#include "media/WaveFile.h"
-#include "media/WholeFile.h"
+#include "media/formats/MidiFile.h"
+#include "media/formats/WaveFile.h"
+#include "media/util/WholeFile.h"
 #include "tools/Command.h"
 
 namespace {

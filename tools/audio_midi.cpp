@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "media/MidiFile.h"
+#include "media/formats/MidiFile.h"
 #include "tools/Command.h"
 #include "tools/SourcePairs.h"
 

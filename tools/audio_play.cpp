@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "media/Clock.h"
-#include "media/WaveFile.h"
-#include "media/WholeFile.h"
+#include "media/platform/Clock.h"
+#include "media/formats/WaveFile.h"
+#include "media/util/WholeFile.h"
 #include "media/sdl/SdlAudio.h"
 #include "tools/Command.h"
 

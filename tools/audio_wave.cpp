@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "media/WaveFile.h"
+#include "media/formats/WaveFile.h"
 #include "tools/Command.h"
 #include "tools/SourcePairs.h"
 

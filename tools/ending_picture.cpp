@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "media/BmpWriter.h"
-#include "media/Surface.h"
+#include "media/formats/BmpWriter.h"
+#include "media/draw/Surface.h"
 #include "tools/Command.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // zogkit font-build: renders the six bitmap fonts and writes the game's font file.
 #include <iostream>
 
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 #include "tools/Command.h"
 #include "tools/font_art.h"
 

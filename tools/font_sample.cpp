@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "data/DuzFont.h"
-#include "media/ByteReader.h"
-#include "media/Png.h"
-#include "media/Surface.h"
+#include "media/formats/ByteReader.h"
+#include "media/formats/Png.h"
+#include "media/draw/Surface.h"
 #include "tools/Command.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/MapWriter.h"
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 #include "tools/Command.h"
 #include "tools/MapSource.h"
 

@@ -9,7 +9,7 @@
 #include "data/GbkText.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/CollectingDialogs.h"
+#include "media/platform/CollectingDialogs.h"
 #include "tools/Command.h"
 
 namespace {

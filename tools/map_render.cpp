@@ -8,9 +8,9 @@
 #include "companion/Companion.h"
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
-#include "media/Png.h"
-#include "media/Surface.h"
-#include "media/CollectingDialogs.h"
+#include "media/formats/Png.h"
+#include "media/draw/Surface.h"
+#include "media/platform/CollectingDialogs.h"
 #include "tools/Command.h"
 #include "tools/MapTileSource.h"
 

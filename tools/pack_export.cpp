@@ -6,9 +6,9 @@
 #include <set>
 
 #include "data/ResPack.h"
-#include "media/Canvas.h"
-#include "media/Png.h"
-#include "media/Surface.h"
+#include "media/draw/Canvas.h"
+#include "media/formats/Png.h"
+#include "media/draw/Surface.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "tools/Command.h"
 #include "tools/PackFiles.h"

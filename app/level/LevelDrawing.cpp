@@ -8,7 +8,7 @@
 #include "app/level/LevelSession.h"
 #include "companion/Companion.h"
 #include "data/GameState.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckSideSprite.h"

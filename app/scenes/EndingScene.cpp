@@ -9,7 +9,7 @@
 #include "data/Dib.h"
 #include "data/Picture.h"
 #include "data/PictureCollectionItem.h"
-#include "media/WholeFile.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 

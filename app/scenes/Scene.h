@@ -2,7 +2,7 @@
 // characters typed while it runs. Each scene object owns the state only it uses.
 #pragma once
 
-#include "media/Keys.h"
+#include "media/platform/Keys.h"
 
 class TScene {
 public:

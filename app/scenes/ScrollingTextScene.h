@@ -5,7 +5,7 @@
 #include <span>
 
 #include "app/SceneTexts.h"
-#include "app/Scenes.h"
+#include "data/Scenes.h"
 #include "app/scenes/Scene.h"
 
 class TMainForm;

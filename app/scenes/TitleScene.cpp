@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/MainForm.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 
 void TTitleScene::Start() { form_.PlayMusic("title.mid", true); }
 

@@ -7,7 +7,7 @@
 #include "app/MainForm.h"
 #include "app/level/LevelSession.h"
 #include "companion/Companion.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/SwimmingTavio.h"
 

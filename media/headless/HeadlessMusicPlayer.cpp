@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "media/Clock.h"
-#include "media/MidiFile.h"
-#include "media/WholeFile.h"
+#include "media/platform/Clock.h"
+#include "media/formats/MidiFile.h"
+#include "media/util/WholeFile.h"
 
 namespace {
 // Music files are a few kilobytes; anything near this is not one of ours.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "media/MusicPlayer.h"
+#include "media/platform/MusicPlayer.h"
 
 class Clock;
 

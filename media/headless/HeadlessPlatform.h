@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "media/Platform.h"
-#include "media/Window.h"
+#include "media/platform/Platform.h"
+#include "media/platform/Window.h"
 #include "media/headless/HeadlessMusicPlayer.h"
 #include "media/headless/HeadlessSoundDevice.h"
 #include "media/headless/HeadlessSplashWindow.h"

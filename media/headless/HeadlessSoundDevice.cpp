@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "media/Clock.h"
+#include "media/platform/Clock.h"
 
 HeadlessSoundDevice::HeadlessSoundDevice(Clock& clock, int voiceCount)
     : clock_(clock), slots_(static_cast<std::size_t>(std::max(1, voiceCount))) {}

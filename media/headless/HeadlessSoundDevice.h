@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "media/SoundDevice.h"
-#include "media/WaveFile.h"
+#include "media/platform/SoundDevice.h"
+#include "media/formats/WaveFile.h"
 
 class Clock;
 

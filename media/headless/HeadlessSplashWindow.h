@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "media/SplashWindow.h"
+#include "media/platform/SplashWindow.h"
 
 struct SplashPaint {
     int position;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "media/Dialogs.h"
+#include "media/platform/Dialogs.h"
 
 // Boxes answered from a queue of answers ("yes", "no", "ok" or a text for the input
 // box); an unanswered box takes its default. Every box's text is kept.

@@ -1,7 +1,7 @@
 // Input states as a script or replay holds them, in place of the player's devices.
 #pragma once
 
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 
 class ScriptedInput final : public InputDevice {
 public:

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "media/Clock.h"
+#include "media/platform/Clock.h"
 
 class VirtualClock final : public Clock {
 public:

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "media/MusicPlayer.h"
-#include "media/SoundDevice.h"
+#include "media/platform/MusicPlayer.h"
+#include "media/platform/SoundDevice.h"
 
 class Clock;
 

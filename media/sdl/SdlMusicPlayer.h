@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "media/MusicPlayer.h"
+#include "media/platform/MusicPlayer.h"
 
 class SdlMixer;
 typedef struct _Mix_Music Mix_Music;

@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "media/WaveFile.h"
+#include "media/formats/WaveFile.h"
 #include "media/sdl/SdlMixer.h"
 
 SdlSoundDevice::SdlSoundDevice(std::shared_ptr<SdlMixer> mixer)

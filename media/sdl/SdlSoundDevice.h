@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "media/SoundDevice.h"
+#include "media/platform/SoundDevice.h"
 
 class SdlMixer;
 struct Mix_Chunk;

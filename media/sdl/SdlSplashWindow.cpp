@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "media/Canvas.h"
-#include "media/Surface.h"
+#include "media/draw/Canvas.h"
+#include "media/draw/Surface.h"
 #include "media/sdl/TtfTextRasterizer.h"
 
 SdlSplashWindow::SdlSplashWindow(Restore restore) : restore_(std::move(restore)) {}

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "media/SplashWindow.h"
+#include "media/platform/SplashWindow.h"
 
 struct SDL_Window;
 class TtfTextRasterizer;

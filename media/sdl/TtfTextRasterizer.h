@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "media/TextRasterizer.h"
+#include "media/draw/TextRasterizer.h"
 
 // The CJK-capable face the menus and canvas use (ZOG_FONT_CJK names another); empty
 // when none is installed.

@@ -1,8 +1,8 @@
 // Rolling the level's skins from the clock-seeded game generator.
 #include "sprites/background/LevelSkinSet.h"
 
-#include "media/Clock.h"
-#include "media/Random.h"
+#include "media/platform/Clock.h"
+#include "media/util/Random.h"
 
 void TLevelSkinSet::RollSkins(const std::string& levelName, int levelIndex, Clock& clock) {
     RollSkins(levelName, levelIndex, clock, Rng());

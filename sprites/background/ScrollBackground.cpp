@@ -7,7 +7,7 @@
 
 #include "data/PictureCollectionItem.h"
 #include "data/TileSet.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/engine/SpriteEngine.h"
 
 namespace {

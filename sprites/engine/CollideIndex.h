@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "media/Rect.h"
+#include "media/draw/Rect.h"
 #include "sprites/engine/Sprite.h"  // TSprite, TSpriteEngine, TCollideScope
 
 class TCollideIndex {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "media/Color.h"
-#include "media/ImageItem.h"
+#include "media/draw/Color.h"
+#include "media/draw/ImageItem.h"
 
 namespace {
 

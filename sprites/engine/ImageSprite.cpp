@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/PictureCollectionItem.h"
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/engine/ImagePixelTest.h"
 #include "sprites/engine/SpriteEngine.h"
 

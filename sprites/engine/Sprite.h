@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "media/Rect.h"
+#include "media/draw/Rect.h"
 #include "sprites/engine/SpriteError.h"
 #include "sprites/engine/SpriteField.h"
 

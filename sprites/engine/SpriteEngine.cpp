@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "media/Surface.h"
+#include "media/draw/Surface.h"
 #include "sprites/engine/CollideIndex.h"
 
 namespace {

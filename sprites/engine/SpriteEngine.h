@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "media/Rect.h"
+#include "media/draw/Rect.h"
 #include "sprites/engine/Sprite.h"
 
 class Surface;

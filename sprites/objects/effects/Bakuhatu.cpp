@@ -1,7 +1,7 @@
 // Explosions.
 #include "sprites/objects/effects/Bakuhatu.h"
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 
 TBakuhatu::TBakuhatu(TSprite* AParent) : TGameSprite(AParent) {

@@ -1,7 +1,7 @@
 // The boss.
 #include "sprites/objects/enemies/EnemyBoss.h"
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"

@@ -2,7 +2,7 @@
 #include "sprites/objects/enemies/EnemyCannon.h"
 
 #include "data/PictureCollectionItem.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"

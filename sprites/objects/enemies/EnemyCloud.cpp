@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/objects/enemies/EnemyHedgePig.h"
 

@@ -2,7 +2,7 @@
 #include "sprites/objects/enemies/EnemyPokers.h"
 
 #include "data/PictureCollectionItem.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/enemies/EnemyPoker.h"

@@ -1,7 +1,7 @@
 // The throwers.
 #include "sprites/objects/enemies/Tortoise_Tama.h"
 
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/enemies/EnemyHammer.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "media/Rect.h"
+#include "media/draw/Rect.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"

@@ -2,7 +2,7 @@
 #include "sprites/objects/scenery/RainPoint.h"
 
 #include "data/PictureCollectionItem.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 
 TRainPoint::TRainPoint(TSprite* AParent) : TAlphaSprite(AParent) {

@@ -2,7 +2,7 @@
 #include "sprites/objects/scenery/SnowFlake.h"
 
 #include "data/PictureCollectionItem.h"
-#include "media/Random.h"
+#include "media/util/Random.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/background/ScrollBackground.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/PictureCollectionItem.h"
-#include "media/InputStates.h"
+#include "media/platform/InputStates.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 

@@ -1,7 +1,0 @@
-// The shared instance of the game's random generator.
-#include "media/Random.h"
-
-GameRandom& Rng() {
-    static GameRandom rng(1);
-    return rng;
-}
