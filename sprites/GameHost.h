@@ -33,7 +33,8 @@ public:
     virtual TGame& Game() = 0;
     // What the sprites of the running level share: the hero, jump power, run speed, flags.
     virtual TLevelState& LevelState() = 0;
-    // The scene being run (1..11) and the one requested for the end of this frame (0: none).
+    // The scene being run and the one requested for the end of this frame (SceneNone:
+    // none), as the numbers of data/Scenes.h.
     virtual int Scene() const = 0;
     virtual int NextScene() const = 0;
 

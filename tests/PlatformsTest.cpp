@@ -162,7 +162,7 @@ TEST(Platforms, TheDriftingPlatformStopsAndFallsUnderTheHeroAndLeavesBelow) {
     auto* hero = HeroAt(host, 110, 140);
     host.Frames(12);
     EXPECT_EQ(p->Direction, 0);
-    EXPECT_EQ(p->FallState, 2);
+    EXPECT_EQ(p->FallState, TFallState::Falling);
     const double x = p->X, y = p->Y;
     host.Frames(10);
     EXPECT_EQ(double(p->X), x);
@@ -264,7 +264,7 @@ TEST(Platforms, EveryKindCarriesWhoStandsOnIt) {
                 EXPECT_NEAR(double(rider->X) - rx0, double(p->X) - px0, 1e-6);
                 EXPECT_NEAR(double(rider->Y) - ry0, double(p->Y) - py0, 1e-6);
                 if (c.id == 64 && !walker && !item) {
-                    EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, 2);
+                    EXPECT_EQ(static_cast<TPedal5*>(p)->FallState, TFallState::Falling);
                 }
             }
         }

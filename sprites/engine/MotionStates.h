@@ -10,6 +10,10 @@ enum class TVState : uint8_t { Ground = 0, Rising = 1, Falling = 2 };
 // Facing or walking direction. None only for a flyer thrown straight up or down.
 enum class TFacing : uint8_t { None = 0, Left = 1, Right = 2 };
 
+// A shell or a drifting platform that drops once stepped on: still level, or falling
+// (the old byte's 2; nothing ever held 1).
+enum class TFallState : uint8_t { Level = 0, Falling = 2 };
+
 // The state file and the traces show both as the unsigned numbers above, as they showed
 // the bytes these replace; the JSON writer finds these by argument-dependent lookup, so
 // no JSON header is needed here.

@@ -10,6 +10,7 @@
 #include "data/GameState.h"
 #include "data/Map.h"
 #include "data/PowerStatus.h"
+#include "data/Scenes.h"
 #include "media/platform/InputStates.h"
 #include "media/util/Random.h"
 #include "media/draw/Surface.h"
@@ -96,7 +97,7 @@ void TTavioSprite::SetSideProbePicture(const std::string& name) {
 }
 
 void TTavioSprite::LoadPictureSet() {
-    if (GameHost() == nullptr || GameHost()->Scene() != 4) return;
+    if (GameHost() == nullptr || GameHost()->Scene() != SceneMain) return;
     const bool firstStyle = HostOptions().PortraitZog.Checked();
     static const char* const kSlotNames[psSlots] = {"rest", "move", "jump", "swim", "squat"};
     auto& right = pictures_[0];

@@ -2,6 +2,7 @@
 #include "sprites/objects/enemies/Enemy1.h"
 
 #include "companion/Companion.h"
+#include "data/Scenes.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
 #include "sprites/engine/AirPhysics.h"
@@ -74,7 +75,7 @@ void TEnemy1::DoMove(int MoveCount) {
 void TEnemy1::Step(int MoveCount) {
     // Only in a running level that is not about to end.
     const TGameHost* host = GameHost();
-    if (host == nullptr || host->Scene() != 4 || host->NextScene() == 5) {
+    if (host == nullptr || host->Scene() != SceneMain || host->NextScene() == SceneGameOver) {
         Kill();
         return;
     }

@@ -21,7 +21,7 @@ void TEnemyShell::DoMove(int MoveCount) {
         X -= d;
     else if (Direction == TFacing::Right)
         X += d;
-    if (FallState == 2) Y += d;
+    if (FallState == TFallState::Falling) Y += d;
     if (X < -Width || X > 690 || Y < 0 || Y > 320 || (FMode == emSliding && FTime > 200)) {
         Kill();
         return;
@@ -30,12 +30,12 @@ void TEnemyShell::DoMove(int MoveCount) {
 }
 
 void TEnemyShell::OnTrample() {
-    if (FallState == 2 || IsDead()) return;
+    if (FallState == TFallState::Falling || IsDead()) return;
     HostPlaySound("hit_or_kick");
     HostGame().player.score += 100;
     PopUpPlain();
     Direction = TFacing::None;
-    FallState = 2;
+    FallState = TFallState::Falling;
 }
 
 void TEnemyShell::OnHit(bool Killed) {

@@ -23,5 +23,5 @@ public:
     void SetDirection(TFacing d);
 
     TFacing Direction = TFacing::None;  // None: stopped
-    uint8_t FallState = 0;  // 0 flying level, 2 falling
+    TFallState FallState = TFallState::Level;
 };

@@ -6,13 +6,13 @@ bool TPedal5::Travel(int MoveCount) {
         X -= 1;
     else if (Direction == 2)
         X += 1;
-    if (FallState == 2) Y += MoveCount * 0.1;
+    if (FallState == TFallState::Falling) Y += MoveCount * 0.1;
     if (X < -Width || X > 690 || Y < 0 || Y > 320) Kill();
     return true;
 }
 
 void TPedal5::OnTrample() {
-    if (FallState == 2) return;
+    if (FallState == TFallState::Falling) return;
     Direction = 0;
-    FallState = 2;
+    FallState = TFallState::Falling;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "sprites/engine/MotionStates.h"
 #include "sprites/objects/platforms/Pedal.h"
 
 class TPedal5 : public TPedal {
@@ -14,7 +15,7 @@ public:
     void OnTrample() override;
 
     uint8_t Direction = 1;  // 0 none, 1 left, 2 right
-    uint8_t FallState = 0;  // 2 falling
+    TFallState FallState = TFallState::Level;
 
 protected:
     bool Travel(int MoveCount) override;
