@@ -10,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "app/SceneTexts.h"
 #include "companion/Companion.h"
+#include "data/LevelTraits.h"
 #include "media/formats/BmpWriter.h"
 #include "media/platform/Clock.h"
 #include "media/platform/Dialogs.h"
@@ -488,14 +489,10 @@ std::string TMainForm::LevelName(int index) const {
 }
 
 std::string TMainForm::ShownLevelName(int index) const {
-    // The rules go by the map's names ("ani01", "B_2"); these are only what is shown.
-    static const std::pair<const char*, const char*> kShown[] = {
-        {"ani01", "On the way"}, {"B_1", "Bonus room"}, {"B_2", "Bonus room"}, {"B_3", "Bonus room"},
-    };
+    // The rules go by the map's names; a caption is only what is shown.
     std::string name = LevelName(index);
-    for (auto [map, shown] : kShown)
-        if (name == map) return shown;
-    return name;
+    const char* shown = LevelTraitsNamed(name).Shown;
+    return shown != nullptr ? shown : name;
 }
 
 void TMainForm::PlayWave(const std::string& name) { Audio->PlaySound(name); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companion/Companion.h"
+#include "sprites/engine/GameSprite.h"
 #include "sprites/engine/Sprite.h"
 #include "sprites/objects/bricks/Brick0.h"
 #include "sprites/objects/bricks/Brick_1up.h"
@@ -37,6 +38,7 @@
 #include "sprites/objects/enemies/Tortoise_Tama.h"
 #include "sprites/objects/enemies/Tortoise_Tama1.h"
 #include "sprites/objects/items/Coin.h"
+#include "sprites/objects/items/Flower.h"
 #include "sprites/objects/items/Mushroom.h"
 #include "sprites/objects/items/Mushroom_1up.h"
 #include "sprites/objects/items/Star.h"
@@ -61,10 +63,10 @@ namespace {
 
 std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     std::array<TSpriteClassEntry, kSpriteClassCount> t{};  // every entry starts as TBrick
-    t[4] = SpriteClass<TSpring>("TSpring");
-    t[6] = SpriteClass<TExit>("TExit");
+    t[4] = SpriteClass<TSpring>("TSpring", TPlacement::CellAbove);
+    t[6] = SpriteClass<TExit>("TExit", TPlacement::CellMiddle);
     t[7] = SpriteClass<TObstacle>("TObstacle");
-    t[8] = SpriteClass<TFlagPole>("TFlagPole");
+    t[8] = SpriteClass<TFlagPole>("TFlagPole", TPlacement::OnCellBottom);
     t[10] = SpriteClass<TEnemy1>("TEnemy1");
     t[11] = SpriteClass<TEnemyTortoiseFly>("TEnemyTortoiseFly");
     t[12] = SpriteClass<TEnemyTortoise>("TEnemyTortoise");
@@ -76,17 +78,17 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[18] = SpriteClass<TEnemyAcaleph>("TEnemyAcaleph");
     t[20] = SpriteClass<TEnemyFlower>("TEnemyFlower");
     t[21] = SpriteClass<TEnemyFireBall>("TEnemyFireBall");
-    t[22] = SpriteClass<TEnemyCannon>("TEnemyCannon");
-    t[23] = SpriteClass<TEnemyFireStick>("TEnemyFireStick");
+    t[22] = SpriteClass<TEnemyCannon>("TEnemyCannon", TPlacement::CellAbove);
+    t[23] = SpriteClass<TEnemyFireStick>("TEnemyFireStick", TPlacement::CentredOnCell);
     t[24] = SpriteClass<TEnemyPokers>("TEnemyPokers");
     t[25] = SpriteClass<TEnemyPoker>("TEnemyPoker");
     t[26] = SpriteClass<TEnemyFish>("TEnemyFish");
     t[27] = SpriteClass<TEnemyTortoiseFly2>("TEnemyTortoiseFly2");
     t[28] = SpriteClass<TTortoise_Tama1>("TTortoise_Tama1");
-    t[30] = SpriteClass<TTree1>("TTree1");
-    t[31] = SpriteClass<TTree2>("TTree2");
-    t[32] = SpriteClass<TTree3>("TTree3");
-    t[33] = SpriteClass<TTree4>("TTree4");
+    t[30] = SpriteClass<TTree1>("TTree1", TPlacement::OnCellBottom);
+    t[31] = SpriteClass<TTree2>("TTree2", TPlacement::OnCellBottom);
+    t[32] = SpriteClass<TTree3>("TTree3", TPlacement::OnCellBottom);
+    t[33] = SpriteClass<TTree4>("TTree4", TPlacement::OnCellBottom);
     t[36] = SpriteClass<TAirShip>("TAirShip");
     t[37] = SpriteClass<TWater>("TWater");
     t[40] = SpriteClass<TBrick0>("TBrick0");
@@ -104,7 +106,7 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[62] = SpriteClass<TPedal3>("TPedal3");
     t[63] = SpriteClass<TPedal4>("TPedal4");
     t[64] = SpriteClass<TPedal5>("TPedal5");
-    t[65] = SpriteClass<TPedal6>("TPedal6");
+    t[65] = SpriteClass<TPedal6>("TPedal6", TPlacement::CentredAcross);
     t[66] = SpriteClass<TPedal7>("TPedal7");
     t[67] = SpriteClass<TBrick_Jump>("TBrick_Jump");
     t[68] = SpriteClass<TBrick_Jump_Super>("TBrick_Jump_Super");
@@ -113,21 +115,22 @@ std::array<TSpriteClassEntry, kSpriteClassCount> MakeTable() {
     t[71] = SpriteClass<TCoin>("TCoin");
     t[72] = SpriteClass<TStar>("TStar");
     t[73] = SpriteClass<TMushroom>("TMushroom");
-    t[80] = SpriteClass<TJump0>("TJump0");
-    t[81] = SpriteClass<TJump1>("TJump1");
-    t[82] = SpriteClass<TJump2>("TJump2");
-    t[83] = SpriteClass<TJump3>("TJump3");
-    t[84] = SpriteClass<TJump4>("TJump4");
-    t[85] = SpriteClass<TJump5>("TJump5");
-    t[86] = SpriteClass<TJump6>("TJump6");
-    t[87] = SpriteClass<TJump7>("TJump7");
-    t[88] = SpriteClass<TJump8>("TJump8");
-    t[89] = SpriteClass<TJump9>("TJump9");
-    t[90] = SpriteClass<TJump10>("TJump10");
-    t[91] = SpriteClass<TJump11>("TJump11");
-    t[92] = SpriteClass<TJump12>("TJump12");
-    t[93] = SpriteClass<TJump13>("TJump13");
-    t[94] = SpriteClass<TJump14>("TJump14");
+    t[73].PowerUp = true;
+    t[80] = SpriteClass<TJump0>("TJump0", TPlacement::CellMiddle);
+    t[81] = SpriteClass<TJump1>("TJump1", TPlacement::CellMiddle);
+    t[82] = SpriteClass<TJump2>("TJump2", TPlacement::CellMiddle);
+    t[83] = SpriteClass<TJump3>("TJump3", TPlacement::CellMiddle);
+    t[84] = SpriteClass<TJump4>("TJump4", TPlacement::CellMiddle);
+    t[85] = SpriteClass<TJump5>("TJump5", TPlacement::CellMiddle);
+    t[86] = SpriteClass<TJump6>("TJump6", TPlacement::CellMiddle);
+    t[87] = SpriteClass<TJump7>("TJump7", TPlacement::CellMiddle);
+    t[88] = SpriteClass<TJump8>("TJump8", TPlacement::CellMiddle);
+    t[89] = SpriteClass<TJump9>("TJump9", TPlacement::CellMiddle);
+    t[90] = SpriteClass<TJump10>("TJump10", TPlacement::CellMiddle);
+    t[91] = SpriteClass<TJump11>("TJump11", TPlacement::CellMiddle);
+    t[92] = SpriteClass<TJump12>("TJump12", TPlacement::CellMiddle);
+    t[93] = SpriteClass<TJump13>("TJump13", TPlacement::CellMiddle);
+    t[94] = SpriteClass<TJump14>("TJump14", TPlacement::CellMiddle);
     return t;
 }
 
@@ -166,4 +169,36 @@ TSprite* CreateSpriteById(TSprite* engine, int32_t id) {
 
 TSprite* CreateSpriteByName(TSprite* engine, std::string_view name) {
     return CreateSpriteById(engine, FindSpriteId(name));
+}
+
+bool IsPowerUpId(int32_t id) { return IsSpriteIdDefined(id) && Table()[static_cast<size_t>(id)].PowerUp; }
+
+TSprite* CreatePowerUp(TSprite* engine, uint8_t powerStatus) {
+    switch (powerStatus) {
+        case 0: return CreateSpriteByName(engine, "TMushroom");
+        case 1:
+        case 2: return new TFlower(engine);
+        default: return nullptr;
+    }
+}
+
+void PlaceMapObject(TSprite& sprite, int32_t id, double x, double y) {
+    const TPlacement place = IsSpriteIdDefined(id) ? Table()[static_cast<size_t>(id)].Place : TPlacement::Cell;
+    switch (place) {
+        case TPlacement::Cell: break;
+        case TPlacement::CellMiddle:
+            x += 8;
+            y -= 8;
+            break;
+        case TPlacement::CentredAcross: x -= sprite.Width / 2; break;
+        case TPlacement::CellAbove: y -= 16; break;
+        case TPlacement::CentredOnCell:
+            x -= sprite.Width / 2;
+            y -= sprite.Height / 2;
+            break;
+        case TPlacement::OnCellBottom: y = y - sprite.Height + 16; break;
+    }
+    sprite.X = x;
+    sprite.Y = y;
+    if (auto* settling = dynamic_cast<TGameSprite*>(&sprite)) settling->AfterPlace();
 }

@@ -4,12 +4,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "companion/Companion.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/SuperSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/enemies/Enemy1.h"
+#include "sprites/objects/items/Flower.h"
+#include "sprites/objects/items/Mushroom.h"
+#include "sprites/objects/platforms/Pedal7.h"
 
 namespace {
 
@@ -99,6 +103,56 @@ TEST(SpriteFactory, EveryIdMakesItsClassOrNothing) {
         EXPECT_EQ(engine.Count(), before + 1 + companions) << id;
         EXPECT_NE(LastLog(), "sprite factory method failed!");
     }
+}
+
+// The map-object pass puts each kind by its placement: a 20 x 30 object for the cell whose
+// top left is at (100, 50) on the screen.
+TEST(SpriteFactory, MapObjectsArePlacedByTheirKind) {
+    struct Case {
+        int id;
+        double x, y;
+    };
+    std::vector<Case> cases = {
+        {4, 100, 34},   // a spring rises a cell
+        {22, 100, 34},  // and so does a cannon
+        {6, 108, 42},   // an exit sits on the cell's middle
+        {65, 90, 50},   // the big platform centred across the cell's left edge
+        {23, 90, 35},   // the fire stick centred on the cell's corner
+        {8, 100, 36},   // the flag pole stands on the cell's bottom
+        {10, 100, 50},  // a walker on the cell itself
+        {66, 100, 50},
+    };
+    for (int id = 80; id <= 94; ++id) cases.push_back({id, 108, 42});
+    for (int id = 30; id <= 33; ++id) cases.push_back({id, 100, 36});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TSpriteEngine engine;
+        TSprite* s = CreateSpriteById(&engine, c.id);
+        ASSERT_NE(s, nullptr);
+        s->Width = 20;
+        s->Height = 30;
+        PlaceMapObject(*s, c.id, 100, 50);
+        EXPECT_EQ(s->X, c.x);
+        EXPECT_EQ(s->Y, c.y);
+        // The circling platform goes round the point it was put on.
+        if (auto* circling = dynamic_cast<TPedal7*>(s)) {
+            EXPECT_EQ(circling->CenterX, 100);
+            EXPECT_EQ(circling->CenterY, 50);
+        }
+    }
+}
+
+TEST(SpriteFactory, ThePowerUpCellHoldsWhatSuitsTheHerosPower) {
+    for (int id = 0; id < kSpriteClassCount; ++id) EXPECT_EQ(IsPowerUpId(id), id == 73) << id;
+    EXPECT_FALSE(IsPowerUpId(-1));
+    EXPECT_FALSE(IsPowerUpId(100));
+    TSpriteEngine engine;
+    EXPECT_NE(dynamic_cast<TMushroom*>(CreatePowerUp(&engine, 0)), nullptr);
+    EXPECT_NE(dynamic_cast<TFlower*>(CreatePowerUp(&engine, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<TFlower*>(CreatePowerUp(&engine, 2)), nullptr);
+    const int before = engine.Count();
+    EXPECT_EQ(CreatePowerUp(&engine, 3), nullptr);
+    EXPECT_EQ(engine.Count(), before);
 }
 
 }  // namespace

@@ -10,35 +10,17 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "data/GbkText.h"
+#include "data/LevelTraits.h"
 #include "media/platform/Clock.h"
 #include "media/platform/Dialogs.h"
 #include "media/platform/Platform.h"
 #include "media/platform/Window.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/objects/effects/Firework.h"
-#include "sprites/objects/items/Flower.h"
-#include "sprites/objects/platforms/Pedal7.h"
 #include "sprites/background/Sky.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
-#include "sprites/objects/enemies/EnemyCannon.h"
-#include "sprites/objects/enemies/EnemyFlower.h"
-
-namespace {
-
-// The level that follows another by name; any other level leads back to "1-1".
-std::string SuccessorName(const std::string& name) {
-    static const std::pair<const char*, const char*> kNext[] = {
-        {"1-1", "ani01"}, {"ani01", "1-2"}, {"1-2", "1-3"}, {"1-3", "1-4"}, {"1-4", "2-1"}, {"2-1", "2-2"},
-        {"2-2", "2-3"},   {"2-3", "2-4"},   {"2-4", "1-1"}, {"B_1", "1-1"}, {"B_2", "1-2"},
-    };
-    for (auto [from, to] : kNext)
-        if (name == from) return to;
-    return "1-1";
-}
-
-}  // namespace
 
 TLevelSession::TLevelSession(TMainForm& form) : player(form.Game.player), form_(form) {}
 
@@ -53,7 +35,7 @@ TTavioSprite* TLevelSession::Hero() const { return form_.Scene == SceneMain ? St
 
 int TLevelSession::DefaultSuccessor() {
     const TMap* level = CurrentLevel();
-    std::string next = SuccessorName(level ? level->LevelName : std::string());
+    const std::string next = LevelTraitsNamed(level ? level->LevelName : std::string()).Successor;
     int index = form_.MapLib.MapLib ? FindLevelIndex(*form_.MapLib.MapLib, next) : -1;
     if (index < 0) {
         form_.Report("找不到指定要进入的关卡 " + next);
@@ -104,8 +86,9 @@ void TLevelSession::StartLevel() {
         return;
     }
     // The first levels take their background and tiles from the rolled skins.
-    if (player.level == 0) level->BackGround = LevelSkins.SkyStyle;
-    if (player.level < 2) level->TileSkin = LevelSkins.Sky_Skin;
+    const TLevelTraits& place = LevelTraitsAt(player.level);
+    if (place.RollsSky) level->BackGround = LevelSkins.SkyStyle;
+    if (place.RollsSky || place.SkySkin >= 0) level->TileSkin = LevelSkins.Sky_Skin;
     if (form_.MapLib.TileLib) form_.MapLib.TileLib->ApplySkin(*level);
     form_.MapLib.MapLib->Current = player.level;
     // The level's music.
@@ -171,13 +154,13 @@ void TLevelSession::Frame() {
     if (cpu) form_.CpuEngineMove.Stop(clock.Ticks());
     form_.SpriteEngine->Sweep();
     // The levels that play themselves or scroll by themselves.
-    std::string name = CurrentLevel() ? CurrentLevel()->LevelName : std::string();
-    inputEnabled_ = name != "ani01";
+    const TLevelTraits& traits = LevelTraitsNamed(CurrentLevel() ? CurrentLevel()->LevelName : std::string());
+    inputEnabled_ = !traits.SelfPlaying;
     if (!inputEnabled_ && State.Tavio) {
         State.Tavio->Facing = TFacing::Right;
         State.Tavio->HSpeed = 4;
     }
-    ScrollLock = name == "3-1-4";
+    ScrollLock = traits.ScrollLock;
     // Map objects whose columns came into view.
     BringMapObjectsToLife();
     // The level timer.
@@ -223,14 +206,11 @@ void TLevelSession::CreateMapObject(LevelSprite& entry) {
     const int w = BackGround->TileWidth();
     const int h = BackGround->TileHeight();
     TSprite* sprite = nullptr;
-    if (entry.Id == 73) {
-        switch (player.FStatus) {
-            case 0: sprite = CreateSpriteByName(form_.SpriteEngine.get(), "TMushroom"); break;
-            case 1:
-            // The flower has no id of its own (the factory would not find it): made directly.
-            case 2: sprite = new TFlower(form_.SpriteEngine.get()); break;
-            default: form_.Report("player.FStatus出错"); break;
-        }
+    if (IsPowerUpId(entry.Id)) {
+        if (player.FStatus <= fsFire)
+            sprite = CreatePowerUp(form_.SpriteEngine.get(), player.FStatus);
+        else
+            form_.Report("player.FStatus出错");
     } else {
         sprite = CreateSpriteById(form_.SpriteEngine.get(), entry.Id);
     }
@@ -253,7 +233,7 @@ void TLevelSession::Camera() {
                 BackGround->ScrollDX = 1;
                 State.Tavio->X -= 1;
             } else if (State.Tavio->X > 150) {
-                BackGround->ScrollDX = (level && level->LevelName == "2-2") ? 1 : 2;
+                BackGround->ScrollDX = LevelTraitsNamed(level ? level->LevelName : std::string()).ForwardScroll;
                 State.Tavio->HSpeed = 0;
                 State.Tavio->X = 150;
             }
@@ -288,10 +268,9 @@ void TLevelSession::LevelEndCheck() {
     if (!hero || (hero->State != THeroState::Dying && hero->State != THeroState::Leaving) || !hero->StateDone) return;
     const THeroState state = hero->State;
     // The tally of the remaining time, after fireworks on a fast finish.
-    const int l = levelIndex_;
-    if (state == THeroState::Leaving && player.time > 0 && l != 8 && l != 9 && FNextLevel != 8 && FNextLevel != 9 &&
-        l != 11) {
-        if (player.time > 2800 && FireworkCount <= 50 && (l == 0 || l == 2 || l == 4 || l == 6 || l == 7))
+    const TLevelTraits& played = LevelTraitsAt(levelIndex_);
+    if (state == THeroState::Leaving && player.time > 0 && !played.NoTallyAfter && !LevelTraitsAt(FNextLevel).NoTallyInto) {
+        if (player.time > 2800 && FireworkCount <= 50 && played.Fireworks)
             FireworksStep();
         else
             TimeBonusStep();
@@ -316,10 +295,9 @@ void TLevelSession::LevelEndCheck() {
         if (!jumped) player.level = FNextLevel;
         player.score += 400;
     }
-    // The card, or the passage under water after "2-1", or the ending after "2-4".
-    form_.NextScene = SceneGameOver;
-    if (state == THeroState::Leaving && !jumped && finished == "2-1") form_.NextScene = SceneWater;
-    if (state == THeroState::Leaving && !jumped && finished == "2-4") form_.NextScene = SceneEnd;
+    // The card, or the scene that follows the level left through an exit (the passage
+    // under water, the ending).
+    form_.NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
 }
 
 void TLevelSession::TimeBonusStep() {
@@ -338,32 +316,6 @@ void TLevelSession::FireworksStep() {
         firework->X = x;
         firework->Y = y;
     }
-}
-
-void TLevelSession::PlaceMapObject(TSprite& sprite, int id, double x, double y) {
-    // A circling platform goes round the point it was put on.
-    if (auto* circling = dynamic_cast<TPedal7*>(&sprite)) {
-        circling->CenterX = x;
-        circling->CenterY = y;
-    }
-    // Per-class adjustments of the placing.
-    if (id == 6 || (id >= 80 && id <= 94)) {  // exits and jump points sit on the cell's middle
-        x += 8;
-        y -= 8;
-    } else if (id == 65) {
-        x -= sprite.Width / 2;
-    } else if (id == 4 || dynamic_cast<TEnemyCannon*>(&sprite) != nullptr) {  // springs and cannons rise a cell
-        y -= 16;
-    } else if (id == 23) {
-        x -= sprite.Width / 2;
-        y -= sprite.Height / 2;
-    } else if ((id >= 30 && id <= 33) || id == 8) {  // trees and the flag pole stand on the cell's bottom
-        y = y - sprite.Height + 16;
-    }
-    sprite.X = x;
-    sprite.Y = y;
-    // A piranha flower moves itself into the pipe below its cell.
-    if (auto* flower = dynamic_cast<TEnemyFlower*>(&sprite)) flower->AfterPlace();
 }
 
 // ---------------------------------------------------------------------------------

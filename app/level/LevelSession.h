@@ -83,7 +83,7 @@ public:
     TLevelState State;             // shared with the sprites through the host
     int FNextLevel = 0;            // the level to enter when this one ends
     int FireworkCount = 0;         // frames of the end-of-level fireworks
-    bool ScrollLock = false;       // the camera scrolls by itself; true only in "3-1-4"
+    bool ScrollLock = false;       // the camera scrolls by itself (a trait of the level)
     TLevelSkinSet LevelSkins;      // the looks rolled at each level start
     TSky* Sky = nullptr;           // the level's sky and tile background,
     TBackGround1* BackGround = nullptr;  //   owned by the engine; null outside a level
@@ -92,7 +92,6 @@ private:
     void StartLevel();
     void BringMapObjectsToLife();
     void CreateMapObject(LevelSprite& entry);
-    void PlaceMapObject(TSprite& sprite, int id, double x, double y);
     void Camera();
     void LevelEndCheck();
     void TimeBonusStep();
@@ -114,7 +113,7 @@ private:
 
     TMainForm& form_;
     int levelIndex_ = -1;       // the level built by the last start; player.level may move on
-    bool inputEnabled_ = true;  // the hero reads the player; false only in "ani01"
+    bool inputEnabled_ = true;  // the hero reads the player; false while the level plays itself
     // Fast snow: a fixed pool, x and y in pixels, speeds in pixels per frame.
     struct SnowParticle {
         double x = 0, y = 0, vx = 0, vy = 0;

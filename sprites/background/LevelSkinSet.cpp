@@ -1,6 +1,7 @@
 // Rolling the level's skins from the clock-seeded game generator.
 #include "sprites/background/LevelSkinSet.h"
 
+#include "data/LevelTraits.h"
 #include "media/platform/Clock.h"
 #include "media/util/Random.h"
 
@@ -13,22 +14,12 @@ void TLevelSkinSet::RollSkins(const std::string& levelName, int levelIndex, Cloc
         rng.Seed(clock.Ticks());
         return rng.Random(n);
     };
-    if (levelName == "3-1-4")
-        Brick_Skin = 2;
-    else if (levelName == "1-2")
-        Brick_Skin = 0;
-    else
-        Brick_Skin = static_cast<uint8_t>(draw(3) + 1);
-
-    if (levelName == "3-1-4")
-        Quiz_Skin = 2;
-    else if (levelName == "1-2")
-        Quiz_Skin = 0;
-    else
-        Quiz_Skin = static_cast<uint8_t>(draw(4) + 1);
-
-    if (levelName == "1-2") {
-        Coin_Skin = 0;
+    // A level's fixed skins take no draw: the draws of the others stay in this order.
+    const TLevelTraits& named = LevelTraitsNamed(levelName);
+    Brick_Skin = static_cast<uint8_t>(named.BrickSkin >= 0 ? named.BrickSkin : draw(3) + 1);
+    Quiz_Skin = static_cast<uint8_t>(named.QuizSkin >= 0 ? named.QuizSkin : draw(4) + 1);
+    if (named.CoinSkin >= 0) {
+        Coin_Skin = static_cast<uint8_t>(named.CoinSkin);
     } else {
         const int c = draw(3);
         Coin_Skin = static_cast<uint8_t>(c == 2 ? 0 : c);
@@ -36,11 +27,12 @@ void TLevelSkinSet::RollSkins(const std::string& levelName, int levelIndex, Cloc
 
     EnemyFlower_Skin = static_cast<uint8_t>(draw(2));
 
-    if (levelIndex == 0) {
+    const TLevelTraits& place = LevelTraitsAt(levelIndex);
+    if (place.RollsSky) {
         static const char* const kStyles[6] = {"Black", "Blue", "GradFill0", "GradFill1", "GradFill1", "RealSky"};
         SkyStyle = kStyles[draw(6)];
         Sky_Skin = static_cast<uint8_t>(draw(4));
-    } else if (levelIndex == 1) {
-        Sky_Skin = 4;
+    } else if (place.SkySkin >= 0) {
+        Sky_Skin = static_cast<uint8_t>(place.SkySkin);
     }
 }

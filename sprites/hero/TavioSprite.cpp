@@ -67,12 +67,9 @@ TTavioSprite::~TTavioSprite() {
     if (HostLevel().Tavio == this) HostLevel().Tavio = nullptr;
 }
 
-TTavioSprite::TLevelKind TTavioSprite::LevelKind() const {
+TLevelKind TTavioSprite::LevelKind() const {
     if (GameHost() == nullptr) return TLevelKind::Normal;
-    const std::string name = GameHost()->LevelName();
-    if (name == "2-2") return TLevelKind::Water;
-    if (name == "fly") return TLevelKind::Flying;
-    return TLevelKind::Normal;
+    return LevelTraitsNamed(GameHost()->LevelName()).Kind;
 }
 
 bool TTavioSprite::Held(int state) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/LevelTraits.h"
 #include "sprites/engine/MotionStates.h"
 #include "sprites/engine/SuperSprite.h"
 
@@ -51,7 +52,7 @@ public:
         VSpeed = speed;
     }
 
-    // The picture set of player.FStatus (and of the level "fly"), side probes included.
+    // The picture set of player.FStatus (and of a flying level), side probes included.
     // Only in the play scene.
     void LoadPictureSet();
     void PowerUp();
@@ -98,7 +99,6 @@ public:
     TPictureCollectionItem* Picture(TPictureSlot slot, TFacing facing) const;
 
 private:
-    enum class TLevelKind { Normal, Water, Flying };
     TLevelKind LevelKind() const;
     bool Held(int state) const;
     bool JumpPossible() const;

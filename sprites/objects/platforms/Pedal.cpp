@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/LevelTraits.h"
 #include "media/draw/Rect.h"
 #include "sprites/GameHost.h"
 #include "sprites/LevelGlobals.h"
@@ -38,7 +39,7 @@ bool SolidTileIn(const TRect& r) {
 
 const char* TPedal::PictureName() {
     const std::string level = GameHost() != nullptr ? GameHost()->LevelName() : std::string();
-    return level == "3-1-4" || level == "3-3-2" ? "pedal2" : "pedal";
+    return LevelTraitsNamed(level).SecondPlatformPicture ? "pedal2" : "pedal";
 }
 
 TPedal::TPedal(TSprite* AParent) : TGameSprite(AParent) {

@@ -1,5 +1,5 @@
-// The moving platform base (TPedal): picture "pedal" ("pedal2" in the levels "3-1-4" and
-// "3-3-2"), solid for every probe, ground for the hero and walkers whose body it meets, and
+// The moving platform base (TPedal): picture "pedal" ("pedal2" in the levels whose traits ask
+// for it), solid for every probe, ground for the hero and walkers whose body it meets, and
 // a carrier for whoever stands on it. The kinds TPedal1..TPedal7 add their motion (Travel).
 #pragma once
 

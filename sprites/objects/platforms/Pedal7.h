@@ -10,6 +10,11 @@ class TPedal7 : public TPedal {
 public:
     explicit TPedal7(TSprite* AParent) : TPedal(AParent) {}
     void DoCollide(TSprite* Other, bool& Done) override;
+    // It circles the point the map put it on.
+    void AfterPlace() override {
+        CenterX = X;
+        CenterY = Y;
+    }
 
     double Angle = 0;    // radians
     double CenterX = 0;  // screen pixels; follows the level's scroll
