@@ -13,8 +13,8 @@
 #include "data/GamePack.h"
 #include "data/GameState.h"
 #include "data/Settings.h"
-#include "app/StateDump.h"
-#include "app/StateHash.h"
+#include "app/record/StateDump.h"
+#include "app/record/StateHash.h"
 #include "companion/Companion.h"
 #include "media/util/AtomicFile.h"
 #include "media/formats/Png.h"
@@ -272,7 +272,10 @@ void Application::Start() {
     if (started_) return;
     started_ = true;
     CatchStopSignals();
+    // A recording that carries its settings replays with them, beside any "zog.ini".
+    if (script_ && script_->Script().settings) form_->UseSettingsText(*script_->Script().settings);
     form_->FormCreate();
+    if (recorder_) recorder_->Settings(SettingsText(form_->Settings));
     if (!CheckStart()) return;
     if (!form_->StartedUp()) {
         // The window stays up with what was set up, as start-up leaves it; the run still

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/HashCheck.h"
-#include "app/InputScript.h"
+#include "app/record/HashCheck.h"
+#include "app/record/InputScript.h"
 #include "app/MainForm.h"
 #include "app/RunPlatform.h"
 #include "media/util/AtomicFile.h"

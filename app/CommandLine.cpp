@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "data/Scenes.h"
+
 namespace {
 
 template <typename T>
@@ -104,7 +106,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             c.level = n;
         } else if (a == "--scene") {
             int n = 0;
-            if (!number(n, 1, 11)) return fail("--scene takes a scene number 1..11");
+            if (!number(n, 1, kSceneCount)) return fail("--scene takes a scene number " + SceneRangeText());
             c.scene = n;
         } else if (a == "--scale") {
             int n = 0;

@@ -31,6 +31,7 @@
 #include "sprites/engine/SpriteEngine.h"
 #include "data/Abort.h"
 #include "data/GbkText.h"
+#include "data/ProfileFile.h"
 #include "data/SplashProgress.h"
 
 namespace {
@@ -49,6 +50,7 @@ const std::array<double, 256>& CosTable() {
 
 TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&p.GetInput()) {
     BuildMainMenu(Menu, &Options);
+    DeclareSavedOptions(Settings);
     DXTimer.SetInterval(20);
     DXTimer.SetEnabled(false);  // DXDraw's initialisation starts it
     platform.GetWindow().SetMenu(&Menu);
@@ -108,16 +110,21 @@ void TMainForm::FormCreate() {
     Game.player.life = 3;
     Game.player.level = 0;
     Game.player.score = 0;
-    LoadSettings(Settings, SettingsPath(), dialogs);
+    if (settingsText_) {
+        LoadSettings(Settings, ProfileFile(SettingsPath(), *settingsText_), dialogs);
+        Settings.ReadOnly = true;
+    } else {
+        LoadSettings(Settings, SettingsPath(), dialogs);
+    }
     Game.ShowLetter = true;
     CreateMapLib(MapLib, dialogs);
 
     // A developer's checkout has "zog.dpr" beside the game: the Debug menu opens.
     if (std::filesystem::exists("zog.dpr")) Options.DebugMenu.SetEnabled(true);
 
-    // The marks that mirror a value of the settings file (the plug-in levels).
+    // The marks the settings file keeps (the plug-in levels).
     for (const TMenuRow& row : MainMenuRows())
-        if (row.setting) Menu.SetChecked(row.name, Settings.*row.setting);
+        if (row.savedKey) Menu.SetChecked(row.name, Settings.Option(row.savedKey));
 
     // The map library, with its progress window.
     try {
@@ -157,12 +164,12 @@ void TMainForm::FormCreate() {
 
     // Pre-rendered gradients, the named images and the title's sparks.
     PrepareGradients();
-    ImgVODodazi = Image(1, "VODodazi");
-    ImgLogoLogo = Image(1, "Logo_Logo");
-    ImgLogoLightBar = Image(1, "Logo_LightBar");
-    ImgLogoSpark = Image(1, "Logo_Spark");
-    ImgSnowFlake = Image(1, "SnowFlake");
-    ImgGlitter = Image(1, "glitter");
+    ImgVODodazi = Image(ImageListNo::General, "VODodazi");
+    ImgLogoLogo = Image(ImageListNo::General, "Logo_Logo");
+    ImgLogoLightBar = Image(ImageListNo::General, "Logo_LightBar");
+    ImgLogoSpark = Image(ImageListNo::General, "Logo_Spark");
+    ImgSnowFlake = Image(ImageListNo::General, "SnowFlake");
+    ImgGlitter = Image(ImageListNo::General, "glitter");
     title_->InitLogoSparks();
 
     // Initialise the surface; this starts the frame timer.
@@ -210,7 +217,7 @@ void TMainForm::FormDestroy() {
     PreGradFill2.reset();
 }
 
-const TPictureCollectionItem* TMainForm::Image(int list, std::string_view name) {
+const TPictureCollectionItem* TMainForm::Image(ImageListNo list, std::string_view name) {
     if (!Res) return nullptr;
     // The scenes ask for their pictures every frame: each is found once, and a missing one
     // is logged once, not every frame.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CpuTimer.h"
@@ -18,6 +19,7 @@
 #include "data/GameOptions.h"
 #include "data/GamePack.h"
 #include "data/GameState.h"
+#include "data/ImageLists.h"
 #include "data/LevelSprites.h"
 #include "data/MapLibrary.h"
 #include "data/ResPack.h"
@@ -113,6 +115,9 @@ public:
     std::string ShownLevelName(int index) const;
     // Tests give the level count without a library.
     void SetLevelCount(int n) { levelCountOverride_ = n; }
+    // Start-up reads the settings from this text instead of "zog.ini", and nothing is
+    // saved to the file (a replay with the settings its recording started with).
+    void UseSettingsText(std::string text) { settingsText_ = std::move(text); }
     // Whether start-up ran to its end (a failing step stops it, leaving the window up).
     bool StartedUp() const { return startedUp_; }
 
@@ -139,8 +144,8 @@ public:
     void DrawHighScoreTable(int pointSize, int top);
     // Whether a name stands in the high-score table whole, clear of the score column.
     bool NameFitsHighScoreTable(std::string_view name);
-    // An image of ImageList n by name; null (and the message logged) when missing.
-    const TPictureCollectionItem* Image(int list, std::string_view name);
+    // An image of an image list by name; null (and the message logged) when missing.
+    const TPictureCollectionItem* Image(ImageListNo list, std::string_view name);
     // Plays a wave of the resource pack by name (no-op while "Sound" is unchecked).
     void PlayWave(const std::string& name);
     // Plays a music file of the working directory.
@@ -172,7 +177,7 @@ public:
     std::string DebugText;   // the debug overlay's last level lookup
     std::string TypedBuffer;
     std::unique_ptr<Surface> PreGradFill0, PreGradFill1, PreGradFill2;
-    TSettings Settings;  // the high-score table and the plug-in mark of "zog.ini"
+    TSettings Settings;  // the high-score table and the kept marks of "zog.ini"
     std::unique_ptr<GameAudio> Audio;  // sound effects and music, on the platform's devices
 
     // Game data, created in FormCreate and freed in FormDestroy.
@@ -217,16 +222,17 @@ private:
     bool BitmapTextOut(int font, int x, int y, std::string_view text);
     void LoadWaves();
 
-    std::array<std::unique_ptr<TScene>, SceneEnd + 1> scenes_;  // by scene number; 0 stays empty
+    std::array<std::unique_ptr<TScene>, kSceneCount + 1> scenes_;  // by scene number; 0 stays empty
     TLevelSession* level_ = nullptr;  // scenes_[SceneMain]
     TTitleScene* title_ = nullptr;    // scenes_[SceneTitle]: its sparks are seeded at start-up
     int waterPhase_ = 0;              // the water strip's scroll, pixels
     bool closeRequested_ = false;
     int levelCountOverride_ = -1;
     bool startedUp_ = false;
+    std::optional<std::string> settingsText_;  // see UseSettingsText
     bool keyHelpShown_ = false;  // the paused level shows the key help, not the pause sign
     std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
     // Pictures found by (list, name); null for a name the pack lacks. Valid while Res is.
-    std::map<std::pair<int, std::string>, const TPictureCollectionItem*> images_;
+    std::map<std::pair<ImageListNo, std::string>, const TPictureCollectionItem*> images_;
     std::vector<std::string> levelNames_;  // UTF-8 names of the library's levels, by index
 };

@@ -35,7 +35,7 @@ bool TMainForm::MenuClick(const std::string& name) {
         MenuModel::SetChecked(*item, item->radioGroup != 0 ? true : !item->checked);
     else if (row->flags & kMenuToggle)
         MenuModel::SetChecked(*item, !item->checked);
-    if (row->setting) Settings.*row->setting = item->checked;
+    if (row->savedKey) Settings.SetOption(row->savedKey, item->checked);
     if (row->handler) row->handler(*this, *row, *item);
     return true;
 }

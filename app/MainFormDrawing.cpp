@@ -24,7 +24,7 @@ void TMainForm::DrawBorder() {
 }
 
 void TMainForm::DrawPicture(std::string_view name, int x, int y) {
-    if (const TPictureCollectionItem* picture = Image(1, name)) picture->Draw(surface, x, y, 0);
+    if (const TPictureCollectionItem* picture = Image(ImageListNo::General, name)) picture->Draw(surface, x, y, 0);
 }
 
 void TMainForm::DrawSceneText(int x, int y, std::string_view text, TColor colour, int size) {

@@ -186,7 +186,7 @@ const TMenuRow kRows[] = {
     Item(3, "OptionFog", "雾化特效(高速CPU)").Flags(kToggle).Option(&O::Fog),
     Item(3, "OptionFrame", "主场景木纹边框").Flags(kToggle).Option(&O::Frame),
     Item(3, "", "-"),
-    Item(3, "OptionMoreLevel", "使用外挂关卡").Flags(kToggle).Option(&O::MoreLevel).Setting(&TSettings::PluginLevels).Handler(H::SaveSettings),
+    Item(3, "OptionMoreLevel", "使用外挂关卡").Flags(kToggle).Option(&O::MoreLevel).Saved("plugin").Handler(H::SaveSettings),
     Item(3, "MenuVer", "ver").Flags(kDisabled),
     Item(3, "OptionForward", "禁止画面后退").Flags(kChecked | kToggle).Option(&O::Forward),
     Item(3, "", "-"),
@@ -241,4 +241,9 @@ void BuildMainMenu(MenuModel& m, TGameOptions* options) {
     }
     if (options && bound.size() != kOptionCount)
         throw std::logic_error("a menu option is bound to no item");
+}
+
+void DeclareSavedOptions(TSettings& settings) {
+    for (const TMenuRow& row : kRows)
+        if (row.savedKey) settings.Declare(row.savedKey, (row.flags & kMenuChecked) != 0);
 }

@@ -1,5 +1,6 @@
 // The main menu declared once: one row per item with its name, caption, shortcut,
-// initial state, radio group, the option it carries and the handler its click runs.
+// initial state, radio group, the option it carries, the key "zog.ini" keeps its mark
+// under and the handler its click runs.
 #pragma once
 
 #include <span>
@@ -29,7 +30,9 @@ struct TMenuRow {
     unsigned flags = 0;        // TMenuFlag bits
     int radioGroup = 0;        // non-zero: checking it unchecks the others of its submenu with this group
     TOption TGameOptions::* option = nullptr;  // the typed handle code reads the mark through
-    bool TSettings::* setting = nullptr;        // the value of "zog.ini" this mark mirrors
+    // Non-null: "zog.ini" keeps this mark under the key (section [ini]); the settings
+    // read it at start-up and save it with the rest, and a click sets it.
+    const char* savedKey = nullptr;
     TMenuHandler handler = nullptr;
     int arg = 0;               // the scene or level a jump item goes to
 
@@ -38,7 +41,7 @@ struct TMenuRow {
     constexpr TMenuRow Flags(unsigned f) const { return With(&TMenuRow::flags, f); }
     constexpr TMenuRow Radio(int group) const { return With(&TMenuRow::radioGroup, group); }
     constexpr TMenuRow Option(TOption TGameOptions::* o) const { return With(&TMenuRow::option, o); }
-    constexpr TMenuRow Setting(bool TSettings::* s) const { return With(&TMenuRow::setting, s); }
+    constexpr TMenuRow Saved(const char* key) const { return With(&TMenuRow::savedKey, key); }
     constexpr TMenuRow Handler(TMenuHandler h) const { return With(&TMenuRow::handler, h); }
     constexpr TMenuRow Arg(int a) const { return With(&TMenuRow::arg, a); }
 
@@ -68,3 +71,6 @@ const TMenuRow* FindMenuRow(std::string_view name);
 // options, binds every typed handle to its item. Throws std::logic_error when the table
 // is malformed or leaves a handle unbound: a misspelt or forgotten item fails at start-up.
 void BuildMainMenu(MenuModel& menu, TGameOptions* options = nullptr);
+// Declares every kept mark of the table to the settings, its initial mark the value a
+// file without the key gives.
+void DeclareSavedOptions(TSettings& settings);

@@ -1,7 +1,7 @@
 // The run's view of the platform.
 #include "app/RunPlatform.h"
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 #include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"

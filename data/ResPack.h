@@ -10,6 +10,7 @@
 
 #include "data/DXImageListEX.h"
 #include "data/DXWaveList.h"
+#include "data/ImageLists.h"
 
 class Dialogs;
 class SaveFileDialog;
@@ -39,6 +40,8 @@ struct TResLists {
     // ImageList1 .. ImageList6 by number 1..6.
     TDXImageListEX& ImageList(int n);
     const TDXImageListEX& ImageList(int n) const;
+    TDXImageListEX& ImageList(ImageListNo list) { return ImageList(ImageListNumber(list)); }
+    const TDXImageListEX& ImageList(ImageListNo list) const { return ImageList(ImageListNumber(list)); }
 };
 
 std::unique_ptr<TResLists> CreateResLists();

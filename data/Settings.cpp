@@ -25,6 +25,9 @@ namespace {
 
 std::string HeroSection(int n) { return "hero" + std::to_string(n); }
 
+// The section the kept options stand in.
+constexpr char kOptionSection[] = "ini";
+
 // Entry n as the file holds it: a name longer than the table shows is cut, a score
 // beyond 32 bits reads as the default (each logged when asked).
 THighScore ReadEntry(const ProfileFile& ini, int n, bool log) {
@@ -126,6 +129,23 @@ std::string CutName(const std::string& name) {
     return name.substr(0, at);
 }
 
+void TSettings::Declare(std::string_view key, bool fallback) {
+    for (const TSavedOption& o : Options)
+        if (o.key == key) return;
+    Options.push_back({std::string(key), fallback, fallback, fallback});
+}
+
+bool TSettings::Option(std::string_view key) const {
+    for (const TSavedOption& o : Options)
+        if (o.key == key) return o.value;
+    return false;
+}
+
+void TSettings::SetOption(std::string_view key, bool value) {
+    for (TSavedOption& o : Options)
+        if (o.key == key) o.value = value;
+}
+
 bool LoadSettings(TSettings& settings, const std::string& path, Dialogs& dialogs) {
     ProfileFile ini(path);
     if (!ini.Problem().empty()) companion::ErrorLog(ini.Problem());
@@ -136,13 +156,12 @@ bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs)
     if (!ini.ReadBool("ini", "enable", false)) {
         dialogs.MessageBox(kMsgSettingsReadFailed, "");
         settings.KnownHighScores = settings.HighScores;
-        settings.KnownPluginLevels = settings.PluginLevels;
+        for (TSavedOption& o : settings.Options) o.known = o.value;
         return false;
     }
-    settings.PluginLevels = ini.ReadBool("ini", "plugin", false);
+    for (TSavedOption& o : settings.Options) o.known = o.value = ini.ReadBool(kOptionSection, o.key, o.fallback);
     for (int n = 0; n < THighScoreTable::kEntries; ++n) settings.HighScores[n] = ReadEntry(ini, n, true);
     settings.KnownHighScores = settings.HighScores;
-    settings.KnownPluginLevels = settings.PluginLevels;
     return true;
 }
 
@@ -152,9 +171,16 @@ void StoreSettings(TSettings& settings, ProfileFile& ini) {
         ini.Write(HeroSection(n), "name", settings.HighScores[n].name);
         ini.Write(HeroSection(n), "score", std::to_string(settings.HighScores[n].score));
     }
-    ini.Write("ini", "plugin", settings.PluginLevels ? "1" : "0");
+    for (const TSavedOption& o : settings.Options) ini.Write(kOptionSection, o.key, o.value ? "1" : "0");
     // A file the game makes from nothing must read back next time: it says so itself.
     if (!ini.Read("ini", "enable")) ini.Write("ini", "enable", "1");
+}
+
+std::string SettingsText(const TSettings& settings) {
+    TSettings copy = settings;
+    ProfileFile ini(kSettingsFileName, "");
+    StoreSettings(copy, ini);
+    return ini.Text();
 }
 
 std::string DamagedSettingsName(const std::string& path) {
@@ -216,8 +242,9 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
             else
                 merged.push_back(std::move(entry));
         }
-        if (enabled && settings.PluginLevels == settings.KnownPluginLevels)
-            settings.PluginLevels = ini.ReadBool("ini", "plugin", settings.PluginLevels);
+        if (enabled)
+            for (TSavedOption& o : settings.Options)
+                if (o.value == o.known) o.value = ini.ReadBool(kOptionSection, o.key, o.value);
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const THighScore& a, const THighScore& b) { return a.score > b.score; });
@@ -227,7 +254,7 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
     bool written = ini.Flush(&why);
     if (written) {
         settings.KnownHighScores = settings.HighScores;
-        settings.KnownPluginLevels = settings.PluginLevels;
+        for (TSavedOption& o : settings.Options) o.known = o.value;
     } else {
         settings.SaveProblem = why;
         companion::ErrorLog("SaveSettings: " + why);

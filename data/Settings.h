@@ -1,9 +1,11 @@
 // The settings kept between runs in "zog.ini" beside the program: the high-score
-// table and whether the plug-in levels are wanted.
+// table and the on/off options the menu declares as kept (the plug-in levels).
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/HighScores.h"
 
@@ -18,16 +20,33 @@ inline constexpr char kMsgSettingsWriteFailed[] = "记录失败！";
 // pixels wide at 10 points): the file's names are cut to it, and the name entry stops there.
 inline constexpr std::size_t kMaxNameLength = 12;
 
+// An on/off option kept in the file as "KEY=1" or "KEY=0" in section [ini].
+struct TSavedOption {
+    std::string key;
+    bool fallback = false;  // the value when the file does not hold the key
+    bool value = false;
+    bool known = false;     // what the file held when this game last read or saved it
+};
+
 struct TSettings {
-    bool PluginLevels = false;  // mirrors the "使用外挂关卡" mark; stored and restored only
     THighScoreTable HighScores;
+    // The kept options in the order they were declared (and are written).
+    std::vector<TSavedOption> Options;
+
+    // Declares an option the file keeps; its value is the fallback until a file is read.
+    // A key declared again keeps its first declaration.
+    void Declare(std::string_view key, bool fallback = false);
+    // A declared option's value; false for a key never declared.
+    bool Option(std::string_view key) const;
+    // Sets a declared option's value; a key never declared changes nothing.
+    void SetOption(std::string_view key, bool value);
 
     // What the file held when this game last read or saved it. A save takes in what
     // another game saved since (entries it does not know, an option it left alone), and
     // never brings back what this game dropped itself (a reset table).
     THighScoreTable KnownHighScores;
-    bool KnownPluginLevels = false;
-    // Set on a run that was refused: its saves write nothing.
+    // Set on a run that was refused, and on a replay that brought its own settings: its
+    // saves write nothing.
     bool ReadOnly = false;
     // Why the last save failed; empty when it worked.
     std::string SaveProblem;
@@ -45,12 +64,12 @@ bool LoadSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
 bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs);
 // name cut to kMaxNameLength characters (UTF-8), never inside a character.
 std::string CutName(const std::string& name);
-// Sorts the table and writes it and the plug-in mark to path, whole or not at all.
+// Sorts the table and writes it and the kept options to path, whole or not at all.
 // "记录失败！" follows when there was no file at path beforehand, and when the save fails
 // (the reason logged and kept in SaveProblem).
 // The save holds a lock on the folder while it reads the file there, merges and writes:
 // the table saved is the best five of this game's and the file's (each entry
-// once); the plug-in mark is this game's when it changed it, else the file's. A file that
+// once); each kept option is this game's when it changed it, else the file's. A file that
 // could not be read whole (damaged, too large, unreadable, "enable" not set) is kept
 // aside under DamagedSettingsName first, said on the log, as a warning and in a box; its
 // readable entries go into the merge. Returns whether the file was saved.
@@ -60,3 +79,6 @@ std::string DamagedSettingsName(const std::string& path);
 inline constexpr char kMsgSettingsKeptAside[] = "记录文件已损坏，原文件另存为 ";
 // What SaveSettings writes, set in the file's text in memory (the table sorted first).
 void StoreSettings(TSettings& settings, ProfileFile& ini);
+// The text of a fresh settings file holding these settings (left as they are): what a
+// recording keeps so that its replay reads the same values whatever file lies beside it.
+std::string SettingsText(const TSettings& settings);

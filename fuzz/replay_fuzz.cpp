@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "fuzz/FuzzCheck.h"
 #include "media/formats/Utf8.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

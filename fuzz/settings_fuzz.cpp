@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProfileFile ini(kSettingsFileName, text);
     FuzzBoxes boxes;
     TSettings settings;
+    settings.Declare("plugin");
     settings.HighScores.Reset();
     if (!LoadSettings(settings, ini, boxes)) {
         FUZZ_CHECK(boxes.shown == 1);  // "记录读取失败！"
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StoreSettings(settings, ini);  // sorts the table first
     ProfileFile again(kSettingsFileName, ini.Text());
     TSettings back;
+    back.Declare("plugin");
     FUZZ_CHECK(LoadSettings(back, again, boxes));
-    FUZZ_CHECK(back.PluginLevels == settings.PluginLevels);
+    FUZZ_CHECK(back.Option("plugin") == settings.Option("plugin"));
     for (int n = 0; n < THighScoreTable::kEntries; ++n) {
         FUZZ_CHECK(back.HighScores[n].name == settings.HighScores[n].name);
         FUZZ_CHECK(back.HighScores[n].score == settings.HighScores[n].score);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/ImageLists.h"
+
 class DXInput;
 class Surface;
 struct TGame;
@@ -49,8 +51,8 @@ public:
     virtual TScrollBackground* Background() = 0;
     virtual TSpriteEngine& Engine() = 0;
     virtual Surface& Screen() = 0;
-    // The pack's image lists 1..6.
-    virtual TDXImageListEX& ImageList(int n) = 0;
+    // The pack's image lists.
+    virtual TDXImageListEX& ImageList(ImageListNo list) = 0;
     // The looks rolled for this level.
     virtual const TLevelSkinSet& Skins() const = 0;
     // The name of the library's level at that index; "*" (after the library's own

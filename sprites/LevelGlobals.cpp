@@ -38,9 +38,9 @@ double LevelScrollDY() {
     return b ? b->ScrollDY : 0.0;
 }
 
-TDXImageListEX* HostImageList(int n) { return GameHost() ? &GameHost()->ImageList(n) : nullptr; }
+TDXImageListEX* HostImageList(ImageListNo list) { return GameHost() ? &GameHost()->ImageList(list) : nullptr; }
 
-TPictureCollectionItem* FindPicture(int list, std::string_view name, bool log) {
+TPictureCollectionItem* FindPicture(ImageListNo list, std::string_view name, bool log) {
     TDXImageListEX* l = HostImageList(list);
     if (l == nullptr) return nullptr;
     const int i = l->IndexOf(name);

@@ -6,6 +6,7 @@
 
 #include "data/GameOptions.h"
 #include "data/GameState.h"
+#include "data/ImageLists.h"
 #include "sprites/LevelState.h"
 
 class TDXImageListEX;
@@ -24,8 +25,8 @@ TScrollBackground* LevelBackground();
 // The scroll of this frame, 0 without a background.
 double LevelScrollDX();
 double LevelScrollDY();
-// The host's image list n (1..6), or null without a host.
-TDXImageListEX* HostImageList(int n);
-// The named picture of image list n, or null (logged when log) when it is missing.
-TPictureCollectionItem* FindPicture(int list, std::string_view name, bool log = true);
+// The host's image list, or null without a host.
+TDXImageListEX* HostImageList(ImageListNo list);
+// The named picture of an image list, or null (logged when log) when it is missing.
+TPictureCollectionItem* FindPicture(ImageListNo list, std::string_view name, bool log = true);
 void HostPlaySound(std::string_view name);

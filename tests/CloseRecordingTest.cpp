@@ -15,21 +15,17 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"
+#include "support/Zog.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int Zog(const std::string& args, const std::string& outputFile) {
-    std::string cmd = "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args + " > '" + outputFile + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A machine a player drives: its clock runs while the game waits for the next frame (a
 // millisecond each idle pass), and events arrive between frames as the test plays them.

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "app/MainMenu.h"
+#include "data/ProfileFile.h"
+#include "data/Settings.h"
+#include "media/scripted/ScriptedDialogs.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "support/HeadlessGame.h"
@@ -371,13 +374,41 @@ TEST(MenuTable, EveryRowHasAUniqueNameAndItsRowIsFound) {
     EXPECT_EQ(FindMenuRow("OptionSnowy"), nullptr);  // a misspelt name finds nothing
 }
 
+// The menu's kept marks read and write "zog.ini" as the game always has: a file in the
+// game's own layout comes back byte for byte, and a new file holds the same lines in the
+// same order.
+TEST(MenuTable, TheKeptMarksKeepTheSettingsFileAsItWas) {
+    TSettings settings;
+    DeclareSavedOptions(settings);
+    ScriptedDialogs boxes;
+    std::string text = "[ini]\r\nenable=1\r\nplugin=1\r\n";
+    for (int n = 0; n < THighScoreTable::kEntries; ++n)
+        text += "[hero" + std::to_string(n) + "]\r\nname=P" + std::to_string(n) + "\r\nscore=" +
+                std::to_string(900 - n) + "\r\n";
+    ProfileFile ini(kSettingsFileName, text);
+    ASSERT_TRUE(LoadSettings(settings, ini, boxes));
+    EXPECT_TRUE(settings.Option("plugin"));
+    StoreSettings(settings, ini);
+    EXPECT_EQ(ini.Text(), text);
+
+    settings.SetOption("plugin", false);
+    ProfileFile fresh(kSettingsFileName, "");
+    StoreSettings(settings, fresh);
+    std::string expected;
+    for (int n = 0; n < THighScoreTable::kEntries; ++n)
+        expected += "[hero" + std::to_string(n) + "]\r\nname=P" + std::to_string(n) + "\r\nscore=" +
+                    std::to_string(900 - n) + "\r\n";
+    expected += "[ini]\r\nplugin=0\r\nenable=1\r\n";
+    EXPECT_EQ(fresh.Text(), expected);
+}
+
 TEST(MenuTable, ClickingTheSettingsMarkChangesTheFileValue) {
     HeadlessGame game;
     TMainForm& f = game.Form();
     f.Menu.SetEnabled("MenuDebug", true);
-    const bool before = f.Settings.PluginLevels;
+    const bool before = f.Settings.Option("plugin");
     ASSERT_TRUE(f.MenuClick("OptionMoreLevel"));
-    EXPECT_EQ(f.Settings.PluginLevels, !before);
+    EXPECT_EQ(f.Settings.Option("plugin"), !before);
     EXPECT_EQ(f.Options.MoreLevel.Checked(), !before);
 }
 

@@ -10,6 +10,7 @@
 
 #include "support/FileText.h"
 #include "support/GameDir.h"
+#include "support/Zog.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,7 @@ namespace {
 // Each run gets a scratch game folder (data linked in, its own "zog.ini" and log).
 using RunDir = GameDir;
 
-// Runs zog in the current (scratch) folder; returns the exit status.
-int Zog(const std::string& args, const std::string& outputFile = "") {
-    std::string cmd = "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args;
-    if (!outputFile.empty()) cmd += " > '" + outputFile + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(HeadlessRun, HelpListsEveryOption) {
     RunDir dir("help");

@@ -23,7 +23,7 @@ namespace {
 class TTestThing : public TGameSprite {
 public:
     explicit TTestThing(TSprite* parent) : TGameSprite(parent) {
-        Image = FindPicture(1, "Obstacle");  // solid 16x16: the hero tests pixels
+        Image = FindPicture(ImageListNo::General, "Obstacle");  // solid 16x16: the hero tests pixels
         Width = 16;
         Height = 16;
     }

@@ -1,7 +1,7 @@
 // Input scripts and replays: parsing, errors and the recorder's round trip.
 #include <gtest/gtest.h>
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 
 namespace {
 
@@ -84,6 +84,10 @@ TEST(InputScript, RejectsMalformedLines) {
         {"zog-replay 2 seed=1\n0 Up\nend frames=-1\n", "end frames= takes a frame count"},
         {"zog-replay 2 seed=1\n0 Up\nend frames=1 hash=12\n", "end hash= takes 16 hex digits"},
         {"zog-replay 2 seed=1\n5 Up\nend frames=3\n", "the end line counts fewer frames than the recording holds"},
+        // The settings a run started with stand before its first frame.
+        {"zog-replay 2 seed=1\n0 Up\nsettings:[ini]\n", "line 3: settings: lines come before the first frame"},
+        {"zog-replay 2 seed=1\n0 hash:0123456789abcdef\nsettings:[ini]\n", "line 3: settings: lines come before"},
+        {"settings:[ini]\nzog-replay 2 seed=1\n", "line 2: the replay header must come first"},
     };
     for (auto [text, message] : cases) {
         std::string error;
@@ -117,6 +121,32 @@ TEST(InputScript, OnlyATextOrAnswerTokenKeepsAHashMark) {
     EXPECT_EQ(s->lines[0].events[1].value, "M");  // the comment starts at '#'
     EXPECT_EQ(s->lines[1].events[0].value, "a#b");
     EXPECT_EQ(s->lines[2].events[0].value, "#1");
+}
+
+// The settings lines give back the file's text as it was, blanks and '#' included.
+TEST(InputScript, TheRecordedSettingsComeBackWhole) {
+    const std::string ini = "[ini]\r\nenable=1\r\n[hero0]\r\nname= #1 Ann \r\nscore=5\r\n";
+    ReplayRecorder recorder(3);
+    // A box answered during start-up is already written when the settings are.
+    recorder.Answer(0, "ok");
+    recorder.Settings(ini);
+    recorder.Settings("[ini]\r\nenable=0\r\n");  // only the first start counts
+    recorder.Held(0, Bit(isUp));
+    recorder.End(1);
+    std::string error;
+    auto s = ParseInputScript(recorder.Text(), error);
+    ASSERT_TRUE(s) << error << "\n" << recorder.Text();
+    ASSERT_TRUE(s->settings);
+    EXPECT_EQ(*s->settings, "[ini]\nenable=1\n[hero0]\nname= #1 Ann \nscore=5\n");
+    ASSERT_EQ(s->lines.size(), 3u);  // the answer, the held state, the last frame's line
+    EXPECT_EQ(s->lines[0].events.at(0).value, "ok");
+    EXPECT_EQ(s->lines[1].held, Bit(isUp));
+    ASSERT_TRUE(s->end);
+    EXPECT_EQ(s->end->frames, 1);
+    // A script without them keeps whatever settings file lies beside the game.
+    s = ParseInputScript("zog-replay 2 seed=1\n0 Up\nend frames=1\n", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_FALSE(s->settings);
 }
 
 TEST(InputScript, HeaderAndFramesAtTheirLimitsParse) {

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 int Shell(const std::string& cmd) {
     const int status = std::system(cmd.c_str());

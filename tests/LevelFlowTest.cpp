@@ -8,7 +8,7 @@
 
 #include "companion/Companion.h"
 
-#include "app/StateDump.h"
+#include "app/record/StateDump.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "app/level/LevelSession.h"

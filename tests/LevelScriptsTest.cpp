@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
 #include "sprites/LevelGlobals.h"

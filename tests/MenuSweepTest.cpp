@@ -33,7 +33,7 @@ TEST(MenuSweep, EveryCommandInALevelAndOutside) {
     // Afterwards every scene still runs: each waits for the player once entered.
     HostGame().player.life = 3;
     game.Machine().Scripted().SetHeld(0);
-    for (int scene = 1; scene <= 11; ++scene) {
+    for (int scene = 1; scene <= kSceneCount; ++scene) {
         game.Form().NextScene = static_cast<SceneNo>(scene);
         game.Frames(5);
         EXPECT_EQ(game.Form().Scene, scene);

@@ -33,7 +33,6 @@ int Zog(const std::string& args, const std::string& outputFile, const std::strin
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Replaces the link GameDir made for a game file with something else.
 void Replace(GameDir& dir, const std::string& name, const std::function<void(const std::string&)>& make) {

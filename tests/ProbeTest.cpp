@@ -22,7 +22,7 @@ namespace {
 class TThing : public TGameSprite {
 public:
     explicit TThing(TSprite* parent) : TGameSprite(parent) {
-        Image = FindPicture(1, "Obstacle");
+        Image = FindPicture(ImageListNo::General, "Obstacle");
         Width = 16;
         Height = 16;
     }
@@ -295,7 +295,7 @@ TEST(Probe, WalkingItemStopsBetweenTwoWallsAndTurnsAtOne) {
     host.MakeBackground();
     host.Floor(12, 0, 39);
     auto* item = new TSuperSprite1(&host.engine_);
-    item->Image = FindPicture(1, "Obstacle");
+    item->Image = FindPicture(ImageListNo::General, "Obstacle");
     item->Width = 16;
     item->Height = 16;
     item->X = 100;

@@ -10,18 +10,13 @@
 
 #include "support/FileText.h"
 #include "support/GameDir.h"
+#include "support/Zog.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int Zog(const std::string& args, const std::string& outputFile, const std::string& prefix = "") {
-    std::string cmd = prefix + "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args + " > '" + outputFile + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 struct Case {
     std::string args;

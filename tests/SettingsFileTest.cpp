@@ -70,16 +70,18 @@ TEST(Settings, TheRewrittenFileReadsBackToTheSameTable) {
                     "[ini]\nenable=1\nplugin=7\n[hero0]\nname=\"\"Ann\"\"\nscore=10\n[hero1]\nname= Bo \nscore=99999\n"
                     "[hero3]\nname='x'\nscore=-4\n");
     TSettings settings;
+    settings.Declare("plugin");
     ASSERT_TRUE(LoadSettings(settings, ini, boxes));
-    EXPECT_TRUE(settings.PluginLevels);
+    EXPECT_TRUE(settings.Option("plugin"));
     EXPECT_EQ(settings.HighScores[0].name, "\"Ann\"");
     EXPECT_EQ(settings.HighScores[1].name, "Bo");
     EXPECT_EQ(settings.HighScores[3].name, "x");
     StoreSettings(settings, ini);
     ProfileFile again(kSettingsFileName, ini.Text());
     TSettings back;
+    back.Declare("plugin");
     ASSERT_TRUE(LoadSettings(back, again, boxes));
-    EXPECT_TRUE(back.PluginLevels);
+    EXPECT_TRUE(back.Option("plugin"));
     for (int n = 0; n < THighScoreTable::kEntries; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(back.HighScores[n].name, settings.HighScores[n].name);

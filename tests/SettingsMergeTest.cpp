@@ -31,7 +31,6 @@ public:
     std::vector<std::string> texts;
 };
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The table the file holds now, as a game starting now would read it.
 THighScoreTable TableOnDisk(const std::string& path) {
@@ -117,12 +116,14 @@ TEST(SettingsMerge, AnIdleGameThatExitsLastKeepsTheOthersScore) {
     Write(path, kGood);
     CollectingDialogs boxes;
     TSettings idle, playing;
+    idle.Declare("plugin");
+    playing.Declare("plugin");
     ASSERT_TRUE(LoadSettings(idle, path, boxes));
     ASSERT_TRUE(LoadSettings(playing, path, boxes));
 
     // The playing game enters a score and turns the plug-in levels on, then exits.
     ASSERT_TRUE(playing.HighScores.Enter("DAVE", 120000));
-    playing.PluginLevels = true;
+    playing.SetOption("plugin", true);
     ASSERT_TRUE(SaveSettings(playing, path, boxes));
     // The idle game, started earlier, exits after it.
     ASSERT_TRUE(SaveSettings(idle, path, boxes));
@@ -135,11 +136,11 @@ TEST(SettingsMerge, AnIdleGameThatExitsLastKeepsTheOthersScore) {
     EXPECT_TRUE(Holds(now, "---", 5000));
     EXPECT_FALSE(Holds(now, "---", 2000));  // pushed out, once: no entry doubled
     EXPECT_TRUE(ProfileFile(path).ReadBool("ini", "plugin", false));  // the last change was the other game's
-    EXPECT_TRUE(idle.PluginLevels);
+    EXPECT_TRUE(idle.Option("plugin"));
 
     // A table this game reset stays reset: what it knew is not brought back from the disk.
     idle.HighScores.Reset();
-    idle.PluginLevels = false;
+    idle.SetOption("plugin", false);
     ASSERT_TRUE(SaveSettings(idle, path, boxes));
     now = TableOnDisk(path);
     EXPECT_FALSE(Holds(now, "ALICE", 182600));

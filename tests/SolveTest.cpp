@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "data/Map.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"
@@ -31,7 +31,6 @@ namespace {
 const InputSet kUp = Bit(isUp), kRight = Bit(isRight), kLeft = Bit(isLeft), kHigh = Bit(Button(5)),
                kFire = Bit(Button(1));
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 int Shell(const std::string& cmd) {
     const int status = std::system(cmd.c_str());

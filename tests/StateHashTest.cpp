@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/HashCheck.h"
-#include "app/StateHash.h"
+#include "app/record/HashCheck.h"
+#include "app/record/StateHash.h"
 #include "data/GameState.h"
 #include "media/util/Random.h"
 #include "sprites/background/BackGround1.h"

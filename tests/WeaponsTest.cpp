@@ -128,7 +128,7 @@ TEST(Weapons, EachKindLaunchesBesideTheHeroWithItsSoundAndPicture) {
             EXPECT_EQ(b->Y, 160 + 16 - k.h / 2);
             // Only the arrow has a left-facing picture of its own.
             const bool mirrored = facing == TFacing::Left && std::string(k.type) == "Arrow";
-            EXPECT_EQ(b->Image, FindPicture(1, std::string(k.picture) + (mirrored ? "_b" : "")));
+            EXPECT_EQ(b->Image, FindPicture(ImageListNo::General, std::string(k.picture) + (mirrored ? "_b" : "")));
             // Its patterns loop, one about every 4 frames.
             EXPECT_TRUE(b->FrameLooped);
             EXPECT_DOUBLE_EQ(b->FrameSpeed, 0.015);

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 #include "data/Scenes.h"
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 #include "data/GameState.h"
 #include "data/MapLibrary.h"
 #include "media/util/AtomicFile.h"

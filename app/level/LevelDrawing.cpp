@@ -146,7 +146,7 @@ void TLevelSession::FastSnow() {
 
 void TLevelSession::DrawWaterStrip(int& waterPhase_) {
     if (form_.Scene != SceneMain) return;
-    const TPictureCollectionItem* water = form_.Image(1, "water_transparence");
+    const TPictureCollectionItem* water = form_.Image(ImageListNo::General, "water_transparence");
     int phase = waterPhase_ > 15 ? 0 : waterPhase_ + 1;
     int a = BackGround ? static_cast<int>(std::lround(BackGround->ScrollDX)) : 0;
     waterPhase_ = phase + a;
@@ -185,7 +185,7 @@ void TLevelSession::DrawHUD() {
     c.Font.Color = clWhite;
     if (!hudLaidOut_) LayOutHUD(c);
     const auto [world, life, coin, score, time] = hudX_;
-    if (const TPictureCollectionItem* tiles = form_.Image(1, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
+    if (const TPictureCollectionItem* tiles = form_.Image(ImageListNo::General, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
     if (form_.Options.ShowTavioCollision) DrawHeroCollision();
     // A dark ring keeps the white text readable on the white top of a gradient sky.
     c.Font.Outline = true;
@@ -240,7 +240,7 @@ void TLevelSession::DrawDebugInfo() {
 
 void TLevelSession::DrawHeroCollision() {
     if (!State.Tavio || !BackGround) return;
-    const TPictureCollectionItem* tiles = form_.Image(1, "TileSet");
+    const TPictureCollectionItem* tiles = form_.Image(ImageListNo::General, "TileSet");
     auto tile = [&](int value, int x, int y) {
         if (tiles && value >= 0) tiles->Draw(form_.surface, x, y, value);
     };

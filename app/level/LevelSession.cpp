@@ -99,11 +99,11 @@ void TLevelSession::StartLevel() {
     // The sky, shown only for the "RealSky" background.
     Sky = new TSky(form_.SpriteEngine.get());
     Sky->SetMapSize(230, 15);
-    Sky->TileImage = form_.Image(1, "Map_sky1");
+    Sky->TileImage = form_.Image(ImageListNo::General, "Map_sky1");
     Sky->Tiled = true;
     Sky->Visible = false;
     // The tile background of the level record.
-    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Image(1, "TileSet"),
+    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Image(ImageListNo::General, "TileSet"),
                                   form_.MapLib.TileLib.get());
     BackGround->FrameCounter = &form_.Game.FrameCounter;
 }
@@ -381,7 +381,7 @@ std::string TLevelSession::LevelName() const {
 TScrollBackground* TLevelSession::Background() { return BackGround; }
 TSpriteEngine& TLevelSession::Engine() { return *form_.SpriteEngine; }
 Surface& TLevelSession::Screen() { return form_.surface; }
-TDXImageListEX& TLevelSession::ImageList(int n) { return form_.Res->ImageList(n); }
+TDXImageListEX& TLevelSession::ImageList(ImageListNo list) { return form_.Res->ImageList(list); }
 
 std::string TLevelSession::LevelNameByIndex(int index) {
     if (!form_.MapLib.MapLib) return "*";

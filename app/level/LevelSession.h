@@ -72,7 +72,7 @@ public:
     TScrollBackground* Background() override;
     TSpriteEngine& Engine() override;
     Surface& Screen() override;
-    TDXImageListEX& ImageList(int n) override;
+    TDXImageListEX& ImageList(ImageListNo list) override;
     const TLevelSkinSet& Skins() const override { return LevelSkins; }
     std::string LevelNameByIndex(int index) override;
     void MessageBox(const std::string& text) override;

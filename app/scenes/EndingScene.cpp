@@ -87,11 +87,11 @@ void TEndingScene::Frame() {
     switch (form_.SubScene) {
         case 0:
             form_.DrawBorder();
-            if (const TPictureCollectionItem* princess = form_.Image(1, "princess"))
+            if (const TPictureCollectionItem* princess = form_.Image(ImageListNo::General, "princess"))
                 princess->Draw(form_.surface, 100, 100, ((form_.Game.FrameCounter / 10) & 1) ^ 1);
             // The hero who came for her stands beside her, facing her, feet on the same line
             // (the rescued one is 24 pixels tall, from y 100).
-            if (const TPictureCollectionItem* hero = form_.Image(4, "big_rest"))
+            if (const TPictureCollectionItem* hero = form_.Image(ImageListNo::Hero, "big_rest"))
                 hero->Draw(form_.surface, 100 - hero->Width() - 4, 124 - hero->Height(), 0);
             form_.DrawPicture("logo_sleep", 15, 170);
             form_.DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
@@ -121,7 +121,7 @@ void TEndingScene::Frame() {
                 if (!*credits[i].picture) continue;
                 int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
                 try {
-                    if (const TPictureCollectionItem* p = form_.Image(1, credits[i].picture))
+                    if (const TPictureCollectionItem* p = form_.Image(ImageListNo::General, credits[i].picture))
                         p->Draw(form_.surface, credits[i].pictureX + 20, credits[i].pictureY + y, 0);
                 } catch (...) {
                     companion::ErrorLog("当试图画Credit[i].pic.Name时发生错误");

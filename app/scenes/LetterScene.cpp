@@ -8,7 +8,7 @@ void TLetterScene::Frame() {
     f.surface.Fill(0);
     f.DrawMenuBackground();
     f.DrawBorder();
-    if (const TPictureCollectionItem* letter = f.Image(1, "Letter"))
+    if (const TPictureCollectionItem* letter = f.Image(ImageListNo::General, "Letter"))
         letter->Draw(f.surface, (f.surface.Width() - letter->Width()) / 2,
                      (f.surface.Height() - letter->Height()) / 2, 0);
     if (f.SceneTransition(20)) {

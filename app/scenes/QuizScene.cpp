@@ -53,9 +53,9 @@ void TQuizScene::Frame() {
     f.DrawPicture("contest", 35, 20);
     // The status line, in the small bitmap font (the canvas font without it).
     auto StatusText = [&f](int x, int y, const std::string& text) { f.DrawText({1, x, y, text}, {x, y, text, clWhite, 8}); };
-    if (const TPictureCollectionItem* hero = f.Image(4, "small_rest")) hero->Draw(surface, 40, 210, 0);
+    if (const TPictureCollectionItem* hero = f.Image(ImageListNo::Hero, "small_rest")) hero->Draw(surface, 40, 210, 0);
     StatusText(60, 215, std::to_string(game.player.life));
-    if (const TPictureCollectionItem* tiles = f.Image(1, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
+    if (const TPictureCollectionItem* tiles = f.Image(ImageListNo::General, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
     StatusText(100, 215, std::to_string(game.player.coin));
     StatusText(120, 212, std::string("QuizID"));
     StatusText(164, 212, std::to_string(game.QuizID));  // on its label's line, a space after it

@@ -57,7 +57,7 @@ void TTitleScene::Frame() {
     f.surface.Fill(0);
     f.DrawMenuBackground();
     if (f.SubScene == 0) {
-        if (const TPictureCollectionItem* logo = f.Image(1, "Logo"))
+        if (const TPictureCollectionItem* logo = f.Image(ImageListNo::General, "Logo"))
             logo->DrawAdd(f.surface, Bounds(20, 30, logo->Width(), logo->Height()), 0, TitleLogoAlpha());
         if (f.SceneTransition(2)) {
             if (f.Game.ShowLetter)

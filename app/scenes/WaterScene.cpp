@@ -47,7 +47,7 @@ void TWaterScene::Frame() {
 
 void TWaterScene::WaterAnimation() {
     const int W = form_.surface.Width(), H = form_.surface.Height();
-    const TPictureCollectionItem* water = form_.Image(1, "Water");
+    const TPictureCollectionItem* water = form_.Image(ImageListNo::General, "Water");
     // One wave: a strip of the stretched water picture every 2 pixels, its top on a sine.
     auto wave = [&](int amplitude, uint8_t offset) {
         for (int i = 0; i <= W / 2; ++i) {
@@ -78,7 +78,7 @@ void TWaterScene::WaterAnimation() {
     form_.surface.FillRect({0, H / 2 + H / 8, W, H}, form_.surface.Pixel(0, H / 2 + H / 8 - 2));
     if (form_.surface.BitCount() <= 15) return;
     GameRandom& r = Rng();
-    const TPictureCollectionItem* bubble = form_.Image(1, "BubbleTrue");
+    const TPictureCollectionItem* bubble = form_.Image(ImageListNo::General, "BubbleTrue");
     for (WaterBubble& b : bubbles_) {
         int e = 16 / b.speed;
         if (bubble) bubble->DrawAdd(form_.surface, Bounds(b.x, b.y, e, e), 0, 128);

@@ -17,8 +17,8 @@ void ShowBox(const std::string& text) {
 // The component name of a pack list, as the failure line names it.
 std::string ListName(const TDXImageListEX* list) {
     if (GameHost())
-        for (int n = 1; n <= 6; ++n)
-            if (&GameHost()->ImageList(n) == list) return "ImageList" + std::to_string(n);
+        for (ImageListNo n : kImageLists)
+            if (&GameHost()->ImageList(n) == list) return "ImageList" + std::to_string(ImageListNumber(n));
     return "FrameList";
 }
 

@@ -42,7 +42,7 @@ void TCheckSprite::ForgetTouched(const TSprite* s) {
 }
 
 void TCheckSprite::SetPicture(std::string_view name) {
-    Image = FindPicture(1, name);
+    Image = FindPicture(ImageListNo::General, name);
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
 }

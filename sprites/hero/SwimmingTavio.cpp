@@ -7,7 +7,7 @@
 
 TSwimmingTavio::TSwimmingTavio(TSprite* AParent) : TImageSprite(AParent) {
     // Always the first portrait list: the fire hero's pictures exist there only.
-    Image = FindPicture(4, "big2_swim");
+    Image = FindPicture(ImageListNo::Hero, "big2_swim");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

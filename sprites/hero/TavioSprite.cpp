@@ -84,8 +84,8 @@ TPictureCollectionItem* TTavioSprite::StylePicture(const std::string& name) cons
     // The second style's list holds the everyday poses; what it lacks (the growing and
     // shrinking animations, the flying pictures) comes from the first list.
     if (!HostOptions().PortraitZog.Checked())
-        if (TPictureCollectionItem* p = FindPicture(5, name, false)) return p;
-    return FindPicture(4, name);
+        if (TPictureCollectionItem* p = FindPicture(ImageListNo::HeroSmall, name, false)) return p;
+    return FindPicture(ImageListNo::Hero, name);
 }
 
 void TTavioSprite::SetSideProbePicture(const std::string& name) {
@@ -106,8 +106,8 @@ void TTavioSprite::LoadPictureSet() {
     } else if (HostGame().player.FStatus == fsFire) {
         // The fire set exists in the first list only.
         for (int s = 0; s < psSlots; ++s) {
-            right[s] = FindPicture(4, std::string("big2_") + kSlotNames[s]);
-            left[s] = FindPicture(4, std::string("big2_") + kSlotNames[s] + "_b", s != psSquat);
+            right[s] = FindPicture(ImageListNo::Hero, std::string("big2_") + kSlotNames[s]);
+            left[s] = FindPicture(ImageListNo::Hero, std::string("big2_") + kSlotNames[s] + "_b", s != psSquat);
         }
         left[psSquat] = right[psSquat];  // the fire squat has no left-facing picture
         sidePicture = "CheckLeftRight_big";
@@ -503,7 +503,7 @@ void TTavioSprite::StartDeath() {
 
 TPictureCollectionItem* TTavioSprite::DeathPicture() const {
     const uint8_t status = HostGame().player.FStatus;
-    if (status == fsFire) return FindPicture(4, "big2_die", false);
+    if (status == fsFire) return FindPicture(ImageListNo::Hero, "big2_die", false);
     return StylePicture(status == fsBig ? "big_die" : "small_die");
 }
 
@@ -762,7 +762,7 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
 void TTavioSprite::DoDraw() {
     TSuperSprite::DoDraw();
     if (State != THeroState::Star || Engine() == nullptr || Engine()->Surface == nullptr) return;
-    TPictureCollectionItem* glitter = FindPicture(1, "glitter", false);
+    TPictureCollectionItem* glitter = FindPicture(ImageListNo::General, "glitter", false);
     if (glitter == nullptr) return;
     for (const TGlitter& p : Glitter)
         if (p.life > 0)
@@ -798,7 +798,7 @@ const TLadder* TTavioSprite::LadderAt() const {
 TPictureCollectionItem* TTavioSprite::ClimbPicture() const {
     // Seen from behind: one picture for both facings. The fire look exists in the first list only.
     switch (HostGame().player.FStatus) {
-        case fsFire: return FindPicture(4, "big2_climb");
+        case fsFire: return FindPicture(ImageListNo::Hero, "big2_climb");
         case fsBig: return StylePicture("big_climb");
         default: return StylePicture("small_climb");
     }

@@ -133,7 +133,8 @@ public:
     TScrollBackground* Background() override { return bg_; }
     TSpriteEngine& Engine() override { return engine_; }
     Surface& Screen() override { return screen_; }
-    TDXImageListEX& ImageList(int n) override {
+    TDXImageListEX& ImageList(ImageListNo list) override {
+        const int n = ImageListNumber(list);
         return pack_ != nullptr ? pack_->ImageList(n) : lists_.at(static_cast<size_t>(n - 1));
     }
     const TLevelSkinSet& Skins() const override { return skins_; }

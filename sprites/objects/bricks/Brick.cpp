@@ -13,7 +13,7 @@ TBrick::TBrick(TSprite* AParent)
       SkinNames{"brick_underground", "brick1", "brick2", "brick2", "brick2", "brick_quiz_underground",
                 "brick_quiz1", "brick_quiz2", "brick_quiz3", "brick_quiz4", "brick_quiz_final"} {
     PixelTest = false;
-    if (TDXImageListEX* list = HostImageList(6)) SetImage(list, "brick_quiz_final");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Bricks)) SetImage(list, "brick_quiz_final");
     SetSkin(LevelBrickSkin());
 }
 
@@ -26,7 +26,7 @@ void TBrick::SetSkin(int32_t index) {
     try {
         const int32_t slot = SkinRow * 5 + index;
         if (slot < 0 || slot >= static_cast<int32_t>(SkinNames.size())) throw std::out_of_range("skin index");
-        TDXImageListEX* list = HostImageList(6);
+        TDXImageListEX* list = HostImageList(ImageListNo::Bricks);
         if (list == nullptr || list->IndexOf(SkinNames[static_cast<size_t>(slot)]) < 0)
             throw std::runtime_error("skin picture missing");
         Width = 16;
@@ -52,7 +52,7 @@ void TBrick::GoFinal() {
         return;
     }
     FFinal = true;
-    if (TDXImageListEX* list = HostImageList(6)) SetImage(list, "brick_quiz_final");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Bricks)) SetImage(list, "brick_quiz_final");
     Visible = true;
     // It shows its first frame and stays there.
     AnimEnabled = false;

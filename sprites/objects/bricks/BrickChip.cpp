@@ -4,7 +4,7 @@
 #include "sprites/LevelGlobals.h"
 
 TBrickChip::TBrickChip(TSprite* AParent) : TSuperSprite2(AParent) {
-    if (TDXImageListEX* list = HostImageList(6)) SetImage(list, "brickChip");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Bricks)) SetImage(list, "brickChip");
     SetLooped(true);
     FrameSpeed = 0.005;
 }

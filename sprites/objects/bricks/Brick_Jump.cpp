@@ -8,7 +8,7 @@ TBrick_Jump::TBrick_Jump(TSprite* AParent) : TBrick_Jump(AParent, "Brick_Jump_Bl
 
 TBrick_Jump::TBrick_Jump(TSprite* AParent, std::string_view picture, int32_t impulse)
     : TImageSprite(AParent), TSpriteContact(this), impulse_(impulse) {
-    Image = FindPicture(6, picture);
+    Image = FindPicture(ImageListNo::Bricks, picture);
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

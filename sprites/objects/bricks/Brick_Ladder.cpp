@@ -14,7 +14,7 @@ void TBrick_Ladder::DoCollide(TSprite* Other, bool& Done) {
     if (hero->ProbeDown() != nullptr && hero->ProbeDown()->Touching) return;
     FFinal = true;
     // The used-up look of every brick, from the bricks' own list.
-    if (TDXImageListEX* list = HostImageList(6)) SetImage(list, "brick_quiz_final");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Bricks)) SetImage(list, "brick_quiz_final");
     SetLooped(true);
     FrameSpeed = 0.005;
     HostPlaySound("get");

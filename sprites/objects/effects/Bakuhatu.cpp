@@ -5,7 +5,7 @@
 #include "sprites/LevelGlobals.h"
 
 TBakuhatu::TBakuhatu(TSprite* AParent) : TGameSprite(AParent) {
-    if (TDXImageListEX* list = HostImageList(1)) SetImage(list, "Explosion");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::General)) SetImage(list, "Explosion");
     FrameLooped = true;
     FrameSpeed = 0.015;
     if (FrameCount > 0) FramePos = Rng().Random(FrameCount);

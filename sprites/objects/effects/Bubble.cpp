@@ -5,7 +5,7 @@
 #include "sprites/LevelGlobals.h"
 
 TBubble::TBubble(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(1, "Bubble");
+    Image = FindPicture(ImageListNo::General, "Bubble");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
 }

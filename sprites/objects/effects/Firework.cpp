@@ -5,7 +5,7 @@
 
 TFirework::TFirework(TSprite* AParent) : TGameSprite(AParent) {
     HostPlaySound("cannon");
-    if (TDXImageListEX* list = HostImageList(1)) SetImage(list, "fireworks1");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::General)) SetImage(list, "fireworks1");
     SetLooped(false);
     KillWhenDone = true;
 }

@@ -35,7 +35,7 @@ void TEnemy::Hit() {
 }
 
 void TEnemy::Show(std::string_view name, double speed) {
-    TDXImageListEX* list = HostImageList(3);
+    TDXImageListEX* list = HostImageList(ImageListNo::Enemies);
     // The same picture again keeps its animation running.
     if (SourceList != list || ImageName != name) SetImage(list, name);
     FrameLooped = true;
@@ -48,7 +48,7 @@ void TEnemy::Explode() {
     FMode = emStunned;
     FTime = 0;
     HostGame().player.score += 100;
-    SetImage(HostImageList(1), "Explosion");
+    SetImage(HostImageList(ImageListNo::General), "Explosion");
     FrameLooped = false;
     FrameSpeed = 0.015;
     FramePos = 0;

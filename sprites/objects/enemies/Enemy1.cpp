@@ -31,7 +31,7 @@ T* Adopt(T* probe, TProbeOwner* owner) {
 }  // namespace
 
 TEnemy1::TEnemy1(TSprite* AParent) : TEnemy(AParent) {
-    SetImage(HostImageList(3), "Enemy-toad");
+    SetImage(HostImageList(ImageListNo::Enemies), "Enemy-toad");
     TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : AParent;
     UpProbe = Adopt(new TCheckUpSprite(parent), this);
     DownProbe = Adopt(new TCheckDownSprite(parent), this);
@@ -161,8 +161,8 @@ void TEnemy1::OnTrample() {
 void TEnemy1::LieFlat() {
     // Only a walker drawn with a flattened picture ("NAME-flat" beside its own) lies flat;
     // the others drop at once.
-    TDXImageListEX* list = HostImageList(3);
-    if (list == nullptr || SourceList != list || FindPicture(3, ImageName + "-flat", false) == nullptr) return;
+    TDXImageListEX* list = HostImageList(ImageListNo::Enemies);
+    if (list == nullptr || SourceList != list || FindPicture(ImageListNo::Enemies, ImageName + "-flat", false) == nullptr) return;
     const double bottom = Y + Height;
     SetImage(list, ImageName + "-flat");
     Y = bottom - Height;

@@ -9,7 +9,7 @@
 #include "sprites/objects/enemies/EnemyShell.h"
 
 TEnemyCannon::TEnemyCannon(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(3, "Enemy-Cannon");
+    Image = FindPicture(ImageListNo::Enemies, "Enemy-Cannon");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

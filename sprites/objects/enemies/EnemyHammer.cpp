@@ -4,7 +4,7 @@
 #include "sprites/LevelGlobals.h"
 
 TEnemyHammer::TEnemyHammer(TSprite* AParent) : TSuperSprite2(AParent) {
-    if (TDXImageListEX* list = HostImageList(3)) SetImage(list, "hammer");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Enemies)) SetImage(list, "hammer");
     FrameLooped = true;
     FrameSpeed = 0.015;
     PixelTest = false;

@@ -8,7 +8,7 @@
 #include "sprites/objects/enemies/EnemyPoker.h"
 
 TEnemyPokers::TEnemyPokers(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(3, "pokers");
+    Image = FindPicture(ImageListNo::Enemies, "pokers");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

@@ -45,7 +45,7 @@ void TEnemyShell::OnHit(bool Killed) {
     FTime = 0;
     HostGame().player.score += 100;
     PopUpPlain();
-    SetImage(HostImageList(1), "Explosion");
+    SetImage(HostImageList(ImageListNo::General), "Explosion");
     FrameLooped = false;
     FrameSpeed = 0.015;
     FramePos = 0;

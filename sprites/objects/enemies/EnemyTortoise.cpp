@@ -27,7 +27,7 @@ void TEnemyTortoise::ChoosePictures() {
         probe = "CheckLeftRight_14";
     }
     // The picture shown already keeps its animation running; a new one brings its size.
-    TDXImageListEX* list = HostImageList(3);
+    TDXImageListEX* list = HostImageList(ImageListNo::Enemies);
     if (name != nullptr && (SourceList != list || ImageName != name)) SetImage(list, name);
     // Side probes as long as the body is high: the walker's, then the shell's.
     if (probe != nullptr && ProbePicture != probe) {
@@ -93,7 +93,7 @@ void TEnemyTortoise::OnTrample() {
 void TEnemyTortoise::OnHit(bool Killed) {
     TEnemy1::OnHit(Killed);
     if (!Killed) return;
-    SetImage(HostImageList(3), "Tortoise_Ontrample");
+    SetImage(HostImageList(ImageListNo::Enemies), "Tortoise_Ontrample");
     FramePos = 0;
     FrameLooped = false;
     FrameSpeed = 0.015;

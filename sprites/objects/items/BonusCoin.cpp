@@ -7,7 +7,7 @@
 #include "sprites/objects/items/Spawn.h"
 
 TBonusCoin::TBonusCoin(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(1, "Coin_popup");
+    Image = FindPicture(ImageListNo::General, "Coin_popup");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

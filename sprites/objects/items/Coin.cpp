@@ -18,7 +18,7 @@ TCoin::TCoin(TSprite* AParent) : TGameSprite(AParent) {
         else if (skin != 0)
             GameHost()->MessageBox("LevelSkinSet.Coin_Skin error");
     }
-    if (TDXImageListEX* list = HostImageList(2)) SetImage(list, picture);
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, picture);
 }
 
 void TCoin::DoMove(int MoveCount) {

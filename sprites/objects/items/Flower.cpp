@@ -10,7 +10,7 @@
 #include "sprites/objects/items/Spawn.h"
 
 TFlower::TFlower(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "flower");
+    Image = FindPicture(ImageListNo::Items, "flower");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

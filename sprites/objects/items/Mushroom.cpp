@@ -11,7 +11,7 @@
 #include "sprites/objects/items/Spawn.h"
 
 TMushroom::TMushroom(TSprite* AParent) : TSuperSprite1(AParent) {
-    Image = FindPicture(2, "mushroom");
+    Image = FindPicture(ImageListNo::Items, "mushroom");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
 }

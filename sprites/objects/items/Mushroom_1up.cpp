@@ -10,7 +10,7 @@
 #include "sprites/objects/items/Spawn.h"
 
 TMushroom_1up::TMushroom_1up(TSprite* AParent) : TSuperSprite1(AParent) {
-    Image = FindPicture(2, "mushroom_1up");
+    Image = FindPicture(ImageListNo::Items, "mushroom_1up");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
 }

@@ -6,7 +6,7 @@
 #include "sprites/objects/items/FallOut.h"
 
 TStar::TStar(TSprite* AParent) : TSuperSprite1(AParent) {
-    Image = FindPicture(2, "star");
+    Image = FindPicture(ImageListNo::Items, "star");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

@@ -17,7 +17,7 @@ std::vector<TLadder*>& LiveLadders() {
 }  // namespace
 
 TLadder::TLadder(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "ladder");
+    Image = FindPicture(ImageListNo::Items, "ladder");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

@@ -43,7 +43,7 @@ const char* TPedal::PictureName() {
 }
 
 TPedal::TPedal(TSprite* AParent) : TGameSprite(AParent) {
-    if (TDXImageListEX* list = HostImageList(2)) SetImage(list, PictureName());
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, PictureName());
     SetZ(2);
     CanTrample = true;
 }

@@ -4,7 +4,7 @@
 #include "sprites/LevelGlobals.h"
 
 TPedal_boss::TPedal_boss(TSprite* AParent) : TPedal(AParent) {
-    if (TDXImageListEX* list = HostImageList(2)) SetImage(list, "pedal_boss");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "pedal_boss");
     // Behind the tile layer: it slides away into the wall it is hinged in.
     SetZ(-2);
     HostLevel().BridgeCut = false;

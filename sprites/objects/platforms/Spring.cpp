@@ -23,7 +23,7 @@ int TSpring::PlateDrop(int pattern) {
 }
 
 TSpring::TSpring(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "Spring");
+    Image = FindPicture(ImageListNo::Items, "Spring");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

@@ -4,7 +4,7 @@
 #include "sprites/LevelGlobals.h"
 
 TAirShip::TAirShip(TSprite* AParent) : TGameSprite(AParent) {
-    if (TDXImageListEX* list = HostImageList(2)) SetImage(list, "AirShip-toleft");
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "AirShip-toleft");
     SetLooped(true);
     FrameSpeed = 0.005;
     SetZ(2);

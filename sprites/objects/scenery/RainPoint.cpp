@@ -6,7 +6,7 @@
 #include "sprites/LevelGlobals.h"
 
 TRainPoint::TRainPoint(TSprite* AParent) : TAlphaSprite(AParent) {
-    Image = FindPicture(1, "RainPoint");
+    Image = FindPicture(ImageListNo::General, "RainPoint");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

@@ -7,7 +7,7 @@
 #include "sprites/background/ScrollBackground.h"
 
 TSnowFlake::TSnowFlake(TSprite* AParent) : TAlphaSprite(AParent) {
-    Image = FindPicture(1, "SnowFlake");
+    Image = FindPicture(ImageListNo::General, "SnowFlake");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

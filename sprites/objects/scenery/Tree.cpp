@@ -4,7 +4,7 @@
 #include "sprites/LevelGlobals.h"
 
 TTree::TTree(TSprite* AParent, int n) : TGameSprite(AParent) {
-    if (TDXImageListEX* list = HostImageList(2)) SetImage(list, "Tree" + std::to_string(n));
+    if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "Tree" + std::to_string(n));
     if (n == 4) {
         SetLooped(true);
         FrameSpeed = 0.005;

@@ -5,7 +5,7 @@
 #include "sprites/LevelGlobals.h"
 
 TWater::TWater(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "water1");
+    Image = FindPicture(ImageListNo::Items, "water1");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;

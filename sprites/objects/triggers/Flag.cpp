@@ -11,7 +11,7 @@
 #include "sprites/objects/triggers/FlagPole.h"
 
 TFlag::TFlag(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "flag");
+    Image = FindPicture(ImageListNo::Items, "flag");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     HostLevel().FlagReached = false;

@@ -14,7 +14,7 @@
 #include "sprites/objects/triggers/Flag.h"
 
 TFlagPole::TFlagPole(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(2, "flagPole");
+    Image = FindPicture(ImageListNo::Items, "flagPole");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     TSprite* parent = Engine() != nullptr ? static_cast<TSprite*>(Engine()) : AParent;

@@ -5,7 +5,7 @@
 #include "sprites/LevelGlobals.h"
 
 TObstacle::TObstacle(TSprite* AParent) : TImageSprite(AParent) {
-    Image = FindPicture(1, "Obstacle");
+    Image = FindPicture(ImageListNo::General, "Obstacle");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     Visible = false;

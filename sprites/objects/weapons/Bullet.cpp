@@ -20,7 +20,7 @@ TBullet::~TBullet() {
 
 void TBullet::SetPicture(std::string_view name) {
     PictureName = std::string(name);
-    Image = FindPicture(1, name);
+    Image = FindPicture(ImageListNo::General, name);
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;
@@ -51,7 +51,7 @@ void TBullet::Launch(TTavioSprite& hero) {
     Facing = hero.Facing;
     VState = hero.VState;
     if (Facing == TFacing::Left)
-        if (TPictureCollectionItem* left = FindPicture(1, PictureName + "_b", false)) {
+        if (TPictureCollectionItem* left = FindPicture(ImageListNo::General, PictureName + "_b", false)) {
             Image = left;
             Width = left->Width();
             Height = left->Height();

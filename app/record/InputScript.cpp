@@ -1,10 +1,11 @@
 // Input script parsing, playback and recording.
-#include "app/InputScript.h"
+#include "app/record/InputScript.h"
 
 #include <charconv>
 #include <cstdio>
 #include <sstream>
 
+#include "data/Scenes.h"
 #include "media/formats/Utf8.h"
 #include "media/util/WholeFile.h"
 
@@ -107,6 +108,19 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
         ++lineNo;
         std::string_view line = raw;
         if (lineNo == 1 && StartsWith(line, "\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (StartsWith(line, "settings:")) {
+            // A line of the settings file, kept whole: no comment, no trimming.
+            if (!script.lines.empty() || !script.hashes.empty() || script.hashesEnd || script.end)
+                return fail("settings: lines come before the first frame");
+            std::string_view value = line.substr(9);
+            while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.remove_suffix(1);
+            if (!script.settings) script.settings.emplace();
+            // A settings file is small; a bound keeps a damaged recording from eating the memory.
+            if (script.settings->size() + value.size() > kMaxSettingsText) return fail("the settings: lines are too long");
+            *script.settings += value;
+            *script.settings += "\n";
+            continue;
+        }
         // Comments end a line, except inside the rest-of-line tokens text: and answer:
         // (a token starts the line or follows a blank; "menu:atext:" is no such token).
         size_t hash = line.find('#');
@@ -152,7 +166,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             continue;
         }
         if (StartsWith(line, "zog-replay")) {
-            if (!script.lines.empty() || script.headerLine) return fail("the replay header must come first");
+            if (!script.lines.empty() || script.headerLine || script.settings)
+                return fail("the replay header must come first");
             {
                 // "zog-replay VERSION": only the versions this game writes are read.
                 std::string_view v = Trim(line.substr(10));
@@ -179,7 +194,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
             std::optional<uint64_t> level, scene;
             if (!field(" seed=", 0, UINT64_MAX, script.seed)) return fail("bad seed");
             if (!field(" level=", 0, 1'000'000, level)) return fail("level= takes a level index 0..1000000");
-            if (!field(" scene=", 1, 11, scene)) return fail("scene= takes a scene number 1..11");
+            if (!field(" scene=", 1, kSceneCount, scene))
+                return fail("scene= takes a scene number " + SceneRangeText());
             if (level) script.level = static_cast<int>(*level);
             if (scene) script.scene = static_cast<int>(*scene);
             script.headerLine = lineNo;
@@ -307,6 +323,25 @@ ReplayRecorder::ReplayRecorder(uint64_t seed, std::optional<int> level, std::opt
     if (level) text_ += " level=" + std::to_string(*level);
     if (scene) text_ += " scene=" + std::to_string(*scene);
     text_ += "\n";
+    headerEnd_ = text_.size();
+}
+
+void ReplayRecorder::Settings(const std::string& iniText) {
+    if (settingsWritten_) return;
+    settingsWritten_ = true;
+    std::string lines;
+    for (size_t at = 0; at < iniText.size();) {
+        size_t end = iniText.find('\n', at);
+        std::string_view line(iniText.data() + at, (end == std::string::npos ? iniText.size() : end) - at);
+        at = end == std::string::npos ? iniText.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines += "settings:";
+        lines += line;
+        lines += "\n";
+    }
+    // Boxes answered during start-up may already stand after the header.
+    text_.insert(headerEnd_, lines);
+    if (lastFrame_ >= 0) lastFrameStart_ += lines.size();
 }
 
 void ReplayRecorder::Line(long frame, const std::string& line) {

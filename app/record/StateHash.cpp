@@ -3,7 +3,7 @@
 // Each field below is one named entry; each line inside an entry feeds one value from
 // where it lives today. When a value moves (a global into a game record, a form member
 // into a scene object), its one line is re-pointed and the hashes stay the same.
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 
 
 #include <bit>

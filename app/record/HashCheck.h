@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
-#include "app/StateHash.h"
+#include "app/record/InputScript.h"
+#include "app/record/StateHash.h"
 
 class HashCheck {
 public:

@@ -16,6 +16,10 @@
 // them. Scripts without hash lines are plain input. A "zog-replay 2" recording closes
 // with "end frames=N hash=TOTAL" (frames run, the last frame's state hash); nothing may
 // follow it. Version 1 recordings have no such line.
+// A recording made by this game also carries, between the header and the first frame,
+// the settings file's text in force when its run started, one "settings:LINE" a line
+// (the rest of the line is the file's line, '#' included); a replay reads those values
+// instead of the "zog.ini" beside it, and saves nothing. Older recordings have none.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 #include "media/platform/InputStates.h"
 #include "media/platform/Keys.h"
 
@@ -69,6 +73,7 @@ struct InputScript {
     std::vector<RecordedHash> hashes;  // by frame, ascending
     std::optional<long> hashesEnd;     // the frame from which on none were kept
     std::optional<RecordedEnd> end;    // the closing line, when the recording has one
+    std::optional<std::string> settings;  // the settings file's text the run started with
 
     // The number of frames the script spans (last frame + 1; 0 when empty).
     long FrameSpan() const {
@@ -79,6 +84,9 @@ struct InputScript {
         return last + 1;
     }
 };
+
+// The most text the settings: lines of one recording may hold, in bytes.
+constexpr size_t kMaxSettingsText = 1u << 20;
 
 // The last frame a script may name (--frames allows as many).
 constexpr long kMaxScriptFrame = 1'000'000'000;
@@ -112,6 +120,9 @@ public:
     void Answer(long frame, const std::string& answer);
     void Tick(long frame, uint32_t tick);
     void Held(long frame, InputSet held);  // recorded only when it changes
+    // The settings file's text in force at the start, set once after start-up; it goes
+    // right after the header, before any frame's line.
+    void Settings(const std::string& iniText);
     // Written until the replay holds kMaxHashedBytes; then one "hash:end" line.
     void Hash(long frame, const StateHash& hash);
     static constexpr size_t kMaxHashedBytes = 64u << 20;
@@ -127,6 +138,8 @@ private:
     void Line(long frame, const std::string& line);
 
     std::string text_;
+    size_t headerEnd_ = 0;        // where the header line ends in text_
+    bool settingsWritten_ = false;
     long lastFrame_ = -1;         // the frame of the last line
     size_t lastFrameStart_ = 0;   // where that frame's lines begin in text_
     InputSet lastHeld_ = 0;

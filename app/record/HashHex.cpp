@@ -2,7 +2,7 @@
 // the recorder's closing line need it without the whole game behind HashState.
 #include <cstdio>
 
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 
 std::string HashHex(uint64_t value) {
     char buf[17];

@@ -1,5 +1,5 @@
 // Frame-by-frame comparison of a run with a replay's recorded state hashes.
-#include "app/HashCheck.h"
+#include "app/record/HashCheck.h"
 
 #include <algorithm>
 

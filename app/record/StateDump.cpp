@@ -1,11 +1,11 @@
 // Building the state and trace records.
-#include "app/StateDump.h"
+#include "app/record/StateDump.h"
 
 #include "app/MainForm.h"
 #include "app/level/LevelSession.h"
 #include "data/GameState.h"
 #include "app/RunPlatform.h"
-#include "app/StateHash.h"
+#include "app/record/StateHash.h"
 #include "companion/Companion.h"
 #include "media/platform/SoundDevice.h"
 #include "sprites/background/BackGround1.h"
