@@ -17,7 +17,7 @@
 #include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "tests/support/GameDir.h"
 

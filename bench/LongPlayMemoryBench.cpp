@@ -13,7 +13,7 @@
 #include "data/GameState.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "media/sdl/TtfTextRasterizer.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "tests/support/GameDir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/PictureCollectionItem.h"
 #include "media/util/Random.h"
 #include "media/draw/Surface.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/ImageSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 

@@ -1,8 +1,8 @@
-// What the level's sprites ask of the game around them: this frame's input, the menu's
-// options, the game record and the level's shared state, sounds and music, the level
+// What the level's sprites ask of the game around them: the menu's options, the game record and the level's shared state, sounds and music, the level
 // being played, its pictures and background, and the level flow's hand-over when the
 // hero leaves. The level session is the host; sprites never reach the application layer
-// any other way.
+// any other way. The player's controls are not asked for: the level hands them to the hero
+// each frame (TTavioSprite::TakeControls).
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 
 #include "data/ImageLists.h"
 
-class DXInput;
 class Surface;
 struct TGame;
 struct TGameOptions;
@@ -25,8 +24,6 @@ class TGameHost {
 public:
     virtual ~TGameHost() = default;
 
-    // The input states polled for this frame; sprites may clear a state they consumed.
-    virtual DXInput& Input() = 0;
     // False while the level plays itself ("ani01"): the hero ignores the player.
     virtual bool InputEnabled() const = 0;
     // The menu's marks.

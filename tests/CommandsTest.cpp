@@ -12,7 +12,7 @@
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "support/HeadlessGame.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "companion/Companion.h"
 #include "support/HeadlessGame.h"
 #include "app/scenes/EndingScene.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/enemies/Enemy1.h"

@@ -12,7 +12,7 @@
 #include "data/ResPack.h"
 #include "data/GameState.h"
 #include "app/level/LevelSession.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/triggers/FlagPole.h"

@@ -8,7 +8,7 @@
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "app/level/LevelSession.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
@@ -175,7 +175,7 @@ TEST(Hero, UpMustBeReleasedToJumpAgain) {
     l.host.Frames(150);  // up, down, landed, standing with Up still held
     EXPECT_EQ(l.hero->VState, TVState::Ground);
     EXPECT_EQ(l.host.Count(l.host.sounds_, "Jump"), 1);
-    EXPECT_FALSE(l.host.input_.Has(isUp));  // the frame's Up stays consumed
+    EXPECT_EQ(l.hero->Controls() & Bit(isUp), 0u);  // the frame's Up stays used in the hero's controls
     l.host.Hold(0);
     l.host.Frame();
     l.host.Hold(Bit(isUp));

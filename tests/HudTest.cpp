@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "support/HeadlessGame.h"
 
 namespace {

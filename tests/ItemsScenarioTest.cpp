@@ -15,7 +15,7 @@
 
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "support/FileText.h"
 #include "support/GameDir.h"

@@ -9,7 +9,7 @@
 
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/Bonus.h"
 #include "sprites/objects/items/Bonus100.h"
 #include "sprites/objects/items/Bonus1000.h"

@@ -15,7 +15,7 @@
 #include "data/Scenes.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/platforms/Ladder.h"
@@ -84,8 +84,8 @@ CommandLine AtFirstLevel() {
 }
 
 TLadder* OnlyLadder() {
-    const auto& ladders = TLadder::Live();
-    return ladders.size() == 1 ? ladders[0] : nullptr;
+    const auto& ladders = TClimbable::Live();
+    return ladders.size() == 1 ? dynamic_cast<TLadder*>(ladders[0]) : nullptr;
 }
 
 const TSprite* FindClass(TMainForm& f, const std::string& name) {

@@ -12,7 +12,7 @@
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "app/level/LevelSession.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"

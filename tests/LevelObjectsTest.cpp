@@ -4,10 +4,10 @@
 
 #include "data/GameState.h"
 #include "app/level/LevelSession.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
-#include "sprites/objects/effects/Bubble.h"
+#include "sprites/hero/Bubble.h"
 #include "sprites/objects/effects/Firework.h"
 #include "sprites/objects/items/Bonus2000.h"
 #include "sprites/objects/items/Bonus400.h"
@@ -69,10 +69,12 @@ TEST(LevelObjects, WarpPointsGoToTheirNumberAndPipesNeedDown) {
     EXPECT_NE(dynamic_cast<TFlagPole*>(CreateSpriteById(&host.engine_, 8)), nullptr);
 
     TJump4 pipe(&host.engine_);
-    EXPECT_FALSE(pipe.CanEnter());
-    host.input_.SetStates(Bit(isDown));
-    EXPECT_TRUE(pipe.CanEnter());
+    EXPECT_TRUE(pipe.IsExit());
+    EXPECT_TRUE(pipe.ExitNeedsDown());
+    EXPECT_TRUE(exit->IsExit());
+    EXPECT_FALSE(exit->ExitNeedsDown());
     EXPECT_EQ(pipe.TargetLevel(), "1-4");
+    EXPECT_EQ(pipe.ExitTarget(), "1-4");
     TJump14 beyond(&host.engine_);
     EXPECT_EQ(beyond.TargetLevel(), "*");
     EXPECT_EQ(host.boxes_, std::vector<std::string>{"Level not found!"});

@@ -13,7 +13,7 @@
 #include "app/record/InputScript.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

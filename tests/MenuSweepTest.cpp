@@ -4,7 +4,7 @@
 
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

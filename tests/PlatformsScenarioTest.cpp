@@ -13,7 +13,7 @@
 
 #include "app/level/LevelSession.h"
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SuperSprite1.h"

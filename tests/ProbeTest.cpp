@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/level/LevelSession.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
 #include "sprites/engine/CheckSideSprite.h"

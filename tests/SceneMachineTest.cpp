@@ -10,7 +10,7 @@
 #include "app/GradientFill.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

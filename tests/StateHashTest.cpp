@@ -10,7 +10,7 @@
 #include "data/GameState.h"
 #include "media/util/Random.h"
 #include "sprites/background/BackGround1.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
 #include "support/HeadlessGame.h"

@@ -13,7 +13,7 @@
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/hero/TavioSprite.h"

@@ -12,7 +12,7 @@
 #include "app/level/LevelSession.h"
 #include "data/GameState.h"
 #include "data/PowerStatus.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/SwimmingTavio.h"
 #include "sprites/hero/WaterWave.h"

@@ -144,7 +144,8 @@ void TLevelSession::Frame() {
     bool cpu = form_.Options.Cpu.Checked();
     // A paused level stands still and keeps its last picture.
     if (form_.Paused()) return;
-    // Movement, then the sweep of the dead.
+    // The player's controls of this frame to the hero; movement, then the sweep of the dead.
+    if (State.Tavio) State.Tavio->TakeControls(form_.Input.States());
     if (cpu) form_.CpuEngineMove.Start(clock.Ticks());
     try {
         form_.SpriteEngine->Move(16);
@@ -365,7 +366,6 @@ void TLevelSession::SetInLevelItems(bool inLevel) {
 // ---------------------------------------------------------------------------------
 // The host
 
-DXInput& TLevelSession::Input() { return form_.Input; }
 const TGameOptions& TLevelSession::Options() const { return form_.Options; }
 TGame& TLevelSession::Game() { return form_.Game; }
 int TLevelSession::Scene() const { return form_.Scene; }

@@ -58,7 +58,6 @@ public:
     void DrawWaterStrip(int& phase);
 
     // TGameHost: what the level's sprites ask of the game.
-    DXInput& Input() override;
     bool InputEnabled() const override { return inputEnabled_; }
     const TGameOptions& Options() const override;
     TGame& Game() override;

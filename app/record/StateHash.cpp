@@ -21,7 +21,7 @@
 #include "media/util/Random.h"
 #include "media/draw/Surface.h"
 #include "sprites/background/BackGround1.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
 

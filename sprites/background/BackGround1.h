@@ -1,7 +1,7 @@
 // The level's tile background: the first tile layer of a level with the tile set's solidity.
 #pragma once
 
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 
 class TMap;
 

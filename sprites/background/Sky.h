@@ -1,7 +1,7 @@
 // The sky layer: a non-solid background that scrolls at half speed behind everything.
 #pragma once
 
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 
 class TSky : public TScrollBackground {
 public:

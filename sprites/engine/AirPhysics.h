@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/MotionStates.h"
 
 // VSpeed >= 0; Ground (no vertical motion yet) starts a fall, which speeds up one pixel a frame

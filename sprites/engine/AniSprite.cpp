@@ -6,7 +6,7 @@
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 #include "sprites/engine/CheckDownSprite.h"
 
 #include "companion/Companion.h"
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/GameSprite.h"
 #include "sprites/engine/ProbeOwner.h"
 

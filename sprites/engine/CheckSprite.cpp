@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteContact.h"
 #include "sprites/engine/ProbeOwner.h"
 

@@ -1,8 +1,8 @@
 // Game sprites: animation plus the level's scroll.
 #include "sprites/engine/GameSprite.h"
 
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 
 TGameSprite::TGameSprite(TSprite* AParent) : TAniSprite(AParent), TSpriteContact(this) {
     Background = LevelBackground();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class TSprite;
 
@@ -41,6 +42,13 @@ public:
     // A rider standing on this sprite moves this many pixels this frame (the shuttling
     // platform TPedal4: +1 while its Cycle is below 100, -1 from 100 to 199).
     virtual int RiderShift() const { return 0; }
+
+    // A way out of the level (the exits and jump points): the hero touching it leaves, at
+    // once or, where it needs Down, only while Down is held; ExitTarget (asked only then)
+    // names the level it leads to.
+    virtual bool IsExit() const { return false; }
+    virtual bool ExitNeedsDown() const { return false; }
+    virtual std::string ExitTarget() const { return {}; }
 
     TSprite* ContactSprite() const { return self_; }
 

@@ -1,13 +1,12 @@
 // Walking items: fall, walk, turn at walls.
 #include "sprites/engine/SuperSprite1.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/AirPhysics.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/engine/CheckUpSprite.h"
-#include "sprites/hero/TavioSprite.h"
 
 TSuperSprite1::TSuperSprite1(TSprite* AParent) : TSuperSprite(AParent) {}
 
@@ -15,7 +14,7 @@ void TSuperSprite1::DoMove(int MoveCount) {
     TSuperSprite::DoMove(MoveCount);
     X -= LevelScrollDX();
     Y -= LevelScrollDY();
-    if (HostLevel().Tavio != nullptr && HostLevel().Tavio->State == THeroState::Dying) Kill();
+    if (const THeroState* hero = HostLevel().HeroState; hero != nullptr && *hero == THeroState::Dying) Kill();
 
     if (Hit(TProbeSlot::PointBelow)) {
         if (BounceOnGround) {

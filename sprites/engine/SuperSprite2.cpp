@@ -1,7 +1,7 @@
 // Ballistic flyers.
 #include "sprites/engine/SuperSprite2.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/AirPhysics.h"
 
 void TSuperSprite2::DoMove(int MoveCount) {

@@ -2,7 +2,7 @@
 #include "sprites/hero/SwimmingTavio.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/WaterWave.h"
 
 TSwimmingTavio::TSwimmingTavio(TSprite* AParent) : TImageSprite(AParent) {

@@ -15,8 +15,8 @@
 #include "media/util/Random.h"
 #include "media/draw/Surface.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckPointSprite.h"
 #include "sprites/engine/CheckSideSprite.h"
@@ -24,12 +24,9 @@
 #include "sprites/engine/CheckSprite.h"
 #include "sprites/engine/GameSprite.h"
 #include "sprites/engine/SpriteEngine.h"
-#include "sprites/objects/effects/Bubble.h"
-#include "sprites/objects/platforms/Ladder.h"
-#include "sprites/objects/triggers/Exit.h"
-#include "sprites/objects/weapons/BulletArrow.h"
-#include "sprites/objects/weapons/BulletFireBall.h"
-#include "sprites/objects/weapons/BulletLaser.h"
+#include "sprites/hero/Bubble.h"
+#include "sprites/hero/Climbable.h"
+#include "sprites/hero/Shot.h"
 
 namespace {
 
@@ -52,6 +49,7 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
     TileRole = TTileRole::Hero;
     HostLevel().Tavio = this;
+    HostLevel().HeroState = &State;
     LoadPictureSet();
     Show(Picture(psRest, TFacing::Right), true, 0, true);
     PixelTest = true;
@@ -65,6 +63,7 @@ TTavioSprite::TTavioSprite(TSprite* AParent) : TSuperSprite(AParent) {
 
 TTavioSprite::~TTavioSprite() {
     if (HostLevel().Tavio == this) HostLevel().Tavio = nullptr;
+    if (HostLevel().HeroState == &State) HostLevel().HeroState = nullptr;
 }
 
 TLevelKind TTavioSprite::LevelKind() const {
@@ -72,9 +71,7 @@ TLevelKind TTavioSprite::LevelKind() const {
     return LevelTraitsNamed(GameHost()->LevelName()).Kind;
 }
 
-bool TTavioSprite::Held(int state) const {
-    return GameHost() != nullptr && GameHost()->Input().Has(static_cast<InputState>(state));
-}
+bool TTavioSprite::Held(int state) const { return (controls_ & Bit(static_cast<InputState>(state))) != 0; }
 
 TPictureCollectionItem* TTavioSprite::Picture(TPictureSlot slot, TFacing facing) const {
     return pictures_[facing == TFacing::Left ? 1 : 0][slot];
@@ -181,23 +178,22 @@ bool TTavioSprite::JumpPossible() const {
 }
 
 void TTavioSprite::GroundControls() {
-    DXInput& input = GameHost()->Input();
     // Up that made a jump stays off until it is released.
     if (upLatched_) {
-        if (input.Has(isUp))
-            input.SetStates(input.States() & ~Bit(isUp));
+        if (Held(isUp))
+            controls_ &= ~Bit(isUp);
         else
             upLatched_ = false;
     }
-    HostLevel().JumpImpulse = input.Has(Button(5)) ? BaseJump : BaseJump - 6;
+    HostLevel().JumpImpulse = Held(Button(5)) ? BaseJump : BaseJump - 6;
     HostLevel().RunSpeed = BaseSpeed;
     const bool canJump = JumpPossible();
-    squatting_ = input.Has(isDown) && canJump;
+    squatting_ = Held(isDown) && canJump;
     if (squatting_ && HSpeed == 0 && !Growing && !Shrinking) {
         Show(Picture(psSquat, Facing), false, 0.03);
         SetSideProbePicture("CheckLeftRight");
     }
-    if (input.Has(isUp) && canJump) {
+    if (Held(isUp) && canJump) {
         GroundTimer = 0;
         HostPlaySound("Jump");
         ClearHit(TProbeSlot::Down);
@@ -205,18 +201,18 @@ void TTavioSprite::GroundControls() {
         ClearHit(TProbeSlot::Right);
         VSpeed = HostLevel().JumpImpulse;
         VState = TVState::Rising;
-        input.SetStates(input.States() & ~Bit(isUp));
+        controls_ &= ~Bit(isUp);
         upLatched_ = true;
     }
     // Left and Right choose the facing; the motion step that follows in the same frame
     // shows the picture (the move, swim or jump picture), so the walk's animation runs on.
     if (!ControlOn) return;
-    if (input.Has(isLeft) && !Hit(TProbeSlot::Left)) {
+    if (Held(isLeft) && !Hit(TProbeSlot::Left)) {
         ClearHit(TProbeSlot::Right);
         HSpeed = HostLevel().RunSpeed;
         Facing = TFacing::Left;
     }
-    if (input.Has(isRight) && !Hit(TProbeSlot::Right)) {
+    if (Held(isRight) && !Hit(TProbeSlot::Right)) {
         ClearHit(TProbeSlot::Left);
         HSpeed = HostLevel().RunSpeed;
         Facing = TFacing::Right;
@@ -224,24 +220,23 @@ void TTavioSprite::GroundControls() {
 }
 
 void TTavioSprite::FlyingControls() {
-    DXInput& input = GameHost()->Input();
-    const bool fast = input.Has(Button(5));
+    const bool fast = Held(Button(5));
     HostLevel().JumpImpulse = fast ? 26 : 20;
     HostLevel().RunSpeed = fast ? 12 : 6;
-    if (input.Has(isDown) && !Growing && !Shrinking) {
+    if (Held(isDown) && !Growing && !Shrinking) {
         VSpeed = HostLevel().JumpImpulse;
         VState = TVState::Falling;
     }
-    if (input.Has(isUp)) {
+    if (Held(isUp)) {
         VSpeed = HostLevel().JumpImpulse;
         VState = TVState::Rising;
     }
     if (!ControlOn) return;
-    if (input.Has(isLeft)) {
+    if (Held(isLeft)) {
         HSpeed = HostLevel().RunSpeed;
         Facing = TFacing::Left;
     }
-    if (input.Has(isRight)) {
+    if (Held(isRight)) {
         HSpeed = HostLevel().RunSpeed;
         Facing = TFacing::Right;
     }
@@ -400,14 +395,7 @@ void TTavioSprite::Fire(bool flying) {
         // throws fireballs there.
         std::string kind = HostGame().player.BulletType;
         if (flying && kind.empty()) kind = "FireBall";
-        TBullet* shot = nullptr;
-        if (kind == "Laser")
-            shot = new TBulletLaser(parent);
-        else if (kind == "FireBall")
-            shot = new TBulletFireBall(parent);
-        else if (kind == "Arrow")
-            shot = new TBulletArrow(parent);
-        if (shot != nullptr) shot->Launch(*this);
+        FireShot(parent, kind, *this);
     }
     LastFireTime = StateTime;
 }
@@ -748,14 +736,16 @@ void TTavioSprite::DoCollide(TSprite* Other, bool& Done) {
             return;
         }
     }
-    if (auto* exit = dynamic_cast<TExit*>(Other); exit != nullptr && exit->CanEnter()) {
-        if (exit->NeedDown) HostPlaySound("pipe");
+    // An exit; a pipe's only while Down is held.
+    if (c != nullptr && c->IsExit() && (!c->ExitNeedsDown() || Held(isDown))) {
+        const bool pipeDown = c->ExitNeedsDown();
+        if (pipeDown) HostPlaySound("pipe");
         // Down into the pipe it stands on, or on into the mouth of the pipe it walked into.
-        if (exit->NeedDown)
+        if (pipeDown)
             StartLeaving(TLeaveStyle::IntoPipeDown);
         else
             StartLeaving(Hit(TProbeSlot::Right) ? TLeaveStyle::IntoPipeRight : TLeaveStyle::Stand);
-        Leave(exit->TargetLevel());
+        Leave(c->ExitTarget());
     }
 }
 
@@ -783,10 +773,10 @@ constexpr double kLadderReach = 4;
 
 }  // namespace
 
-const TLadder* TTavioSprite::LadderAt() const {
+const TClimbable* TTavioSprite::LadderAt() const {
     const double middle = X + Width / 2.0;
     const double feet = Y + Height;
-    for (const TLadder* l : TLadder::Live()) {
+    for (const TClimbable* l : TClimbable::Live()) {
         if (l->Engine() != Engine() || l->IsDead() || !l->Grown) continue;
         if (middle < l->X - kLadderReach || middle >= l->X + l->Width + kLadderReach) continue;
         if (feet < l->Y || Y >= l->Y + l->Height) continue;
@@ -820,7 +810,7 @@ void TTavioSprite::LetGo() {
     GroundTimer = 0;
 }
 
-void TTavioSprite::ClimbMotion(const TLadder& ladder, bool up, bool down) {
+void TTavioSprite::ClimbMotion(const TClimbable& ladder, bool up, bool down) {
     const double top = ladder.Y - Height;                      // feet on the ladder's top
     const double bottom = ladder.Y + ladder.Height - Height;  // feet on its brick
     // Towards the middle of the rails a pixel a frame: a jump to the side would let the
@@ -852,7 +842,7 @@ bool TTavioSprite::ClimbStep(bool controls) {
     const bool jumpKeys = up && Held(Button(5));
     const bool freshJump = jumpKeys && !jumpKeysHeld_;
     jumpKeysHeld_ = jumpKeys;
-    const TLadder* ladder = LadderAt();
+    const TClimbable* ladder = LadderAt();
     if (!Climbing) {
         if (ladder == nullptr || Growing || Shrinking) return false;
         const bool onGround = Hit(TProbeSlot::Down);

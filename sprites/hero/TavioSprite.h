@@ -8,27 +8,14 @@
 #include <string>
 
 #include "data/LevelTraits.h"
+#include "media/platform/InputStates.h"
+#include "sprites/LevelState.h"
 #include "sprites/engine/MotionStates.h"
 #include "sprites/engine/SuperSprite.h"
 
-class TLadder;
+class TClimbable;
 class TPictureCollectionItem;
 class TTavioSprite;
-
-// The hero's State; the numbers are those the state file and the traces show.
-enum class THeroState : uint8_t {
-    Normal = 0,
-    Hurt = 1,     // blinking and harmless for InvincibleTime frames
-    Star = 2,     // star power: blinking with glitter for InvincibleTime frames
-    Dying = 3,    // the death jump; StateDone once it is over
-    Leaving = 4,  // the level is left; StateDone once the sequence is over
-};
-
-// Written to JSON as its unsigned number, like TVState and TFacing.
-template <class TJson>
-void to_json(TJson& j, THeroState v) {
-    j = static_cast<unsigned>(v);
-}
 
 // How the hero leaves the level while the flow waits for it (State Leaving): standing, sinking
 // into the pipe under it or into the pipe mouth ahead of it (drawn behind the pipe), or
@@ -60,6 +47,11 @@ public:
     void BecomeFire();
     void PowerDown();
     void SetState(THeroState s);
+    // The player's controls for this frame (the held input states), handed over by the level
+    // before the engine moves. The hero works on its own copy: a press it has used (the Up
+    // of a jump) stays used for the rest of the frame.
+    void TakeControls(InputSet held) { controls_ = held; }
+    InputSet Controls() const { return controls_; }
     // State Leaving, with the way the hero is seen to go.
     void StartLeaving(TLeaveStyle style);
 
@@ -140,7 +132,7 @@ private:
     bool ClimbStep(bool controls);
     // The grown ladder whose rails the hero's middle is between (or up to 4 pixels beside),
     // the feet anywhere from its top to its bottom; null when there is none.
-    const TLadder* LadderAt() const;
+    const TClimbable* LadderAt() const;
     // Holds on where it is; the climb then centres the hero on the rails.
     void TakeHold();
     // Lets go into a fall (Left or Right below the top, or the end of the ladder).
@@ -149,9 +141,10 @@ private:
     // what is beside it; past its reach without a floor the hero lets go.
     void StepOffTheTop(TFacing way);
     // Up and Down along the ladder, from feet on its top to feet on its bottom.
-    void ClimbMotion(const TLadder& ladder, bool up, bool down);
+    void ClimbMotion(const TClimbable& ladder, bool up, bool down);
     TPictureCollectionItem* ClimbPicture() const;
 
+    InputSet controls_ = 0;   // this frame's controls, less the presses used
     bool squatting_ = false;  // Down held where a jump is possible
     bool jumpKeysHeld_ = false;  // Up with Button5 last frame: a jump off a ladder needs a new press
     bool upLatched_ = false;  // Up jumped once; it counts again after it is released

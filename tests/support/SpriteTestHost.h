@@ -16,11 +16,12 @@
 #include "media/platform/InputStates.h"
 #include "media/draw/Surface.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "../PackFixtures.h"
 #include "sprites/background/LevelSkinSet.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/SpriteEngine.h"
+#include "sprites/hero/TavioSprite.h"
 
 class SpriteTestHost : public TGameHost {
 public:
@@ -105,9 +106,10 @@ public:
         return false;
     }
 
-    // One play frame of the sprites: move with MoveCount 16, then sweep.
+    // One play frame of the sprites: the held input to the hero, move with MoveCount 16,
+    // then sweep.
     void Frame() {
-        input_.SetStates(held_);
+        if (state_.Tavio != nullptr) state_.Tavio->TakeControls(held_);
         engine_.Move(16);
         engine_.Sweep();
         game_.FrameCounter = game_.FrameCounter >= 100 ? 0 : game_.FrameCounter + 1;
@@ -119,7 +121,6 @@ public:
     void Hold(InputSet states) { held_ = states; }
 
     // TGameHost
-    DXInput& Input() override { return input_; }
     bool InputEnabled() const override { return inputEnabled_; }
     const TGameOptions& Options() const override { return options_; }
     TGame& Game() override { return game_; }
@@ -160,7 +161,6 @@ public:
     TResLists* pack_ = nullptr;  // when set, the pictures come from this pack instead
     TMap level_;
     TScrollBackground* bg_ = nullptr;
-    DXInput input_;
     InputSet held_ = 0;
     bool inputEnabled_ = true;
     int scene_ = 4;

@@ -2,7 +2,7 @@
 #include "sprites/objects/bricks/Brick0.h"
 
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/bricks/BrickChip.h"
 #include "sprites/objects/items/Spawn.h"
 

@@ -1,7 +1,7 @@
 // Brick chips.
 #include "sprites/objects/bricks/BrickChip.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBrickChip::TBrickChip(TSprite* AParent) : TSuperSprite2(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::Bricks)) SetImage(list, "brickChip");

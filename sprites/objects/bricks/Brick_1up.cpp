@@ -1,7 +1,7 @@
 // Extra-life bricks.
 #include "sprites/objects/bricks/Brick_1up.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/Mushroom_1up.h"
 #include "sprites/objects/items/Spawn.h"
 

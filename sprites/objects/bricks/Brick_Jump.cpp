@@ -2,7 +2,7 @@
 #include "sprites/objects/bricks/Brick_Jump.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBrick_Jump::TBrick_Jump(TSprite* AParent) : TBrick_Jump(AParent, "Brick_Jump_Blue", BaseJump + 5) {}
 

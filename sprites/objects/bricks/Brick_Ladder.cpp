@@ -1,7 +1,7 @@
 // Ladder bricks.
 #include "sprites/objects/bricks/Brick_Ladder.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/items/Spawn.h"

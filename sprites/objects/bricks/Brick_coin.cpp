@@ -1,7 +1,7 @@
 // Coin bricks.
 #include "sprites/objects/bricks/Brick_coin.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/BonusCoin.h"
 #include "sprites/objects/items/CoinAward.h"
 #include "sprites/objects/items/Spawn.h"

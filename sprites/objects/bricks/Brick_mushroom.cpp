@@ -3,7 +3,7 @@
 
 #include "companion/Companion.h"
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/Flower.h"
 #include "sprites/objects/items/Mushroom.h"
 #include "sprites/objects/items/Spawn.h"

@@ -1,7 +1,7 @@
 // Star bricks.
 #include "sprites/objects/bricks/Brick_star.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/Spawn.h"
 #include "sprites/objects/items/Star.h"
 

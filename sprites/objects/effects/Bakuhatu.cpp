@@ -2,7 +2,7 @@
 #include "sprites/objects/effects/Bakuhatu.h"
 
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBakuhatu::TBakuhatu(TSprite* AParent) : TGameSprite(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::General)) SetImage(list, "Explosion");

@@ -1,7 +1,7 @@
 // Fireworks.
 #include "sprites/objects/effects/Firework.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TFirework::TFirework(TSprite* AParent) : TGameSprite(AParent) {
     HostPlaySound("cannon");

@@ -1,7 +1,7 @@
 // The enemy base: the hit and death protocol.
 #include "sprites/objects/enemies/Enemy.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/items/Bonus.h"
 #include "sprites/objects/items/Bonus100.h"

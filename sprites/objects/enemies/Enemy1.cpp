@@ -4,7 +4,7 @@
 #include "companion/Companion.h"
 #include "data/Scenes.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/AirPhysics.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/CheckSideSprite.h"

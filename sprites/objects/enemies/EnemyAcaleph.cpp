@@ -1,7 +1,7 @@
 // The jellyfish.
 #include "sprites/objects/enemies/EnemyAcaleph.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 
 TEnemyAcaleph::TEnemyAcaleph(TSprite* AParent) : TEnemy(AParent) {

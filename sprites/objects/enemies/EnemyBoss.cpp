@@ -3,7 +3,7 @@
 
 #include "media/util/Random.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/effects/Bakuhatu.h"
 #include "sprites/objects/enemies/EnemyTama.h"

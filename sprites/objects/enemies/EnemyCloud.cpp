@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/enemies/EnemyHedgePig.h"
 
 double TEnemyCloud::Cosine(int k) {

@@ -3,7 +3,7 @@
 
 #include "companion/Companion.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/background/LevelSkinSet.h"
 
 TEnemyFlower::TEnemyFlower(TSprite* AParent) : TEnemy(AParent) {

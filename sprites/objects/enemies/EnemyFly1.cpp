@@ -1,7 +1,7 @@
 // The hopping attacker.
 #include "sprites/objects/enemies/EnemyFly1.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TEnemyFly1::TEnemyFly1(TSprite* AParent) : TEnemy1(AParent) {
     Show("Enemy-Attacker", 0.015);

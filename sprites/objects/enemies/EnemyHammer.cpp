@@ -1,7 +1,7 @@
 // The thrown hammer.
 #include "sprites/objects/enemies/EnemyHammer.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TEnemyHammer::TEnemyHammer(TSprite* AParent) : TSuperSprite2(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::Enemies)) SetImage(list, "hammer");

@@ -3,7 +3,7 @@
 
 #include "data/PictureCollectionItem.h"
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/objects/enemies/EnemyPoker.h"
 

@@ -1,7 +1,7 @@
 // The cannon's flying shell.
 #include "sprites/objects/enemies/EnemyShell.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TEnemyShell::TEnemyShell(TSprite* AParent) : TEnemy(AParent) {
     CanTrample = true;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TEnemyTama2::TEnemyTama2(TSprite* AParent) : TEnemy(AParent) { Show("Enemy-Bullet-circleRound", 0.012); }
 

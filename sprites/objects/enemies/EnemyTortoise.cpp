@@ -3,7 +3,7 @@
 
 #include "companion/Companion.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckSideSprite.h"
 #include "sprites/objects/enemies/TurnAtObstacles.h"
 #include "sprites/objects/items/Bonus.h"

@@ -1,7 +1,7 @@
 // The winged tortoise.
 #include "sprites/objects/enemies/EnemyTortoiseFly.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/enemies/EnemyTortoise.h"
 #include "sprites/objects/enemies/TurnAtObstacles.h"
 

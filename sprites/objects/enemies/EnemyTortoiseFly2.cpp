@@ -1,10 +1,9 @@
 // The hovering flying tortoise.
 #include "sprites/objects/enemies/EnemyTortoiseFly2.h"
 
-#include "sprites/LevelGlobals.h"
-#include "sprites/Sprite_Factory_Method_Create.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
-#include "sprites/objects/enemies/Enemy1.h"
+#include "sprites/objects/enemies/EnemyTortoise.h"
 
 TEnemyTortoiseFly2::TEnemyTortoiseFly2(TSprite* AParent) : TEnemy(AParent) {
     Show("TortoiseFly", 0.015);
@@ -41,15 +40,7 @@ void TEnemyTortoiseFly2::OnTrample() {
     HostPlaySound("hit_or_kick");
     HostGame().player.score += 100;
     PopUpPlain();
-    TSprite* parent = SpawnParent();
-    const int32_t id = FindSpriteId("TEnemyTortoise");
-    auto* walker = IsSpriteIdDefined(id) ? dynamic_cast<TEnemy1*>(CreateSpriteById(parent, id)) : nullptr;
-    if (walker == nullptr) {
-        // No walking tortoise in this game: without its wings it drops out of the level.
-        FMode = emFalling;
-        FTime = 0;
-        return;
-    }
+    auto* walker = new TEnemyTortoise(SpawnParent());
     walker->X = X;
     walker->Y = Y;
     walker->Direction = Facing;

@@ -13,7 +13,6 @@ public:
     explicit TEnemyTortoiseFly2(TSprite* AParent);
     void DoMove(int MoveCount) override;
     // A walking tortoise goes on in its place, the way it faced; 100 points and a pop-up.
-    // Where the game has no walking tortoise, it falls out like a killed walker.
     void OnTrample() override;
 
     uint32_t BobCount = 0;  // frames into its 120-frame bob

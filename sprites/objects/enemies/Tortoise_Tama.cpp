@@ -2,7 +2,7 @@
 #include "sprites/objects/enemies/Tortoise_Tama.h"
 
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/enemies/EnemyHammer.h"
 #include "sprites/objects/enemies/EnemyTama2.h"

@@ -1,7 +1,7 @@
 // Score pop-ups: rise and go.
 #include "sprites/objects/items/Bonus.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBonus::TBonus(TSprite* AParent) : TBonus(AParent, "Bonus100", 20) {}
 

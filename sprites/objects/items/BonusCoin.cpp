@@ -2,7 +2,7 @@
 #include "sprites/objects/items/BonusCoin.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/Bonus200.h"
 #include "sprites/objects/items/Spawn.h"
 

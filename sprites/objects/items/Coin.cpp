@@ -2,7 +2,7 @@
 #include "sprites/objects/items/Coin.h"
 
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/background/LevelSkinSet.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/bricks/Brick.h"

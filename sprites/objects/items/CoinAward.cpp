@@ -2,7 +2,7 @@
 #include "sprites/objects/items/CoinAward.h"
 
 #include "data/GameState.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 void AwardCoin(bool lifeSound) {
     HostPlaySound("coin from brick");

@@ -2,8 +2,8 @@
 // it is removed instead of falling for ever.
 #pragma once
 
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/Sprite.h"
 
 // True when s lies wholly below the level map's bottom edge (a screen below the screen

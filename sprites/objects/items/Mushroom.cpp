@@ -3,7 +3,7 @@
 
 #include "data/GameState.h"
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/bricks/Brick.h"
 #include "sprites/objects/items/Bonus1000.h"

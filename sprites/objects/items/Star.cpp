@@ -2,7 +2,7 @@
 #include "sprites/objects/items/Star.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/objects/items/FallOut.h"
 
 TStar::TStar(TSprite* AParent) : TSuperSprite1(AParent) {

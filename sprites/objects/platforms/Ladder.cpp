@@ -4,34 +4,17 @@
 #include <algorithm>
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 
-namespace {
-
-std::vector<TLadder*>& LiveLadders() {
-    static std::vector<TLadder*> ladders;
-    return ladders;
-}
-
-}  // namespace
-
-TLadder::TLadder(TSprite* AParent) : TImageSprite(AParent) {
+TLadder::TLadder(TSprite* AParent) : TClimbable(AParent) {
     Image = FindPicture(ImageListNo::Items, "ladder");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
     FrameCount = Image ? Image->PatternCount() : 0;
     FrameLooped = true;
     FrameSpeed = 0.005;
-    LiveLadders().push_back(this);
 }
-
-TLadder::~TLadder() {
-    auto& ladders = LiveLadders();
-    ladders.erase(std::remove(ladders.begin(), ladders.end(), this), ladders.end());
-}
-
-const std::vector<TLadder*>& TLadder::Live() { return LiveLadders(); }
 
 void TLadder::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);

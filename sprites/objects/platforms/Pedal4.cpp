@@ -1,7 +1,7 @@
 // The shuttle and what it pushes.
 #include "sprites/objects/platforms/Pedal4.h"
 
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/SuperSprite.h"
 
 int TPedal4::Step() const {

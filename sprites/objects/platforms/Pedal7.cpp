@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 bool TPedal7::Travel(int) {
     // The centre is a point of the level, so it scrolls with it; otherwise the platform

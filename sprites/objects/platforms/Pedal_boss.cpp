@@ -1,7 +1,7 @@
 // The boss bridge.
 #include "sprites/objects/platforms/Pedal_boss.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TPedal_boss::TPedal_boss(TSprite* AParent) : TPedal(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "pedal_boss");

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SuperSprite.h"
 #include "sprites/engine/SuperSprite1.h"

@@ -1,7 +1,7 @@
 // The airship.
 #include "sprites/objects/scenery/AirShip.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TAirShip::TAirShip(TSprite* AParent) : TGameSprite(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "AirShip-toleft");

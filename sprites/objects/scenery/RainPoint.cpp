@@ -3,7 +3,7 @@
 
 #include "data/PictureCollectionItem.h"
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TRainPoint::TRainPoint(TSprite* AParent) : TAlphaSprite(AParent) {
     Image = FindPicture(ImageListNo::General, "RainPoint");

@@ -3,8 +3,8 @@
 
 #include "data/PictureCollectionItem.h"
 #include "media/util/Random.h"
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 
 TSnowFlake::TSnowFlake(TSprite* AParent) : TAlphaSprite(AParent) {
     Image = FindPicture(ImageListNo::General, "SnowFlake");

@@ -1,7 +1,7 @@
 // Trees.
 #include "sprites/objects/scenery/Tree.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TTree::TTree(TSprite* AParent, int n) : TGameSprite(AParent) {
     if (TDXImageListEX* list = HostImageList(ImageListNo::Items)) SetImage(list, "Tree" + std::to_string(n));

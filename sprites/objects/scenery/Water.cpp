@@ -2,7 +2,7 @@
 #include "sprites/objects/scenery/Water.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TWater::TWater(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(ImageListNo::Items, "water1");

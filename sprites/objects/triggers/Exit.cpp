@@ -4,11 +4,10 @@
 #include <limits>
 
 #include "data/PictureCollectionItem.h"
-#include "media/platform/InputStates.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
-TExit::TExit(TSprite* AParent) : TImageSprite(AParent) {
+TExit::TExit(TSprite* AParent) : TImageSprite(AParent), TSpriteContact(this) {
     Image = FindPicture(ImageListNo::General, "Obstacle");
     Width = Image ? Image->Width() : 0;
     Height = Image ? Image->Height() : 0;
@@ -19,11 +18,6 @@ void TExit::DoMove(int MoveCount) {
     TImageSprite::DoMove(MoveCount);
     X -= LevelScrollDX();
     Y -= LevelScrollDY();
-}
-
-bool TExit::CanEnter() const {
-    if (!NeedDown) return true;
-    return GameHost() != nullptr && GameHost()->Input().Has(isDown);
 }
 
 std::string TExit::TargetLevel() const {

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "sprites/engine/ImageSprite.h"
+#include "sprites/engine/SpriteContact.h"
 
-class TExit : public TImageSprite {
+class TExit : public TImageSprite, public TSpriteContact {
 public:
     explicit TExit(TSprite* AParent);
     // Animation, then it stays on its map cell.
     void DoMove(int MoveCount) override;
 
-    // True unless NeedDown; then only while Down is held.
-    bool CanEnter() const;
+    bool IsExit() const override { return true; }
+    bool ExitNeedsDown() const override { return NeedDown; }
+    std::string ExitTarget() const override { return TargetLevel(); }
     // The name of the library's level at LevelIndex; "*" when there is none.
     std::string TargetLevel() const;
 

@@ -4,7 +4,7 @@
 #include "data/GameState.h"
 #include "data/PictureCollectionItem.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/items/Bonus2000.h"
 #include "sprites/objects/items/Spawn.h"

@@ -4,7 +4,7 @@
 #include "data/GameState.h"
 #include "data/PictureCollectionItem.h"
 #include "sprites/GameHost.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/engine/CheckDownSprite.h"
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"

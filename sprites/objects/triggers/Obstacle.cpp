@@ -2,7 +2,7 @@
 #include "sprites/objects/triggers/Obstacle.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TObstacle::TObstacle(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(ImageListNo::General, "Obstacle");

@@ -2,7 +2,7 @@
 #include "sprites/objects/weapons/Bullet.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/enemies/Enemy.h"
 

@@ -1,8 +1,8 @@
 // The fireball's arc, its hop along floors and its end on walls.
 #include "sprites/objects/weapons/BulletFireBall.h"
 
-#include "sprites/LevelGlobals.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/LevelGlobals.h"
+#include "sprites/engine/ScrollBackground.h"
 #include "sprites/engine/SpriteContact.h"
 
 bool IsFireBallBounceTile(int32_t t) {

@@ -1,7 +1,7 @@
 // The laser's straight flight.
 #include "sprites/objects/weapons/BulletLaser.h"
 
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBulletLaser::TBulletLaser(TSprite* AParent) : TBulletLaser(AParent, "bullet_laser", "laser") {}
 

@@ -1,5 +1,5 @@
 // Tile layers: the scroll rule, the tile test against solid cells and tiled drawing.
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 
 #include <algorithm>
 #include <cmath>

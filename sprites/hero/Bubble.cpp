@@ -1,8 +1,8 @@
 // Bubbles.
-#include "sprites/objects/effects/Bubble.h"
+#include "sprites/hero/Bubble.h"
 
 #include "data/PictureCollectionItem.h"
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 TBubble::TBubble(TSprite* AParent) : TImageSprite(AParent) {
     Image = FindPicture(ImageListNo::General, "Bubble");

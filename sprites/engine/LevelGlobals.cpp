@@ -1,12 +1,12 @@
 // The level sprites' ways into their host.
-#include "sprites/LevelGlobals.h"
+#include "sprites/engine/LevelGlobals.h"
 
 #include <string>
 
 #include "companion/Companion.h"
 #include "data/DXImageListEX.h"
 #include "sprites/GameHost.h"
-#include "sprites/background/ScrollBackground.h"
+#include "sprites/engine/ScrollBackground.h"
 
 TGame& HostGame() {
     if (TGameHost* host = GameHost()) return host->Game();
