@@ -288,7 +288,7 @@ void Application::Start() {
     if (options_.fullscreen && !form_->Options.FullScreen) form_->OptionFullScreenClick();
     // Development starts: a level and a scene chosen on the command line.
     if (options_.level) form_->Game.player.level = *options_.level;
-    if (options_.scene) form_->NextScene = static_cast<SceneNo>(*options_.scene);
+    if (options_.scene) form_->Scenes().NextScene = static_cast<SceneNo>(*options_.scene);
     form_->DXTimerActivate();
 }
 

@@ -34,59 +34,58 @@
 #include "data/ProfileFile.h"
 #include "data/SplashProgress.h"
 
-namespace {
-
-// cos(2 pi k / 256) for the maker's logo pulse.
-const std::array<double, 256>& CosTable() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int k = 0; k < 256; ++k) t[k] = std::cos(2.0 * std::numbers::pi * k / 256.0);
-        return t;
-    }();
-    return table;
-}
-
-}  // namespace
-
-TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&p.GetInput()) {
+TMainForm::TMainForm(Platform& p, Surface& s)
+    : platform(p),
+      surface(s),
+      Input(&p.GetInput()),
+      Audio(std::make_unique<GameAudio>(p.GetSound(), p.GetMusic(), Options.Sound)),
+      SpriteEngine(std::make_unique<TSpriteEngine>()),
+      draw_(s, Options, Res),
+      scenes_({&p.GetClock(), &Input, &s, [this] { draw_.DrawBorder(); },
+               [this](const std::string& wave) { PlayWave(wave); }}),
+      context_{draw_,
+               scenes_,
+               Game,
+               Settings,
+               Input,
+               *Audio,
+               *SpriteEngine,
+               TypedBuffer,
+               [this] { FadeToBlack(); },
+               [this](int index) { return ShownLevelName(index); },
+               [this] { level_->ClearSprites(); }} {
     BuildMainMenu(Menu, &Options);
     DeclareSavedOptions(Settings);
     DXTimer.SetInterval(20);
     DXTimer.SetEnabled(false);  // DXDraw's initialisation starts it
     platform.GetWindow().SetMenu(&Menu);
-    Audio = std::make_unique<GameAudio>(platform.GetSound(), platform.GetMusic(), Options.Sound);
-    SpriteEngine = std::make_unique<TSpriteEngine>();
+    MakeScenes();
+    SetGameHost(level_);
+}
 
-    auto title = std::make_unique<TTitleScene>(*this);
+void TMainForm::MakeScenes() {
+    TSceneContext& c = context_;
+    auto title = std::make_unique<TTitleScene>(c);
     title_ = title.get();
     auto level = std::make_unique<TLevelSession>(*this);
     level_ = level.get();
-    scenes_[SceneTitle] = std::move(title);
-    scenes_[SceneStory] = std::make_unique<TScrollingTextScene>(*this, SceneStory, StoryText(), 2960, SceneTitle);
-    scenes_[SceneHelp] = std::make_unique<TScrollingTextScene>(*this, SceneHelp, HelpText(), 800, SceneStory);
-    scenes_[SceneMain] = std::move(level);
-    scenes_[SceneGameOver] = std::make_unique<TCardScene>(*this);
-    scenes_[SceneHighScore] = std::make_unique<THighScoreScene>(*this);
-    scenes_[SceneInput] = std::make_unique<TNameEntryScene>(*this);
-    scenes_[SceneWater] = std::make_unique<TWaterScene>(*this);
-    scenes_[SceneLetter] = std::make_unique<TLetterScene>(*this);
-    scenes_[SceneQuiz] = std::make_unique<TQuizScene>(*this);
-    scenes_[SceneEnd] = std::make_unique<TEndingScene>(*this);
-    SetGameHost(level_);
+    scenes_.Add(SceneTitle, std::move(title));
+    scenes_.Add(SceneStory, std::make_unique<TScrollingTextScene>(c, SceneStory, StoryText(), 2960, SceneTitle));
+    scenes_.Add(SceneHelp, std::make_unique<TScrollingTextScene>(c, SceneHelp, HelpText(), 800, SceneStory));
+    scenes_.Add(SceneMain, std::move(level));
+    scenes_.Add(SceneGameOver, std::make_unique<TCardScene>(c));
+    scenes_.Add(SceneHighScore, std::make_unique<THighScoreScene>(c));
+    scenes_.Add(SceneInput, std::make_unique<TNameEntryScene>(c));
+    scenes_.Add(SceneWater, std::make_unique<TWaterScene>(c));
+    scenes_.Add(SceneLetter, std::make_unique<TLetterScene>(c));
+    scenes_.Add(SceneQuiz, std::make_unique<TQuizScene>(c));
+    scenes_.Add(SceneEnd, std::make_unique<TEndingScene>(c));
 }
 
 TMainForm::~TMainForm() {
     // The level's sprites go before the host they may ask on their way out.
     SpriteEngine.reset();
     if (GameHost() == level_) SetGameHost(nullptr);
-}
-
-TScene* TMainForm::SceneObject(int n) const {
-    return n > 0 && static_cast<size_t>(n) < scenes_.size() ? scenes_[static_cast<size_t>(n)].get() : nullptr;
-}
-
-int TMainForm::LogoAlpha(int n) {
-    return static_cast<int>(std::lround(CosTable()[(n + 128) & 255] * 126.0 + 127.0));
 }
 
 void TMainForm::Report(const std::string& text) {
@@ -163,13 +162,8 @@ void TMainForm::FormCreate() {
     ApplyColorTable(*Res, surface);
 
     // Pre-rendered gradients, the named images and the title's sparks.
-    PrepareGradients();
-    ImgVODodazi = Image(ImageListNo::General, "VODodazi");
-    ImgLogoLogo = Image(ImageListNo::General, "Logo_Logo");
-    ImgLogoLightBar = Image(ImageListNo::General, "Logo_LightBar");
-    ImgLogoSpark = Image(ImageListNo::General, "Logo_Spark");
-    ImgSnowFlake = Image(ImageListNo::General, "SnowFlake");
-    ImgGlitter = Image(ImageListNo::General, "glitter");
+    draw_.PrepareGradients();
+    draw_.FindNamedPictures();
     title_->InitLogoSparks();
 
     // Initialise the surface; this starts the frame timer.
@@ -181,7 +175,7 @@ void TMainForm::FormCreate() {
 
     // The bitmap fonts.
     try {
-        Fonts = std::make_unique<TDuzFontTable>(LoadFontTable(kFontFileName));
+        draw_.SetFonts(std::make_unique<TDuzFontTable>(LoadFontTable(kFontFileName)));
     } catch (const std::exception& e) {
         companion::Warning(e.what());
         companion::ErrorLog("位图字体初始化失败");
@@ -208,29 +202,10 @@ void TMainForm::FormDestroy() {
     LevelSprites.clear();
     Audio->SetWaveLookup({});
     waveImages_.clear();
-    images_.clear();
+    draw_.Clear();
     if (Res) FreeResLists(Res);
     DXDrawFinalize();
     ProgressDemo.reset();
-    PreGradFill0.reset();
-    PreGradFill1.reset();
-    PreGradFill2.reset();
-}
-
-const TPictureCollectionItem* TMainForm::Image(ImageListNo list, std::string_view name) {
-    if (!Res) return nullptr;
-    // The scenes ask for their pictures every frame: each is found once, and a missing one
-    // is logged once, not every frame.
-    auto key = std::make_pair(list, std::string(name));
-    if (auto it = images_.find(key); it != images_.end()) return it->second;
-    const TPictureCollectionItem* item = nullptr;
-    try {
-        item = &Res->ImageList(list).Find(name);
-    } catch (const EImageNotFound& e) {
-        companion::ErrorLog(e.what());
-    }
-    images_.emplace(std::move(key), item);
-    return item;
 }
 
 void TMainForm::LoadWaves() {
@@ -248,17 +223,6 @@ void TMainForm::LoadWaves() {
 }
 
 void TMainForm::FormClose() { companion::FreeAboutBox(); }
-
-void TMainForm::PrepareGradients() {
-    PreGradFill0 = std::make_unique<Surface>(320, 240);
-    PreGradFill0->FillRect({0, 0, 320, 40}, PreGradFill0->ColorMatch(RGB(0, 192, 255)));
-    GradientFill(*PreGradFill0, {0, 40, 320, 240}, RGB(0, 192, 255), RGB(0, 0, 255), GradientDirection::TopToBottom);
-    PreGradFill1 = std::make_unique<Surface>(320, 240);
-    GradientFill(*PreGradFill1, {0, 0, 320, 240}, RGB(255, 255, 255), RGB(0, 0, 255),
-                 GradientDirection::TopToBottom);
-    PreGradFill2 = std::make_unique<Surface>(320, 240);
-    GradientFill(*PreGradFill2, {0, 0, 320, 240}, RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::LeftToRight);
-}
 
 void TMainForm::WaitForNextSecond() {
     Clock& clock = platform.GetClock();
@@ -317,33 +281,16 @@ void TMainForm::DXTimerTimer() {
     if (!surface.CanDraw()) return;
     // The slow frame counter and the idle count.
     Game.FrameCounter = Game.FrameCounter >= 100 ? 0 : Game.FrameCounter + 1;
-    ++IdleFrames;
+    ++scenes_.IdleFrames;
     // Keyboard and joystick into the input states.
     Input.Update();
-    // The current scene's frame.
-    if (TScene* scene = SceneObject(Scene)) scene->Frame();
-    // Attract mode: the idle scenes follow each other.
-    if (IdleFrames > 3600) {
-        switch (Scene) {
-            case SceneTitle: ChangeScene(SceneHighScore); break;
-            case SceneHighScore: ChangeScene(SceneStory); break;
-            case SceneStory: ChangeScene(SceneHelp); break;
-            case SceneHelp: ChangeScene(SceneTitle); break;
-            default: break;
-        }
-        IdleFrames = 0;
-    }
-    // At most one requested scene change.
-    if (NextScene != SceneNone) {
-        int n = NextScene;
-        ChangeScene(n);
-        NextScene = SceneNone;
-    }
+    // The current scene's frame, the attract rotation, the requested change.
+    scenes_.Frame();
     // Overlays, unless paused; a paused level carries a small sign instead (the window's
     // caption says so too, but a still picture alone looks like a game that hangs).
     if (!Paused())
         DrawOverlays();
-    else if (Scene == SceneMain && !keyHelpShown_)
+    else if (scenes_.Scene == SceneMain && !keyHelpShown_)
         DrawPauseSign();
     // Show the frame.
     platform.GetWindow().Present(surface);
@@ -376,10 +323,10 @@ void TMainForm::DrawOverlays() {
     // After the canvas: the water strip and the maker's logo over a level, the greeting
     // box and the progress-bar demonstration.
     if (Options.DrawWater) level_->DrawWaterStrip(waterPhase_);
-    if (Options.ShowLogo && Scene == SceneMain && ImgVODodazi) {
+    if (const TPictureCollectionItem* logo = draw_.ImgVODodazi; Options.ShowLogo && scenes_.Scene == SceneMain && logo) {
         // In the bottom right corner, 4 pixels in: the top rows belong to the HUD's values.
-        const int w = ImgVODodazi->Width(), h = ImgVODodazi->Height();
-        ImgVODodazi->DrawAdd(surface, Bounds(320 - 4 - w, 240 - 4 - h, w, h), 0, LogoAlpha(LogoCounter));
+        const int w = logo->Width(), h = logo->Height();
+        logo->DrawAdd(surface, Bounds(320 - 4 - w, 240 - 4 - h, w, h), 0, TDrawKit::LogoAlpha(LogoCounter));
         ++LogoCounter;
     }
     if (Options.GreetingBox) DrawGreetingBox();
@@ -407,61 +354,24 @@ void TMainForm::DrawGreetingBox() {
     bool beautiful = Options.BeautifulFont.Checked();
     surface.FillRect({70, 70, 250, 170}, surface.ColorMatch(RGB(0, 255, 255)));
     surface.FillRect({72, 72, 248, 168}, surface.ColorMatch(beautiful ? RGB(0, 0, 0) : RGB(255, 0, 255)));
-    DrawText({1, 82, 82, "Wellcome to Tavio World."}, {82, 82, "Wellcome to Tavio World.", clWhite, 8});
+    draw_.DrawText({1, 82, 82, "Wellcome to Tavio World."}, {82, 82, "Wellcome to Tavio World.", clWhite, 8});
 }
 
 void TMainForm::DXTimerActivate() {
     platform.GetWindow().SetCaption(kApplicationTitle);
-    IdleFrames = 0;
+    scenes_.IdleFrames = 0;
 }
 
 void TMainForm::DXTimerDeactivate() {
     platform.GetWindow().SetCaption(std::string(kApplicationTitle) + " [暂停]");
-    IdleFrames = 0;
+    scenes_.IdleFrames = 0;
 }
 
 // ---------------------------------------------------------------------------------
-// The scene machine
-
-void TMainForm::ChangeScene(int n) {
-    SubScene = 0;
-    if (TScene* old = SceneObject(Scene)) old->End();
-    Input.Clear();
-    Scene = static_cast<SceneNo>(n);
-    SceneTime = 0;
-    LastTick = platform.GetClock().Ticks();
-    if (TScene* scene = SceneObject(Scene)) scene->Start();
-}
-
-bool TMainForm::SceneTransition(int style) {
-    if (!FadeActive) {
-        if (Scene == SceneMain) {
-            FadeActive = true;
-            FadeLevel = 0;
-        } else if (Input.Has(isButton1)) {
-            FadeActive = true;
-            FadeLevel = 0;
-        }
-        if (FadeActive) PlayWave(Scene == SceneMain ? "GameOver" : "SceneMov");
-    }
-    if (!FadeActive) return false;
-    GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::LeftToRight, 0,
-                 FadeLevel);
-    if (style == 20) DrawBorder();
-    if (FadeLevel < 255) FadeLevel += 16;
-    if (FadeLevel < 255) return false;
-    FadeActive = false;
-    return true;
-}
-
-void TMainForm::UpdateSceneClock() {
-    uint32_t now = platform.GetClock().Ticks();
-    SceneTime += static_cast<int>(now - LastTick);
-    LastTick = now;
-}
+// A new game and the way out of name entry and the cards
 
 void TMainForm::NewGame() {
-    NextScene = SceneTitle;
+    scenes_.Request(SceneTitle);
     Game.ShowLetter = true;
     Game.player.life = 3;
     Game.player.level = 0;

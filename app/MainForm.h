@@ -1,7 +1,9 @@
 // The main form: owns everything that lives for the whole run, brings the program up
-// and down, runs one frame per timer tick through the scene machine, and handles the
-// menus, keys and typed commands. What each scene draws and keeps lives in its scene
-// object (app/scenes/, and the level session in app/level/).
+// and down, makes the scene list and wires the scene machine, the drawing kit and the
+// scenes' context together, runs one frame per timer tick, and handles the menus, keys
+// and typed commands. What each scene draws and keeps lives in its scene object
+// (app/scenes/, and the level session in app/level/); the scenes see their context,
+// not the form.
 #pragma once
 
 #include <array>
@@ -12,7 +14,10 @@
 #include <string>
 
 #include "app/CpuTimer.h"
+#include "app/DrawKit.h"
 #include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
 #include "data/Scenes.h"
 #include "data/DXProgressbar.h"
 #include "data/DuzFont.h"
@@ -36,29 +41,11 @@ class TSpriteEngine;
 class TTitleScene;
 struct TMenuHandlers;
 
-// A text drawn in one of the six bitmap fonts (1..6) with its box's top-left corner at
-// (x, y), or, when "Beautiful Font" is unchecked, in the canvas font.
-struct TBitmapTextForm {
-    int font;
-    int x, y;
-    std::string_view text;
-};
-struct TCanvasTextForm {
-    int x, y;
-    std::string_view text;
-    TColor colour;
-    int size;  // points
-};
-
 class TMainForm {
 public:
     static constexpr const char* kApplicationTitle = "ZOG";
     // The window's popup item "VO Dodazi", as scripts and replays name its click.
     static constexpr const char* kSystemMenuItem = "SysMenuAbout";
-    // The window's outer size as the scenes measure it: the surface with its frame and
-    // menu bar (sparks fly within it; live gradients spread their bands over it).
-    static constexpr int kWindowOuterWidth = 320 + 6;
-    static constexpr int kWindowOuterHeight = 240 + 45;
 
     TMainForm(Platform& platform, Surface& surface);
     ~TMainForm();
@@ -88,10 +75,12 @@ public:
     bool ShortcutKey(const KeyEvent& key);
     void SystemMenuClick();
 
-    // The scene machine: the change protocol, the wipe, the scene clock, a new game.
-    void ChangeScene(int n);
-    bool SceneTransition(int style);
-    void UpdateSceneClock();
+    // The scene machine (which scene runs, the change protocol, the wipe, the scene
+    // clock) and the drawing kit the scenes draw with.
+    TSceneMachine& Scenes() { return scenes_; }
+    const TSceneMachine& Scenes() const { return scenes_; }
+    TDrawKit& Draw() { return draw_; }
+    // A new game: the player record reset, the title requested.
     void NewGame();
     // Blocks 600 ms and blanks the screen (name entry and the cards leave this way).
     void FadeToBlack();
@@ -121,31 +110,10 @@ public:
     // Whether start-up ran to its end (a failing step stops it, leaving the window up).
     bool StartedUp() const { return startedUp_; }
 
-    // The maker's logo alpha for logo counter n (pulses 1..253 over 256 frames).
-    static int LogoAlpha(int n);
-
-    // The scene objects: the level session (scene 4), and any scene by number (null for
-    // scene 0, before the first change).
+    // The level session (scene 4).
     TLevelSession& Level() { return *level_; }
     const TLevelSession& Level() const { return *level_; }
-    TScene* SceneObject(int n) const;
 
-    // Services the scenes draw and play with.
-    void DrawMenuBackground();
-    void DrawBorder();
-    void DrawPicture(std::string_view name, int x, int y);
-    void DrawSceneText(int x, int y, std::string_view text, TColor colour, int size);
-    // The bitmap form when "Beautiful Font" is checked and the fonts are there, else the
-    // canvas form.
-    void DrawText(const TBitmapTextForm& bitmap, const TCanvasTextForm& canvas);
-    // The prompt at the foot of a scene; the title and the letter say plainly what to press.
-    void DrawBlinkingPrompt(std::string_view text = "PUSH Space Bar...");
-    void CopySurface(const Surface& source);
-    void DrawHighScoreTable(int pointSize, int top);
-    // Whether a name stands in the high-score table whole, clear of the score column.
-    bool NameFitsHighScoreTable(std::string_view name);
-    // An image of an image list by name; null (and the message logged) when missing.
-    const TPictureCollectionItem* Image(ImageListNo list, std::string_view name);
     // Plays a wave of the resource pack by name (no-op while "Sound" is unchecked).
     void PlayWave(const std::string& name);
     // Plays a music file of the working directory.
@@ -160,23 +128,13 @@ public:
     TGame Game;            // the player record and what one game keeps across scenes
 
     // Frame state.
-    SceneNo Scene = SceneNone;
-    SceneNo NextScene = SceneNone;  // requested change; SceneNone: none
-    int SubScene = 0;
-    int SceneTime = 0;       // ms in the current scene
-    uint32_t LastTick = 0;   // tick of the last SceneTime update
-    int IdleFrames = 0;
-    bool FadeActive = false;
-    int FadeLevel = 0;       // 0..256 while the wipe runs
     std::string ErrorText;
     int ErrorTextAge = 0;    // frames since ErrorText was last cleared
     CpuTimer CpuFrame, CpuEngineMove, CpuEngineDraw;
 
-    int FrameStyle = 0;      // 1 selects the border "frame_1", else "frame_0"
     int LogoCounter = 0;     // frames the maker's logo has been drawn
     std::string DebugText;   // the debug overlay's last level lookup
     std::string TypedBuffer;
-    std::unique_ptr<Surface> PreGradFill0, PreGradFill1, PreGradFill2;
     TSettings Settings;  // the high-score table and the kept marks of "zog.ini"
     std::unique_ptr<GameAudio> Audio;  // sound effects and music, on the platform's devices
 
@@ -186,22 +144,12 @@ public:
     LevelSpriteLists LevelSprites;     // per level: the map objects and whether each exists
     std::unique_ptr<TResLists> Res;    // ImageList1..6 and WaveList of "zog.pak"
     std::unique_ptr<TDXProgressbar> ProgressDemo;
-    // The six bitmap fonts by DuzFontIndex 1..6 (position 0 is font 1); filled at start-up.
-    std::unique_ptr<TDuzFontTable> Fonts;
-    // The pictures looked up once at start-up (null when the pack lacks them).
-    const TPictureCollectionItem* ImgVODodazi = nullptr;
-    const TPictureCollectionItem* ImgLogoLogo = nullptr;
-    const TPictureCollectionItem* ImgLogoLightBar = nullptr;
-    const TPictureCollectionItem* ImgLogoSpark = nullptr;
-    const TPictureCollectionItem* ImgSnowFlake = nullptr;
-    const TPictureCollectionItem* ImgGlitter = nullptr;
     // Every sprite of the level and of the water passage; the scene that fills it clears it.
     std::unique_ptr<TSpriteEngine> SpriteEngine;
 
 private:
     friend struct TMenuHandlers;
 
-    void PrepareGradients();
     void DXDrawInitializing();
     void DXDrawInitialize();
     void DXDrawFinalize();
@@ -218,12 +166,14 @@ private:
     void AdjustProgressDemo(int delta);
     void AboutClick();
     void DrawPausedScreenBackground();
-    // Draws text in bitmap font n; false when the font table is not filled.
-    bool BitmapTextOut(int font, int x, int y, std::string_view text);
     void LoadWaves();
+    // Makes every scene and hands it to the machine: the list of scenes, one row each.
+    void MakeScenes();
 
-    std::array<std::unique_ptr<TScene>, kSceneCount + 1> scenes_;  // by scene number; 0 stays empty
-    TLevelSession* level_ = nullptr;  // scenes_[SceneMain]
+    TDrawKit draw_;
+    TSceneMachine scenes_;
+    TSceneContext context_;           // what every scene is made with
+    TLevelSession* level_ = nullptr;  // the scene SceneMain
     TTitleScene* title_ = nullptr;    // scenes_[SceneTitle]: its sparks are seeded at start-up
     int waterPhase_ = 0;              // the water strip's scroll, pixels
     bool closeRequested_ = false;
@@ -232,7 +182,5 @@ private:
     std::optional<std::string> settingsText_;  // see UseSettingsText
     bool keyHelpShown_ = false;  // the paused level shows the key help, not the pause sign
     std::vector<std::vector<uint8_t>> waveImages_;  // RIFF images of WaveList, by index
-    // Pictures found by (list, name); null for a name the pack lacks. Valid while Res is.
-    std::map<std::pair<ImageListNo, std::string>, const TPictureCollectionItem*> images_;
     std::vector<std::string> levelNames_;  // UTF-8 names of the library's levels, by index
 };

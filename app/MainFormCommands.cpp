@@ -50,7 +50,7 @@ bool TMainForm::ShortcutKey(const KeyEvent& key) {
 void TMainForm::SystemMenuClick() { AboutClick(); }
 
 void TMainForm::PauseClick() {
-    if (Scene != SceneMain) return;
+    if (scenes_.Scene != SceneMain) return;
     Options.Pause.SetChecked(!Options.Pause.Checked());
     keyHelpShown_ = false;
     platform.GetWindow().SetCaption(Options.Pause ? std::string(kApplicationTitle) + "   Pause"
@@ -80,7 +80,7 @@ void TMainForm::LevelJumpByNumber() {
 }
 
 void TMainForm::SavePreRenderedBitmaps() {
-    const Surface* bitmaps[] = {PreGradFill0.get(), PreGradFill1.get(), PreGradFill2.get()};
+    const Surface* bitmaps[] = {draw_.PreGradFill0.get(), draw_.PreGradFill1.get(), draw_.PreGradFill2.get()};
     for (int i = 0; i < 3; ++i) {
         std::string file = "Bmp_PreGradFill" + std::to_string(i) + ".bmp";
         if (!bitmaps[i] || !WriteBmp24(file, *bitmaps[i])) Report("无法保存 " + file);
@@ -109,7 +109,7 @@ void TMainForm::OnlineHelp() {
 void TMainForm::DrawPausedScreenBackground() {
     surface.Fill(0);
     if (Options.PreRender)
-        CopySurface(*PreGradFill0);
+        draw_.CopySurface(*draw_.PreGradFill0);
     else
         GradientFill(surface, surface.ClipRect(), RGB(0, 0, 255), RGB(0, 0, 0), GradientDirection::TopToBottom);
 }
@@ -117,12 +117,12 @@ void TMainForm::DrawPausedScreenBackground() {
 void TMainForm::KeyboardHelpClick() {
     PauseClick();
     if (!Paused()) {
-        NextScene = SceneHelp;
+        scenes_.Request(SceneHelp);
         return;
     }
     keyHelpShown_ = true;
     DrawPausedScreenBackground();
-    DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
+    draw_.DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
     // The keys as the README lists them, in words a newcomer reads at a glance.
     const char* rows[][2] = {{"Left / A", "Walk left"},    {"Right / D", "Walk right"},
                              {"Up / W", "Jump, swim up"},  {"Space", "Fire, start"},
@@ -131,9 +131,9 @@ void TMainForm::KeyboardHelpClick() {
     for (int i = 0; i < 7; ++i)
         for (int column = 0; column < 2; ++column) {
             int x = column == 0 ? 90 : 180, y = 60 + 20 * i;
-            DrawText({1, x, y, rows[i][column]}, {x, y, rows[i][column], clWhite, 8});
+            draw_.DrawText({1, x, y, rows[i][column]}, {x, y, rows[i][column], clWhite, 8});
         }
-    DrawText({1, 100, 200, "Press ESC to continue..."}, {100, 200, "Press ESC to continue...", clRed, 8});
+    draw_.DrawText({1, 100, 200, "Press ESC to continue..."}, {100, 200, "Press ESC to continue...", clRed, 8});
     platform.GetWindow().Present(surface);
 }
 
@@ -144,8 +144,8 @@ void TMainForm::AboutClick() {
         return;
     }
     DrawPausedScreenBackground();
-    DrawText({1, 100, 180, "Press ESC to continue..."}, {100, 180, "Press ESC to continue...", clRed, 8});
-    DrawPicture("Logo_about", 20, 30);
+    draw_.DrawText({1, 100, 180, "Press ESC to continue..."}, {100, 180, "Press ESC to continue...", clRed, 8});
+    draw_.DrawPicture("Logo_about", 20, 30);
     platform.GetWindow().Present(surface);
 }
 
@@ -163,11 +163,11 @@ void TMainForm::FormKeyDown(const KeyEvent& key) {
         AdjustProgressDemo(key.key == Key::KeypadPlus ? 1 : -1);
         return;
     }
-    if (TScene* scene = SceneObject(Scene)) scene->Key(key);
+    if (TScene* scene = scenes_.Object(scenes_.Scene)) scene->Key(key);
 }
 
 void TMainForm::FormKeyPress(char32_t ch) {
-    IdleFrames = 0;
+    scenes_.IdleFrames = 0;
     if (ch == U' ' || TypedBuffer.size() > 30) {
         TypedBuffer.clear();
     } else if (ch < 0x80) {
@@ -181,7 +181,7 @@ void TMainForm::FormKeyPress(char32_t ch) {
         TypedBuffer.clear();
         Options.DebugMenu.SetEnabled(true);
     }
-    if (TScene* scene = SceneObject(Scene)) scene->Text(ch);
+    if (TScene* scene = scenes_.Object(scenes_.Scene)) scene->Text(ch);
     if (TypedBuffer == "hidemenu") platform.GetWindow().SetMenuVisible(false);
     if (TypedBuffer == "showmenu") platform.GetWindow().SetMenuVisible(true);
 }

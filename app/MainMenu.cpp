@@ -19,7 +19,7 @@ struct TMenuHandlers {
     static void NewGame(F& f, R&, I&) { f.NewGame(); }
     static void Pause(F& f, R&, I&) { f.PauseClick(); }
     static void HighScore(F& f, R&, I&) {
-        if (f.Scene != SceneMain) f.NextScene = SceneHighScore;
+        if (f.Scenes().Scene != SceneMain) f.Scenes().NextScene = SceneHighScore;
     }
     static void ResetHighScore(F& f, R&, I&) { f.Settings.HighScores.Reset(); }
     static void Exit(F& f, R&, I&) { f.RequestClose(); }
@@ -35,7 +35,7 @@ struct TMenuHandlers {
         f.DXTimer.SetInterval(0);
         f.Options.ShowLogo.SetChecked(false);
     }
-    static void SceneJump(F& f, R& row, I&) { f.NextScene = static_cast<SceneNo>(row.arg); }
+    static void SceneJump(F& f, R& row, I&) { f.Scenes().NextScene = static_cast<SceneNo>(row.arg); }
     static void LevelJump(F& f, R& row, I&) { f.Game.player.level = row.arg; }
     static void LevelJumpByNumber(F& f, R&, I&) { f.LevelJumpByNumber(); }
     static void GrowUpAndFire(F& f, R&, I&) { f.Level().GrowUpAndFire(); }
@@ -44,7 +44,7 @@ struct TMenuHandlers {
     static void Portrait(F& f, R&, I&) { f.Level().PortraitChanged(); }
     static void Life0(F& f, R&, I&) { f.Game.player.life = 0; }
     static void Life99(F& f, R&, I&) { f.Game.player.life = 99; }
-    static void FrameStyle(F& f, R& row, I&) { f.FrameStyle = row.arg; }
+    static void FrameStyle(F& f, R& row, I&) { f.Draw().FrameStyle = row.arg; }
     static void SaveBitmaps(F& f, R&, I&) { f.SavePreRenderedBitmaps(); }
     static void Bullet(F& f, R& row, I&) {
         static constexpr const char* kKinds[] = {"", "FireBall", "Laser", "Arrow"};
@@ -59,7 +59,7 @@ struct TMenuHandlers {
     }
     static void KeyboardHelp(F& f, R&, I&) { f.KeyboardHelpClick(); }
     static void Story(F& f, R&, I&) {
-        if (f.Scene != SceneMain) f.NextScene = SceneStory;
+        if (f.Scenes().Scene != SceneMain) f.Scenes().NextScene = SceneStory;
     }
     static void OnlineHelp(F& f, R&, I&) { f.OnlineHelp(); }
     static void About(F& f, R&, I&) { f.AboutClick(); }

@@ -47,7 +47,7 @@ struct ScriptedLevel {
         app = std::make_unique<Application>(machine, options);
         app->Start();
     }
-    bool Playing() { return app->Form().Scene == SceneMain; }
+    bool Playing() { return app->Form().Scenes().Scene == SceneMain; }
     int Sprites() { return app->Form().SpriteEngine ? app->Form().SpriteEngine->SpriteCount : 0; }
 };
 

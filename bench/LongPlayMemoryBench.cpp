@@ -55,10 +55,10 @@ void BM_LongPlayMemory(benchmark::State& state) {
                     game.player.level = static_cast<int32_t>((stop / 2) % levels);
                     game.player.life = 3;
                     game.player.time = 6000;
-                    form.NextScene = SceneMain;
+                    form.Scenes().NextScene = SceneMain;
                 } else {
                     int scene = 1 + static_cast<int>((stop / 2) % 11);
-                    form.NextScene = static_cast<SceneNo>(scene == SceneMain ? SceneGameOver : scene);
+                    form.Scenes().NextScene = static_cast<SceneNo>(scene == SceneMain ? SceneGameOver : scene);
                 }
                 ++stop;
             }
@@ -68,8 +68,8 @@ void BM_LongPlayMemory(benchmark::State& state) {
             if (frame % 90 < 30) held |= Bit(static_cast<InputState>(isButton1 + 4));  // Button5: high jump
             machine.Scripted().SetHeld(held);
             if (!app.Step()) break;
-            scenesSeen.insert(form.Scene);
-            if (form.Scene == SceneMain) levelsPlayed.insert(HostGame().player.level);
+            scenesSeen.insert(form.Scenes().Scene);
+            if (form.Scenes().Scene == SceneMain) levelsPlayed.insert(HostGame().player.level);
             if (frame % 1000 == 0) peak = std::max(peak, ResidentKb());
             if (frame == 10'000) at10k = ResidentKb();
             if (frame == 50'000) at50k = ResidentKb();

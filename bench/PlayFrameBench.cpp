@@ -30,17 +30,17 @@ void BM_PlayFrame(benchmark::State& state) {
     app.Start();
     TMainForm& form = app.Form();
     HostGame().player.level = BusiestLevel(form);
-    form.NextScene = SceneMain;
+    form.Scenes().NextScene = SceneMain;
     app.Step();
     // Running right keeps the camera and the map-object pass busy.
     machine.Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 60; ++i) app.Step();
     for (auto _ : state) {
-        if (form.Scene != SceneMain || HostGame().player.time < 100) {
+        if (form.Scenes().Scene != SceneMain || HostGame().player.time < 100) {
             state.PauseTiming();
             HostGame().player.time = 6000;
             HostGame().player.life = 3;
-            form.NextScene = SceneMain;
+            form.Scenes().NextScene = SceneMain;
             app.Step();
             state.ResumeTiming();
         }

@@ -23,7 +23,7 @@ void BM_HashState(benchmark::State& state) {
     app.Start();
     TMainForm& form = app.Form();
     form.Game.player.level = 0;
-    form.NextScene = SceneMain;
+    form.Scenes().NextScene = SceneMain;
     app.Step();
     machine.Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 60; ++i) app.Step();

@@ -73,13 +73,13 @@ TEST(Commands, QuizCodeOnlyFromTheLetter) {
     game.Frames(1);
     TMainForm& f = game.Form();
     Type(f, " divevov");
-    EXPECT_EQ(f.NextScene, SceneQuiz);
+    EXPECT_EQ(f.Scenes().NextScene, SceneQuiz);
     game.Frames(1);
-    EXPECT_EQ(f.Scene, SceneQuiz);
+    EXPECT_EQ(f.Scenes().Scene, SceneQuiz);
     EXPECT_EQ(HostGame().QuizID, 1);
-    f.NextScene = SceneNone;
+    f.Scenes().NextScene = SceneNone;
     Type(f, " divevov");  // elsewhere it is just typing
-    EXPECT_EQ(f.NextScene, 0);
+    EXPECT_EQ(f.Scenes().NextScene, 0);
 }
 
 TEST(Commands, LevelNumberBoxChecksItsInput) {
@@ -127,11 +127,11 @@ TEST(Commands, DebugItemsNeedTheDebugMenu) {
     EXPECT_TRUE(f.MenuClick("LevelJump13"));
     EXPECT_EQ(HostGame().player.level, 13);
     EXPECT_TRUE(f.MenuClick("SceneJumpEnd"));
-    EXPECT_EQ(f.NextScene, SceneEnd);
+    EXPECT_EQ(f.Scenes().NextScene, SceneEnd);
     game.Frames(1);
-    EXPECT_EQ(f.FrameStyle, 1);  // the ending sets the border style
+    EXPECT_EQ(f.Draw().FrameStyle, 1);  // the ending sets the border style
     EXPECT_TRUE(f.MenuClick("N01"));
-    EXPECT_EQ(f.FrameStyle, 0);
+    EXPECT_EQ(f.Draw().FrameStyle, 0);
     EXPECT_TRUE(f.MenuClick("BulletLaser"));
     EXPECT_EQ(HostGame().player.BulletType, "Laser");
     EXPECT_TRUE(f.MenuClick("BulletNil"));
@@ -188,7 +188,7 @@ TEST(Commands, NewGameResetsTheRecordButKeepsNameAndPower) {
     HostGame().ShowLetter = false;
     HostGame().QuizRight = 4;
     game.Form().MenuClick("GameStart");
-    EXPECT_EQ(game.Form().NextScene, SceneTitle);
+    EXPECT_EQ(game.Form().Scenes().NextScene, SceneTitle);
     EXPECT_TRUE(HostGame().ShowLetter);
     EXPECT_EQ(HostGame().player.life, 3);
     EXPECT_EQ(HostGame().player.level, 0);

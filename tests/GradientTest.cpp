@@ -51,23 +51,23 @@ TEST(Gradient, LeftToRightAndPrefixesOfBands) {
 TEST(Gradient, PreRenderedBitmapsHoldTheirGradients) {
     HeadlessGame game;
     TMainForm& f = game.Form();
-    ASSERT_TRUE(f.PreGradFill0 && f.PreGradFill1 && f.PreGradFill2);
-    EXPECT_EQ(f.PreGradFill0->Pixel(5, 39), f.PreGradFill0->ColorMatch(RGB(0, 192, 255)));
-    EXPECT_EQ(f.PreGradFill0->Pixel(5, 239), f.PreGradFill0->ColorMatch(RGB(0, 0, 255)));
-    EXPECT_EQ(f.PreGradFill1->Pixel(5, 0), f.PreGradFill1->ColorMatch(RGB(255, 255, 255)));
-    EXPECT_EQ(f.PreGradFill1->Pixel(5, 239), f.PreGradFill1->ColorMatch(RGB(0, 0, 255)));
-    EXPECT_EQ(f.PreGradFill2->Pixel(0, 100), f.PreGradFill2->ColorMatch(RGB(0, 0, 255)));
-    EXPECT_EQ(f.PreGradFill2->Pixel(319, 100), 0);
+    ASSERT_TRUE(f.Draw().PreGradFill0 && f.Draw().PreGradFill1 && f.Draw().PreGradFill2);
+    EXPECT_EQ(f.Draw().PreGradFill0->Pixel(5, 39), f.Draw().PreGradFill0->ColorMatch(RGB(0, 192, 255)));
+    EXPECT_EQ(f.Draw().PreGradFill0->Pixel(5, 239), f.Draw().PreGradFill0->ColorMatch(RGB(0, 0, 255)));
+    EXPECT_EQ(f.Draw().PreGradFill1->Pixel(5, 0), f.Draw().PreGradFill1->ColorMatch(RGB(255, 255, 255)));
+    EXPECT_EQ(f.Draw().PreGradFill1->Pixel(5, 239), f.Draw().PreGradFill1->ColorMatch(RGB(0, 0, 255)));
+    EXPECT_EQ(f.Draw().PreGradFill2->Pixel(0, 100), f.Draw().PreGradFill2->ColorMatch(RGB(0, 0, 255)));
+    EXPECT_EQ(f.Draw().PreGradFill2->Pixel(319, 100), 0);
 }
 
 TEST(MakersLogo, AlphaPulsesBetween1And253Over256Frames) {
-    EXPECT_EQ(TMainForm::LogoAlpha(0), 1);     // cos(pi)
-    EXPECT_EQ(TMainForm::LogoAlpha(128), 253); // cos(0)
-    EXPECT_EQ(TMainForm::LogoAlpha(64), 127);
-    EXPECT_EQ(TMainForm::LogoAlpha(256), TMainForm::LogoAlpha(0));
+    EXPECT_EQ(TDrawKit::LogoAlpha(0), 1);     // cos(pi)
+    EXPECT_EQ(TDrawKit::LogoAlpha(128), 253); // cos(0)
+    EXPECT_EQ(TDrawKit::LogoAlpha(64), 127);
+    EXPECT_EQ(TDrawKit::LogoAlpha(256), TDrawKit::LogoAlpha(0));
     for (int n = 0; n < 256; ++n) {
-        EXPECT_GE(TMainForm::LogoAlpha(n), 1);
-        EXPECT_LE(TMainForm::LogoAlpha(n), 253);
+        EXPECT_GE(TDrawKit::LogoAlpha(n), 1);
+        EXPECT_LE(TDrawKit::LogoAlpha(n), 253);
     }
 }
 

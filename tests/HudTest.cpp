@@ -30,14 +30,14 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
     // No level objects at all, from the first screen on: nothing near the HUD, no foe.
     f.Options.NoSprite.SetChecked(true);
     game.Frames(2);
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     f.Options.ForceGradient1.SetChecked(true);  // white at the top
     f.Options.ShowLogo.SetChecked(false);
     HostGame().player.score = 9999999;
     HostGame().player.life = 99;
     HostGame().player.coin = 9999;
     game.Frames(400);  // past the newcomer's key hint
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
 
     // The values' row: each surface row of the gradient is one colour, so anything else is
     // text or its ring.
@@ -83,7 +83,7 @@ TEST(Hud, TheLogoCoversNoHudValue) {
     f.Options.NoSprite.SetChecked(true);
     f.Options.UnlimitedTime.SetChecked(true);
     game.Frames(2);
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     f.Options.ForceGradient1.SetChecked(true);
     game.Frames(400);  // past the newcomer's key hint
     auto picture = [&] {

@@ -280,9 +280,9 @@ TEST(ItemsScenario, APlacedMushroomIsAFlowerForABigOrFireHero) {
         TMainForm& f = game.Form();
         HostGame().player.level = 0;
         HostGame().player.FStatus = c.status;
-        f.NextScene = SceneMain;
+        f.Scenes().NextScene = SceneMain;
         game.Frames(3);
-        ASSERT_EQ(f.Scene, SceneMain);
+        ASSERT_EQ(f.Scenes().Scene, SceneMain);
         int made = 0, notMade = 0;
         for (int i = 0; i < f.SpriteEngine->Count(); ++i) {
             const std::string name = f.SpriteEngine->Items(i)->ClassName();

@@ -102,7 +102,7 @@ double Feet(const TTavioSprite& h) { return h.Y + h.Height; }
 // the brick (its bottom on the brick's top, y 160) and has grown.
 void BumpTheLadderBrick(HeadlessGame& game) {
     game.Frames(10);  // built, standing
-    ASSERT_EQ(game.Form().Scene, SceneMain);
+    ASSERT_EQ(game.Form().Scenes().Scene, SceneMain);
     game.Machine().Scripted().SetHeld(Bit(isUp));
     game.Frames(3);
     game.Machine().Scripted().SetHeld(0);

@@ -43,7 +43,7 @@ TEST(LevelFlow, StartingALevelBuildsHeroSkyAndBackground) {
     HeadlessGame game(AtLevel(0));
     game.Frames(2);
     TMainForm& f = game.Form();
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     ASSERT_NE(f.Level().Hero(), nullptr);
     ASSERT_NE(f.Level().BackGround, nullptr);
     ASSERT_NE(f.Level().Sky, nullptr);
@@ -53,7 +53,7 @@ TEST(LevelFlow, StartingALevelBuildsHeroSkyAndBackground) {
     const TMap* level = f.Level().CurrentLevel();
     EXPECT_EQ(double(HostLevel().Tavio->X), level->StartCol * 16.0);
     // Leaving the scene clears the tree.
-    f.NextScene = SceneTitle;
+    f.Scenes().NextScene = SceneTitle;
     game.Frames(1);
     EXPECT_EQ(f.SpriteEngine->SpriteCount, 0);
     EXPECT_EQ(f.Level().BackGround, nullptr);
@@ -88,10 +88,10 @@ TEST(LevelFlow, EnteringALevelAgainBringsItsObjectsBack) {
     size_t created = 0;
     for (const LevelSprite& e : f.LevelSprites[0]) created += e.Created;
     ASSERT_GT(created, 0u);
-    f.NextScene = SceneGameOver;
+    f.Scenes().NextScene = SceneGameOver;
     game.Frames(1);
     for (const LevelSprite& e : f.LevelSprites[0]) EXPECT_FALSE(e.Created);
-    f.NextScene = SceneMain;
+    f.Scenes().NextScene = SceneMain;
     game.Frames(2);
     size_t again = 0;
     for (const LevelSprite& e : f.LevelSprites[0]) again += e.Created;
@@ -133,7 +133,7 @@ TEST(LevelFlow, AFastFinishShowsFireworksThenTalliesTheTime) {
     EXPECT_EQ(HostGame().player.score, scoreBefore + 100);
     // Once the time is gone: the wipe, then the level card of the next level.
     game.Frames(HostGame().player.time / 20 + 20);
-    EXPECT_EQ(f.Scene, SceneGameOver);
+    EXPECT_EQ(f.Scenes().Scene, SceneGameOver);
     EXPECT_EQ(HostGame().player.level, IndexOf(f, "ani01"));
     EXPECT_EQ(HostGame().player.time, 0);
     EXPECT_EQ(HostGame().player.score % 100, 0);
@@ -160,7 +160,7 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
         int level = IndexOf(game.Form(), c.level);
         ASSERT_GE(level, 0) << c.level;
         HostGame().player.level = level;
-        game.Form().NextScene = SceneMain;
+        game.Form().Scenes().NextScene = SceneMain;
         game.Frames(1);
         TMainForm& f = game.Form();
         f.Level().FNextLevel = IndexOf(f, c.next);
@@ -175,7 +175,7 @@ TEST(LevelFlow, TallyRulesDependOnTheLevel) {
             EXPECT_EQ(tallied % 100, 0) << c.level;  // 100 points per shown time unit
         } else {
             EXPECT_EQ(tallied, 0) << c.level;
-            EXPECT_TRUE(f.FadeActive) << c.level;  // straight to the wipe
+            EXPECT_TRUE(f.Scenes().FadeActive) << c.level;  // straight to the wipe
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(LevelFlow, ADeathCostsALifeAndShowsTheCardOfTheSameLevel) {
     HostGame().player.FStatus = fsBig;
     EndLevel(THeroState::Dying);
     game.Frames(16);
-    EXPECT_EQ(game.Form().Scene, SceneGameOver);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneGameOver);
     EXPECT_EQ(HostGame().player.life, 2);
     EXPECT_EQ(HostGame().player.FStatus, fsSmall);
     EXPECT_EQ(HostGame().player.level, 0);
@@ -199,12 +199,12 @@ TEST(LevelFlow, ADeathWithTheLastLifeGoesToTheGameOverCard) {
     HostGame().player.score = 0;
     EndLevel(THeroState::Dying);
     game.Frames(16);
-    EXPECT_EQ(game.Form().Scene, SceneGameOver);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneGameOver);
     EXPECT_EQ(HostGame().player.life, 0);
     // The card's button: no high score, so a new game starts from the title.
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(1);
-    EXPECT_EQ(game.Form().Scene, SceneTitle);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneTitle);
     EXPECT_EQ(HostGame().player.life, 3);
 }
 
@@ -216,7 +216,7 @@ TEST(LevelFlow, LeavingForALevelThatDoesNotExistKeepsTheLevel) {
     EndLevel(THeroState::Leaving);
     HostGame().player.time = 0;  // nothing to tally
     game.Frames(20);
-    EXPECT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(f.Scenes().Scene, SceneMain);
     EXPECT_EQ(HostGame().player.level, 1);
     EXPECT_EQ(f.ErrorText, "FNextLevel参数有误");
 }
@@ -227,7 +227,7 @@ TEST(LevelFlow, AMissingLevelTuneIsShownAsTheErrorText) {
     const size_t before = companion::LoggedTotal();
     game.Frames(2);
     TMainForm& f = game.Form();
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     EXPECT_EQ(f.ErrorText, "播放背景音乐失败可能是BackMusic[player.level]不正确");
     const auto& log = companion::LoggedMessages();
     const size_t fresh = std::min(log.size(), companion::LoggedTotal() - before);
@@ -266,10 +266,10 @@ TEST(LevelFlow, ADebugJumpTakesEffectAtTheNextLevelStart) {
         HostGame().player.time = 0;  // nothing to tally
         EndLevel(c.end);
         game.Frames(20);
-        EXPECT_EQ(f.Scene, SceneGameOver) << c.how;
+        EXPECT_EQ(f.Scenes().Scene, SceneGameOver) << c.how;
         EXPECT_EQ(HostGame().player.level, water) << c.how;
         for (const LevelSprite& e : f.LevelSprites[0]) ASSERT_FALSE(e.Created) << c.how << " column " << e.Col;
-        f.NextScene = SceneMain;
+        f.Scenes().NextScene = SceneMain;
         game.Frames(2);
         EXPECT_EQ(f.Level().LevelName(), "2-2") << c.how;
     }
@@ -280,7 +280,7 @@ TEST(LevelFlow, TheSwimmerStaysBelowTheHud) {
     HeadlessGame game;
     TMainForm& f = game.Form();
     HostGame().player.level = IndexOf(f, "2-2");
-    f.NextScene = SceneMain;
+    f.Scenes().NextScene = SceneMain;
     game.Frames(2);
     ASSERT_NE(HostLevel().Tavio, nullptr);
     double highest = 240;
@@ -325,7 +325,7 @@ TEST(LevelFlow, TheWalkAfterTheFirstLevelPlaysItself) {
     HeadlessGame game;
     TMainForm& f = game.Form();
     HostGame().player.level = IndexOf(f, "ani01");
-    f.NextScene = SceneMain;
+    f.Scenes().NextScene = SceneMain;
     game.Frames(2);
     EXPECT_FALSE(f.Level().InputEnabled());
     double x = HostLevel().Tavio->X;
@@ -388,7 +388,7 @@ TEST(LevelDrawing, FogOnlyUnderABlueSky) {
         HeadlessGame game;
         TMainForm& f = game.Form();
         HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, c.level);
-        f.NextScene = SceneMain;
+        f.Scenes().NextScene = SceneMain;
         f.Menu.SetEnabled("MenuDebug", true);
         f.MenuClick("OptionFog");
         f.MenuClick("Option_ForceBackGround_2");  // black behind both levels
@@ -408,7 +408,7 @@ TEST(LevelFlow, ALevelOfFifteenColumnsOrFewerNeverScrolls) {
     TMainForm& f = game.Form();
     HostGame().player.level = FindLevelIndex(*f.MapLib.MapLib, "1-1");
     f.MapLib.MapLib->Map(HostGame().player.level)->SetWidth(15);
-    f.NextScene = SceneMain;
+    f.Scenes().NextScene = SceneMain;
     game.Machine().Scripted().SetHeld(Bit(isRight));
     for (int i = 0; i < 200; ++i) {
         game.Frames(1);

@@ -37,7 +37,7 @@ long PlayLevel(HeadlessGame& game, const InputScript& script) {
         for (const ScriptLine* line : player.LinesFor(frame))
             if (line->held) game.Machine().Scripted().SetHeld(*line->held);
         game.Frames(1);
-        if (game.Form().Scene != SceneMain) return frame;
+        if (game.Form().Scenes().Scene != SceneMain) return frame;
     }
     return -1;
 }
@@ -93,9 +93,9 @@ TEST(LevelScripts, EachLevelIsFinishedByItsScriptWhereTheRoadLeads) {
         TMainForm& f = game.Form();
         const long span = LevelScript(name).FrameSpan();
         game.Frames(1);
-        ASSERT_EQ(f.Scene, SceneMain);
-        for (long frame = 1; frame < span + 400 && f.Scene == SceneMain; ++frame) game.Frames(1);
-        EXPECT_EQ(f.Scene, step->scene);
+        ASSERT_EQ(f.Scenes().Scene, SceneMain);
+        for (long frame = 1; frame < span + 400 && f.Scenes().Scene == SceneMain; ++frame) game.Frames(1);
+        EXPECT_EQ(f.Scenes().Scene, step->scene);
         EXPECT_EQ(HostGame().player.level, FindLevelIndex(*f.MapLib.MapLib, step->next));
         EXPECT_EQ(HostGame().player.life, 3);  // finished, not died
     }
@@ -107,8 +107,8 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
     ScriptedInput& input = game.Machine().Scripted();
     // Space through the logo, the title and the letter.
     input.SetHeld(Bit(Button(1)));
-    for (int i = 0; i < 200 && f.Scene != SceneMain; ++i) game.Frames(1);
-    ASSERT_EQ(f.Scene, SceneMain);
+    for (int i = 0; i < 200 && f.Scenes().Scene != SceneMain; ++i) game.Frames(1);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     EXPECT_FALSE(HostGame().ShowLetter);
     input.SetHeld(0);
     for (const char* level : {"1-1", "ani01", "1-2"}) {
@@ -119,7 +119,7 @@ TEST(LevelScripts, TheFirstLevelsPlayInARowFromTheTitle) {
         input.SetHeld(Bit(Button(1)));
         game.Frames(1);
         input.SetHeld(0);
-        ASSERT_EQ(f.Scene, SceneMain);
+        ASSERT_EQ(f.Scenes().Scene, SceneMain);
         game.Frames(1);
     }
     EXPECT_EQ(f.LevelName(HostGame().player.level), "1-3");
@@ -141,10 +141,10 @@ TEST(LevelScripts, TheWholeGameScriptPlaysTheRoadFromTheTitleToTheHighScores) {
     int lastScene = -1;
     for (long frame = 0; frame < span; ++frame) {
         game.Frames(1);
-        if (f.Scene == SceneMain && lastScene != SceneMain) levels.push_back(f.LevelName(HostGame().player.level));
-        water = water || f.Scene == SceneWater;
-        ending = ending || f.Scene == SceneEnd;
-        lastScene = f.Scene;
+        if (f.Scenes().Scene == SceneMain && lastScene != SceneMain) levels.push_back(f.LevelName(HostGame().player.level));
+        water = water || f.Scenes().Scene == SceneWater;
+        ending = ending || f.Scenes().Scene == SceneEnd;
+        lastScene = f.Scenes().Scene;
     }
     const std::vector<std::string> road = {"1-1", "ani01", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4"};
     ASSERT_GT(levels.size(), road.size());
@@ -152,7 +152,7 @@ TEST(LevelScripts, TheWholeGameScriptPlaysTheRoadFromTheTitleToTheHighScores) {
     for (size_t i = road.size(); i < levels.size(); ++i) EXPECT_EQ(levels[i], "1-1");  // the game lost on purpose
     EXPECT_TRUE(water);
     EXPECT_TRUE(ending);
-    EXPECT_EQ(f.Scene, SceneHighScore);
+    EXPECT_EQ(f.Scenes().Scene, SceneHighScore);
     bool named = false;
     for (int i = 0; i < THighScoreTable::kEntries; ++i) named = named || f.Settings.HighScores[i].name == "ZOG";
     EXPECT_TRUE(named);

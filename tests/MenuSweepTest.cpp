@@ -27,16 +27,16 @@ TEST(MenuSweep, EveryCommandInALevelAndOutside) {
     game.Frames(2);
     game.Form().Menu.SetEnabled("MenuDebug", true);
     ClickEverything(game);  // starts in the level; the scene jumps carry it elsewhere
-    game.Form().NextScene = SceneMain;
+    game.Form().Scenes().NextScene = SceneMain;
     game.Frames(2);
     ClickEverything(game);
     // Afterwards every scene still runs: each waits for the player once entered.
     HostGame().player.life = 3;
     game.Machine().Scripted().SetHeld(0);
     for (int scene = 1; scene <= kSceneCount; ++scene) {
-        game.Form().NextScene = static_cast<SceneNo>(scene);
+        game.Form().Scenes().NextScene = static_cast<SceneNo>(scene);
         game.Frames(5);
-        EXPECT_EQ(game.Form().Scene, scene);
+        EXPECT_EQ(game.Form().Scenes().Scene, scene);
     }
     game.Form().MenuClick("GameExit");
     EXPECT_TRUE(game.Form().CloseRequested());

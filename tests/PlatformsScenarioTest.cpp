@@ -69,7 +69,7 @@ TEST(PlatformsScenario, EveryIdComesToLifeWherePlacedAndTheLevelPlaysOn) {
                              {65, 17, 8, "TPedal6"},  {66, 19, 4, "TPedal7"}};
     for (const Placed& p : placed) entries.push_back({p.id, p.col, p.row, false});
     game->Frames(2);  // the level is built, then its first play frame makes the objects
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     const std::multiset<std::string> classes = ClassesInEngine(f);
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.name);
@@ -90,7 +90,7 @@ TEST(PlatformsScenario, EveryIdComesToLifeWherePlacedAndTheLevelPlaysOn) {
     // Played on by the script: the level scrolls, the hero keeps going, and nothing of the
     // family stops the frame.
     game->Frames(300);
-    EXPECT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(f.Scenes().Scene, SceneMain);
     EXPECT_LT(double(f.Level().BackGround->X), -100.0);
     ASSERT_NE(HostLevel().Tavio, nullptr);
     EXPECT_NE(HostLevel().Tavio->State, THeroState::Dying);
@@ -105,7 +105,7 @@ TEST(PlatformsScenario, TheHeroRidesTheCirclingPlatformRound) {
     // Its circle left of where the level starts to scroll under the hero.
     f.LevelSprites[static_cast<size_t>(f.Game.player.level)].push_back({66, 5, 7, false});
     game->Frames(3);  // made, and on its circle
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     auto* plank = const_cast<TSprite*>(FindClass(f, "TPedal7"));
     TTavioSprite* hero = HostLevel().Tavio;
     ASSERT_NE(plank, nullptr);
@@ -164,7 +164,7 @@ TEST(PlatformsScenario, RainAndBothSnowsShowWhenTheirItemsAreChecked) {
         auto game = StartLevel("1-1", std::string("0 none\n") + c.script);
         game->Frames(60);
         TMainForm& f = game->Form();
-        ASSERT_EQ(f.Scene, SceneMain);
+        ASSERT_EQ(f.Scenes().Scene, SceneMain);
         const std::multiset<std::string> classes = ClassesInEngine(f);
         if (c.sprite != nullptr) {
             EXPECT_GT(classes.count(c.sprite), 5u);

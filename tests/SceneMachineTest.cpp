@@ -8,30 +8,102 @@
 #include <sstream>
 
 #include "app/GradientFill.h"
+#include "app/SceneMachine.h"
+#include "media/scripted/VirtualClock.h"
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
 #include "sprites/engine/LevelGlobals.h"
 
 namespace {
 
+// A scene that writes down what the machine asks of it.
+class LoggingScene final : public TScene {
+public:
+    LoggingScene(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void Start() override { log_.push_back(name_ + " start"); }
+    void Frame() override { log_.push_back(name_ + " frame"); }
+    void End() override { log_.push_back(name_ + " end"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+// The machine on its own, with scenes of the test's making: the change protocol, the
+// scene clock, the idle rotation and the wipe's sound, without the form around it.
+TEST(SceneMachine, RunsTheScenesItIsGivenByTheProtocol) {
+    VirtualClock clock(1000);
+    DXInput input;
+    Surface surface(320, 240);
+    std::vector<std::string> log, waves;
+    TSceneMachine m({&clock, &input, &surface, [] {}, [&](const std::string& w) { waves.push_back(w); }});
+    m.Add(SceneTitle, std::make_unique<LoggingScene>("title", log));
+    m.Add(SceneQuiz, std::make_unique<LoggingScene>("quiz", log));
+
+    m.Request(SceneTitle);
+    m.Frame();  // no scene yet: only the change runs
+    EXPECT_EQ(log, (std::vector<std::string>{"title start"}));
+    EXPECT_EQ(m.Scene, SceneTitle);
+    EXPECT_EQ(m.NextScene, SceneNone);
+
+    clock.Advance(40);
+    m.UpdateClock();
+    EXPECT_EQ(m.SceneTime, 40);
+    m.SubScene = 3;
+    input.SetStates(Bit(isLeft));
+    m.Request(SceneQuiz);
+    m.Frame();  // the old scene's frame, its end, then the new one's start
+    EXPECT_EQ(log, (std::vector<std::string>{"title start", "title frame", "title end", "quiz start"}));
+    EXPECT_EQ(m.SubScene, 0);
+    EXPECT_EQ(m.SceneTime, 0);
+    EXPECT_EQ(m.LastTick, 1040u);
+    EXPECT_EQ(input.States(), 0u);
+
+    // Idle, a scene outside the rotation stays; the title hands over to the high scores,
+    // which this machine has no object for: it runs nothing there.
+    m.IdleFrames = 3601;
+    m.Frame();
+    EXPECT_EQ(m.Scene, SceneQuiz);
+    EXPECT_EQ(m.IdleFrames, 0);
+    m.Change(SceneTitle);
+    m.IdleFrames = 3601;
+    log.clear();
+    m.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"title frame", "title end"}));
+    EXPECT_EQ(m.Scene, SceneHighScore);
+    EXPECT_EQ(m.Object(SceneHighScore), nullptr);
+    m.Frame();
+    EXPECT_EQ(log.size(), 2u);
+
+    // Outside the level the wipe waits for Button1, then starts with its sound.
+    EXPECT_FALSE(m.Transition(2));
+    EXPECT_TRUE(waves.empty());
+    input.SetStates(Bit(isButton1));
+    int frames = 1;
+    while (!m.Transition(2) && frames < 100) ++frames;
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(waves, (std::vector<std::string>{"SceneMov"}));
+    EXPECT_FALSE(m.FadeActive);
+}
+
 TEST(SceneMachine, FirstFrameEntersTheTitle) {
     HeadlessGame game;
-    EXPECT_EQ(game.Form().Scene, SceneNone);
-    EXPECT_EQ(game.Form().NextScene, SceneTitle);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneNone);
+    EXPECT_EQ(game.Form().Scenes().NextScene, SceneTitle);
     game.Frames(1);
-    EXPECT_EQ(game.Form().Scene, SceneTitle);
-    EXPECT_EQ(game.Form().NextScene, 0);
-    EXPECT_EQ(game.Form().SubScene, 0);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneTitle);
+    EXPECT_EQ(game.Form().Scenes().NextScene, 0);
+    EXPECT_EQ(game.Form().Scenes().SubScene, 0);
 }
 
 TEST(SceneMachine, OneChangePerFrameAndTheLaterRequestWins) {
     HeadlessGame game;
     game.Frames(1);
-    game.Form().NextScene = SceneStory;
-    game.Form().NextScene = SceneHighScore;  // overwrites the first request
+    game.Form().Scenes().NextScene = SceneStory;
+    game.Form().Scenes().NextScene = SceneHighScore;  // overwrites the first request
     game.Frames(1);
-    EXPECT_EQ(game.Form().Scene, SceneHighScore);
-    EXPECT_EQ(game.Form().SceneTime, 0);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneHighScore);
+    EXPECT_EQ(game.Form().Scenes().SceneTime, 0);
 }
 
 TEST(SceneMachine, ChangeResetsSubSceneAndClearsInputButNotARunningWipe) {
@@ -39,13 +111,13 @@ TEST(SceneMachine, ChangeResetsSubSceneAndClearsInputButNotARunningWipe) {
     game.Frames(1);
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(3);  // the wipe starts on the first frame the button is seen
-    ASSERT_TRUE(game.Form().FadeActive);
-    int level = game.Form().FadeLevel;
-    game.Form().SubScene = 2;
-    game.Form().ChangeScene(SceneStory);
-    EXPECT_EQ(game.Form().SubScene, 0);
-    EXPECT_TRUE(game.Form().FadeActive);
-    EXPECT_EQ(game.Form().FadeLevel, level);
+    ASSERT_TRUE(game.Form().Scenes().FadeActive);
+    int level = game.Form().Scenes().FadeLevel;
+    game.Form().Scenes().SubScene = 2;
+    game.Form().Scenes().Change(SceneStory);
+    EXPECT_EQ(game.Form().Scenes().SubScene, 0);
+    EXPECT_TRUE(game.Form().Scenes().FadeActive);
+    EXPECT_EQ(game.Form().Scenes().FadeLevel, level);
     EXPECT_FALSE(game.Form().Input.Has(isButton1));
 }
 
@@ -57,21 +129,21 @@ TEST(SceneMachine, WipeLastsSixteenFramesThenTheSceneMovesOn) {
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     // Frame 1 starts the wipe; sixteen frames of drawing later the logo gives way.
     int frames = 0;
-    while (game.Form().SubScene == 0 && frames < 100) {
+    while (game.Form().Scenes().SubScene == 0 && frames < 100) {
         game.Frames(1);
         ++frames;
     }
     EXPECT_EQ(frames, 16);
-    EXPECT_EQ(game.Form().SubScene, 1);
-    EXPECT_FALSE(game.Form().FadeActive);
+    EXPECT_EQ(game.Form().Scenes().SubScene, 1);
+    EXPECT_FALSE(game.Form().Scenes().FadeActive);
     // In the title proper the next wipe leads to the letter.
     frames = 0;
-    while (game.Form().Scene == SceneTitle && frames < 100) {
+    while (game.Form().Scenes().Scene == SceneTitle && frames < 100) {
         game.Frames(1);
         ++frames;
     }
     EXPECT_EQ(frames, 16);
-    EXPECT_EQ(game.Form().Scene, SceneLetter);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneLetter);
 }
 
 TEST(SceneMachine, WithoutTheLetterTheLogoLeadsIntoPlay) {
@@ -80,7 +152,7 @@ TEST(SceneMachine, WithoutTheLetterTheLogoLeadsIntoPlay) {
     HostGame().ShowLetter = false;
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(16);
-    EXPECT_EQ(game.Form().Scene, SceneMain);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneMain);
 }
 
 TEST(SceneMachine, WipeDrawsAGrowingPrefixOfTheBlueToBlackGradient) {
@@ -88,8 +160,8 @@ TEST(SceneMachine, WipeDrawsAGrowingPrefixOfTheBlueToBlackGradient) {
     game.Frames(1);
     game.Machine().Scripted().SetHeld(Bit(Button(1)));
     game.Frames(1);  // FadeLevel 0 drawn: band 0 only, then 16
-    ASSERT_TRUE(game.Form().FadeActive);
-    EXPECT_EQ(game.Form().FadeLevel, 16);
+    ASSERT_TRUE(game.Form().Scenes().FadeActive);
+    EXPECT_EQ(game.Form().Scenes().FadeLevel, 16);
     game.Frames(1);  // bands 0..16 drawn, over the menu background
     Surface& s = game.Screen();
     // Band 16 spans MulDiv(16, 320, 256) .. MulDiv(17, 320, 256) = 20 .. 21.
@@ -99,29 +171,29 @@ TEST(SceneMachine, WipeDrawsAGrowingPrefixOfTheBlueToBlackGradient) {
 TEST(SceneMachine, IdleRotationVisitsTheAttractScenesAndTypingResetsIt) {
     HeadlessGame game;
     game.Frames(1);
-    ASSERT_EQ(game.Form().Scene, SceneTitle);
+    ASSERT_EQ(game.Form().Scenes().Scene, SceneTitle);
     // The count is checked after it is raised: a scene moves on in the frame whose
     // count passes 3600, and the count starts again from 0 there.
     const uint8_t expected[] = {SceneHighScore, SceneStory, SceneHelp, SceneTitle};
-    long idle = game.Form().IdleFrames;
+    long idle = game.Form().Scenes().IdleFrames;
     for (uint8_t next : expected) {
-        uint8_t from = game.Form().Scene;
+        uint8_t from = game.Form().Scenes().Scene;
         long frames = 0;
-        while (game.Form().Scene == from && frames < 10000) {
+        while (game.Form().Scenes().Scene == from && frames < 10000) {
             game.Frames(1);
             ++frames;
         }
         EXPECT_EQ(frames, 3601 - idle);
-        EXPECT_EQ(game.Form().Scene, next);
+        EXPECT_EQ(game.Form().Scenes().Scene, next);
         idle = 0;
     }
     // A typed character restarts the count.
     game.Frames(3000);
     game.Form().FormKeyPress(U'x');
     game.Frames(3000);
-    EXPECT_EQ(game.Form().Scene, SceneTitle);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneTitle);
     game.Frames(601);
-    EXPECT_EQ(game.Form().Scene, SceneHighScore);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneHighScore);
 }
 
 TEST(SceneMachine, IdleRotationLeavesOtherScenesAlone) {
@@ -129,8 +201,8 @@ TEST(SceneMachine, IdleRotationLeavesOtherScenesAlone) {
     o.scene = SceneGameOver;
     HeadlessGame game(o);
     game.Frames(3602);
-    EXPECT_EQ(game.Form().Scene, SceneGameOver);
-    EXPECT_LE(game.Form().IdleFrames, 2);
+    EXPECT_EQ(game.Form().Scenes().Scene, SceneGameOver);
+    EXPECT_LE(game.Form().Scenes().IdleFrames, 2);
 }
 
 TEST(SceneMachine, MessageLineGoes241FramesAfterItsLastClear) {
@@ -152,7 +224,7 @@ TEST(SceneMachine, PauseOnlyInALevelAndNoOverlayWhilePaused) {
     o.scene = SceneMain;
     HeadlessGame game(o);
     game.Frames(1);
-    ASSERT_EQ(game.Form().Scene, SceneMain);
+    ASSERT_EQ(game.Form().Scenes().Scene, SceneMain);
     game.Form().MenuClick("OptionShowFPS");
     game.Form().SetErrorText("visible");
     game.Frames(1);
@@ -188,7 +260,7 @@ TEST(SceneMachine, PauseOnlyInALevelAndNoOverlayWhilePaused) {
     game.Form().FormKeyDown({Key::Escape});
 
     // Outside a level the pause keys and item do nothing.
-    game.Form().ChangeScene(SceneTitle);
+    game.Form().Scenes().Change(SceneTitle);
     game.Form().FormKeyDown({Key::Escape});
     game.Form().MenuClick("GamePause");
     EXPECT_FALSE(game.Form().Paused());
@@ -258,7 +330,7 @@ TEST(SceneMachine, GameOverCardChoosesTheNextSceneByLivesAndScore) {
         game.Machine().Scripted().SetHeld(Bit(Button(1)));
         uint32_t before = game.Machine().GetClock().Ticks();
         game.Frames(1);
-        EXPECT_EQ(game.Form().Scene, c.scene) << c.life << " " << c.score;
+        EXPECT_EQ(game.Form().Scenes().Scene, c.scene) << c.life << " " << c.score;
         // The fade to black blocks 600 ms of the clock.
         EXPECT_GE(game.Machine().GetClock().Ticks() - before, 600u);
     }
@@ -281,7 +353,7 @@ TEST(SceneMachine, NameEntryTypesLettersAndEntersTheTable) {
     HostGame().player.score = 25000;
     game.Machine().Scripted().SetHeld(Bit(Button(2)));
     game.Frames(1);
-    EXPECT_EQ(f.Scene, SceneHighScore);
+    EXPECT_EQ(f.Scenes().Scene, SceneHighScore);
     EXPECT_EQ(f.Settings.HighScores[1].name, "Zog");
     EXPECT_EQ(f.Settings.HighScores[1].score, 25000);
     EXPECT_EQ(f.Settings.HighScores[4].score, 5000);
@@ -303,8 +375,8 @@ TEST(SceneMachine, NameEntryTakesDigitsStopsAtTheTableWidthAndSavesWhatItShows) 
     ASSERT_GT(name.size(), 4u);
     ASSERT_LT(name.size(), 50u);
     EXPECT_EQ(name, "42" + std::string(name.size() - 2, 'W'));
-    EXPECT_TRUE(f.NameFitsHighScoreTable(name));
-    EXPECT_FALSE(f.NameFitsHighScoreTable(name + "W"));
+    EXPECT_TRUE(f.Draw().NameFitsHighScoreTable(name));
+    EXPECT_FALSE(f.Draw().NameFitsHighScoreTable(name + "W"));
     f.FormKeyDown({Key::Num1});  // no room left: nothing is added
     EXPECT_EQ(HostGame().player.name, name);
     // Narrow letters fit more of them, up to the same width.
@@ -315,7 +387,7 @@ TEST(SceneMachine, NameEntryTakesDigitsStopsAtTheTableWidthAndSavesWhatItShows) 
     HostGame().player.score = 99999;
     game.Machine().Scripted().SetHeld(Bit(Button(2)));
     game.Frames(2);
-    ASSERT_EQ(f.Scene, SceneHighScore);
+    ASSERT_EQ(f.Scenes().Scene, SceneHighScore);
     const std::string shown = HostGame().player.name;
     EXPECT_EQ(f.Settings.HighScores[0].name, shown);
     game.App().Finish();
@@ -375,9 +447,9 @@ TEST(SceneMachine, QuizCountsElevenAnswersThenPlays) {
     for (Key k : answers) f.FormKeyDown({k});
     f.FormKeyDown({Key::Keypad3});  // the numeric pad does not answer
     EXPECT_EQ(HostGame().QuizID, 11);
-    EXPECT_EQ(f.Scene, SceneQuiz);
+    EXPECT_EQ(f.Scenes().Scene, SceneQuiz);
     f.FormKeyDown({Key::Num3});
-    EXPECT_EQ(f.Scene, SceneMain);
+    EXPECT_EQ(f.Scenes().Scene, SceneMain);
     EXPECT_EQ(HostGame().QuizRight, 10);
     EXPECT_EQ(HostGame().QuizWrong, 1);
     EXPECT_EQ(HostGame().player.coin, 50);
@@ -398,8 +470,8 @@ TEST(SceneMachine, LevelSceneSwitchesTheMenusOnAndOff) {
         EXPECT_TRUE(f.Menu.Enabled(cheat)) << cheat;
     // "High Score" and "Tavio' Story" do nothing while a level is played.
     EXPECT_FALSE(f.MenuClick("MenuHighScore"));
-    EXPECT_EQ(f.NextScene, 0);
-    f.NextScene = SceneTitle;
+    EXPECT_EQ(f.Scenes().NextScene, 0);
+    f.Scenes().NextScene = SceneTitle;
     game.Frames(1);
     EXPECT_TRUE(f.Menu.Enabled("MenuHighScore"));
     EXPECT_FALSE(f.Menu.Enabled("OptionGod"));

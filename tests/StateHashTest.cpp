@@ -100,7 +100,7 @@ TEST(StateHash, EachChangeLandsInItsOwnField) {
     HeadlessGame game(options);
     game.Frames(5);
     TMainForm& f = game.Form();
-    ASSERT_EQ(f.Scene, SceneMain);
+    ASSERT_EQ(f.Scenes().Scene, SceneMain);
     ASSERT_NE(f.Level().Hero(), nullptr);
 
     StateHash before = HashState(f);
@@ -122,8 +122,8 @@ TEST(StateHash, EachChangeLandsInItsOwnField) {
     const Case cases[] = {
         {"score", [] { HostGame().player.score += 10; }, [] { HostGame().player.score -= 10; }, {"player"}},
         {"quiz counter", [] { ++HostGame().QuizRight; }, [] { --HostGame().QuizRight; }, {"game"}},
-        {"sub-scene", [&] { ++f.SubScene; }, [&] { --f.SubScene; }, {"scene"}},
-        {"scene time", [&] { f.SceneTime += 25; }, [&] { f.SceneTime -= 25; }, {"scene_timing"}},
+        {"sub-scene", [&] { ++f.Scenes().SubScene; }, [&] { --f.Scenes().SubScene; }, {"scene"}},
+        {"scene time", [&] { f.Scenes().SceneTime += 25; }, [&] { f.Scenes().SceneTime -= 25; }, {"scene_timing"}},
         {"jump power", [] { HostLevel().JumpImpulse += 1; }, [] { HostLevel().JumpImpulse -= 1; }, {"level"}},
         {"hero's speed", [&] { hero.HSpeed += 1; }, [&] { hero.HSpeed -= 1; }, {"hero"}},
         {"hero's place (a sprite too)", [&] { hero.X = heroX + 1; }, [&] { hero.X = heroX; }, {"hero", "sprites"}},

@@ -85,7 +85,7 @@ TEST(WeaponsScenario, AFireHeroShootsEachKindAndKillsWithTheScoresOfItsEnemies) 
             }
             standing = std::move(now);
         }
-        ASSERT_EQ(f.Scene, SceneMain);
+        ASSERT_EQ(f.Scenes().Scene, SceneMain);
         ASSERT_NE(HostLevel().Tavio, nullptr);
         int paid = 0;
         for (const std::string& k : killed) paid += k == "TEnemyCloud" ? 700 : 100;
@@ -120,7 +120,7 @@ TEST(WeaponsScenario, TheWaterSceneShowsTheHeroSwimmingOnTheWave) {
     game.Frames(1);  // the scene starts: the hero is made where the scene puts it
     for (int frame = 0; frame < 120; ++frame) {
         game.Frames(1);
-        ASSERT_EQ(f.Scene, SceneWater);
+        ASSERT_EQ(f.Scenes().Scene, SceneWater);
         int swimmers = 0;
         for (int i = 0; i < f.SpriteEngine->Count(); ++i)
             if (auto* s = dynamic_cast<const TSwimmingTavio*>(f.SpriteEngine->Items(i))) {

@@ -152,7 +152,7 @@ public:
     // Holds Space until the scene is the wanted one; false when it never came.
     bool SpaceUntil(int scene) {
         for (long n = 0; n < kSceneFrames; ++n) {
-            if (Form().Scene == scene && Form().NextScene == SceneNone) return true;
+            if (Form().Scenes().Scene == scene && Form().Scenes().NextScene == SceneNone) return true;
             Step(Bit(Button(1)));
         }
         return false;
@@ -253,7 +253,7 @@ std::optional<long> SpaceIntoLevel(WholeGame& game, InputSet first, const std::o
         const long frame = game.Frame();
         if (alone && InACopy([&] {
                 game.Step(held);
-                return game.Form().Scene == SceneMain ? 0 : 1;
+                return game.Form().Scenes().Scene == SceneMain ? 0 : 1;
             }) == 0) {
             // A card's fade to black (600 ms) passes on the clock inside the frame, before
             // the level starts.
@@ -272,7 +272,7 @@ std::optional<long> SpaceIntoLevel(WholeGame& game, InputSet first, const std::o
             }
         }
         game.Step(held);
-        if (game.Form().Scene == SceneMain) return frame;
+        if (game.Form().Scenes().Scene == SceneMain) return frame;
     }
     return std::nullopt;
 }
@@ -281,9 +281,9 @@ std::optional<long> SpaceIntoLevel(WholeGame& game, InputSet first, const std::o
 // level's first); true when the level ended through its exit with no life lost.
 bool PlayLevel(WholeGame& game, const SolveTimeline& script, long span, long start, int life) {
     const long last = start + span + kLevelSlack;
-    while (game.Form().Scene == SceneMain && game.Form().NextScene == SceneNone && game.Frame() < last)
+    while (game.Form().Scenes().Scene == SceneMain && game.Form().Scenes().NextScene == SceneNone && game.Frame() < last)
         game.Step(script.HeldAt(game.Frame() - start));
-    const int next = game.Form().NextScene != SceneNone ? game.Form().NextScene : game.Form().Scene;
+    const int next = game.Form().Scenes().NextScene != SceneNone ? game.Form().Scenes().NextScene : game.Form().Scenes().Scene;
     return game.Form().Game.player.life == life &&
            (next == SceneGameOver || next == SceneWater || next == SceneEnd);
 }
@@ -316,7 +316,7 @@ std::string Play(WholeGame& game, const Args& args, std::vector<std::string>& re
                      name + ".txt) from there.");
         PlayLevel(game, *script, span, *start, life);
         report.push_back(name + ": frames " + std::to_string(*start) + ".." + std::to_string(game.Frame() - 1));
-        if (form.NextScene == SceneEnd || form.Scene == SceneEnd) {
+        if (form.Scenes().NextScene == SceneEnd || form.Scenes().Scene == SceneEnd) {
             game.Comment("The ending: Space through the rescue and the picture, then the credits, then the title.");
             if (!game.SpaceUntil(SceneTitle)) return "the ending never returned to the title";
             game.Comment("The title again: Space into the next game.");
@@ -346,8 +346,8 @@ std::string Play(WholeGame& game, const Args& args, std::vector<std::string>& re
     if (!game.Keys(keys)) return "the name's keys are not understood: " + keys;
     game.Step(0);
     game.Step(Bit(Button(2)));
-    for (long n = 0; n < kSceneFrames && form.Scene != SceneHighScore; ++n) game.Step(0);
-    if (form.Scene != SceneHighScore) return "the name entry did not lead to the high-score table";
+    for (long n = 0; n < kSceneFrames && form.Scenes().Scene != SceneHighScore; ++n) game.Step(0);
+    if (form.Scenes().Scene != SceneHighScore) return "the name entry did not lead to the high-score table";
     for (int n = 0; n < 120; ++n) game.Step(0);
     return "";
 }
@@ -365,7 +365,7 @@ std::string Prove(const std::string& path, const std::string& name) {
     app.Start();
     while (app.Step()) {
     }
-    if (app.Form().Scene != SceneHighScore) return "the script ends in scene " + std::to_string(app.Form().Scene);
+    if (app.Form().Scenes().Scene != SceneHighScore) return "the script ends in scene " + std::to_string(app.Form().Scenes().Scene);
     for (int i = 0; i < THighScoreTable::kEntries; ++i)
         if (app.Form().Settings.HighScores[i].name == name) return "";
     std::string table;

@@ -63,8 +63,8 @@ void SolveGame::Observe() {
     view_.power = player.FStatus;
     view_.life = player.life;
     view_.level = player.level;
-    view_.scene = form.NextScene != SceneNone ? form.NextScene : form.Scene;
-    const TTavioSprite* hero = form.Scene == SceneMain ? form.Level().Hero() : nullptr;
+    view_.scene = form.Scenes().NextScene != SceneNone ? form.Scenes().NextScene : form.Scenes().Scene;
+    const TTavioSprite* hero = form.Scenes().Scene == SceneMain ? form.Level().Hero() : nullptr;
     const TBackGround1* bg = form.Level().BackGround;
     if (hero != nullptr && bg != nullptr) {
         view_.worldX = hero->X - bg->X;

@@ -68,11 +68,11 @@ void TLevelSession::DrawBackGround() {
             case BackgroundKind::Gradient1:
                 try {
                     if (form_.Options.PreRender) {
-                        form_.CopySurface(kind == BackgroundKind::Gradient0 ? *form_.PreGradFill0 : *form_.PreGradFill1);
+                        form_.Draw().CopySurface(kind == BackgroundKind::Gradient0 ? *form_.Draw().PreGradFill0 : *form_.Draw().PreGradFill1);
                     } else {
                         // The live fill spreads its bands over the window's outer size, as
                         // the original window measured it: the form_.surface plus its frame.
-                        GradientFill(form_.surface, {0, 0, TMainForm::kWindowOuterWidth, TMainForm::kWindowOuterHeight}, RGB(0, 255, 255), RGB(0, 0, 255),
+                        GradientFill(form_.surface, {0, 0, TDrawKit::kWindowOuterWidth, TDrawKit::kWindowOuterHeight}, RGB(0, 255, 255), RGB(0, 0, 255),
                                      GradientDirection::TopToBottom);
                     }
                 } catch (...) {
@@ -135,18 +135,18 @@ void TLevelSession::FastSnow() {
         --p.life;
         if (p.x < 0 || p.x > 640 || p.y < 0 || p.y > 240) {
             p.life = 0;
-        } else if (p.x < 320 && form_.ImgSnowFlake) {
+        } else if (p.x < 320 && form_.Draw().ImgSnowFlake) {
             int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
             // Added onto the picture: a flake brightens what is behind it and fades as it ages.
-            form_.ImgSnowFlake->DrawAdd(form_.surface, Bounds(x, y, form_.ImgSnowFlake->Width(), form_.ImgSnowFlake->Height()), 0,
+            form_.Draw().ImgSnowFlake->DrawAdd(form_.surface, Bounds(x, y, form_.Draw().ImgSnowFlake->Width(), form_.Draw().ImgSnowFlake->Height()), 0,
                                         (lifeBefore * 255 - 255) / 400);
         }
     }
 }
 
 void TLevelSession::DrawWaterStrip(int& waterPhase_) {
-    if (form_.Scene != SceneMain) return;
-    const TPictureCollectionItem* water = form_.Image(ImageListNo::General, "water_transparence");
+    if (form_.Scenes().Scene != SceneMain) return;
+    const TPictureCollectionItem* water = form_.Draw().Image(ImageListNo::General, "water_transparence");
     int phase = waterPhase_ > 15 ? 0 : waterPhase_ + 1;
     int a = BackGround ? static_cast<int>(std::lround(BackGround->ScrollDX)) : 0;
     waterPhase_ = phase + a;
@@ -185,7 +185,7 @@ void TLevelSession::DrawHUD() {
     c.Font.Color = clWhite;
     if (!hudLaidOut_) LayOutHUD(c);
     const auto [world, life, coin, score, time] = hudX_;
-    if (const TPictureCollectionItem* tiles = form_.Image(ImageListNo::General, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
+    if (const TPictureCollectionItem* tiles = form_.Draw().Image(ImageListNo::General, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
     if (form_.Options.ShowTavioCollision) DrawHeroCollision();
     // A dark ring keeps the white text readable on the white top of a gradient sky.
     c.Font.Outline = true;
@@ -240,7 +240,7 @@ void TLevelSession::DrawDebugInfo() {
 
 void TLevelSession::DrawHeroCollision() {
     if (!State.Tavio || !BackGround) return;
-    const TPictureCollectionItem* tiles = form_.Image(ImageListNo::General, "TileSet");
+    const TPictureCollectionItem* tiles = form_.Draw().Image(ImageListNo::General, "TileSet");
     auto tile = [&](int value, int x, int y) {
         if (tiles && value >= 0) tiles->Draw(form_.surface, x, y, value);
     };

@@ -31,7 +31,7 @@ TMap* TLevelSession::CurrentLevel() const {
     return form_.MapLib.MapLib->Map(levelIndex_);
 }
 
-TTavioSprite* TLevelSession::Hero() const { return form_.Scene == SceneMain ? State.Tavio : nullptr; }
+TTavioSprite* TLevelSession::Hero() const { return form_.Scenes().Scene == SceneMain ? State.Tavio : nullptr; }
 
 int TLevelSession::DefaultSuccessor() {
     const TMap* level = CurrentLevel();
@@ -99,11 +99,11 @@ void TLevelSession::StartLevel() {
     // The sky, shown only for the "RealSky" background.
     Sky = new TSky(form_.SpriteEngine.get());
     Sky->SetMapSize(230, 15);
-    Sky->TileImage = form_.Image(ImageListNo::General, "Map_sky1");
+    Sky->TileImage = form_.Draw().Image(ImageListNo::General, "Map_sky1");
     Sky->Tiled = true;
     Sky->Visible = false;
     // The tile background of the level record.
-    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Image(ImageListNo::General, "TileSet"),
+    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Draw().Image(ImageListNo::General, "TileSet"),
                                   form_.MapLib.TileLib.get());
     BackGround->FrameCounter = &form_.Game.FrameCounter;
 }
@@ -176,14 +176,14 @@ void TLevelSession::Frame() {
         if (form_.Options.Rain) Rain();
     }
     // The sprites and the HUD, unless the scene is about to change.
-    if (form_.NextScene == SceneNone) {
+    if (form_.Scenes().NextScene == SceneNone) {
         if (cpu) form_.CpuEngineDraw.Start(clock.Ticks());
         form_.SpriteEngine->Draw();
         if (cpu) form_.CpuEngineDraw.Stop(clock.Ticks());
         DrawHUD();
     }
     // The wooden border.
-    if (form_.Options.Frame) form_.DrawBorder();
+    if (form_.Options.Frame) form_.Draw().DrawBorder();
     // Death or an exit ends the level.
     LevelEndCheck();
 }
@@ -278,7 +278,7 @@ void TLevelSession::LevelEndCheck() {
         return;
     }
     // The wipe to black runs to its end first.
-    if (!form_.SceneTransition(2)) return;
+    if (!form_.Scenes().Transition(2)) return;
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
     // A death costs a life and the power; an exit enters the next level with 400 points.
@@ -298,7 +298,7 @@ void TLevelSession::LevelEndCheck() {
     }
     // The card, or the scene that follows the level left through an exit (the passage
     // under water, the ending).
-    form_.NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
+    form_.Scenes().NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
 }
 
 void TLevelSession::TimeBonusStep() {
@@ -368,8 +368,8 @@ void TLevelSession::SetInLevelItems(bool inLevel) {
 
 const TGameOptions& TLevelSession::Options() const { return form_.Options; }
 TGame& TLevelSession::Game() { return form_.Game; }
-int TLevelSession::Scene() const { return form_.Scene; }
-int TLevelSession::NextScene() const { return form_.NextScene; }
+int TLevelSession::Scene() const { return form_.Scenes().Scene; }
+int TLevelSession::NextScene() const { return form_.Scenes().NextScene; }
 void TLevelSession::PlaySound(std::string_view name) { form_.PlayWave(std::string(name)); }
 void TLevelSession::PlayMusic(const std::string& file, bool loop) { form_.PlayMusic(file, loop); }
 

@@ -48,9 +48,9 @@ json TraceRecord(const TMainForm& form, long frame, uint64_t stateHash, bool wit
     json j;
     j["frame"] = frame;
     j["hash"] = HashHex(stateHash);
-    j["scene"] = form.Scene;
-    j["sub_scene"] = form.SubScene;
-    j["next_scene"] = form.NextScene;
+    j["scene"] = form.Scenes().Scene;
+    j["sub_scene"] = form.Scenes().SubScene;
+    j["next_scene"] = form.Scenes().NextScene;
     j["player"] = PlayerRecord(form.Game.player);
     if (const TTavioSprite* hero = form.Level().Hero()) {
         j["hero"] = {{"x", double(hero->X)},       {"y", double(hero->Y)},          {"state", hero->State},

@@ -95,27 +95,27 @@ const StateField kFields[] = {
      }},
     {"scene",
      [](StateHasher& h, const TMainForm& f) {
-         h.Byte(f.Scene);
-         h.Byte(f.NextScene);
-         h.I32(f.SubScene);
+         h.Byte(f.Scenes().Scene);
+         h.Byte(f.Scenes().NextScene);
+         h.I32(f.Scenes().SubScene);
      }},
     {"scene_timing",
      [](StateHasher& h, const TMainForm& f) {
-         h.I32(f.SceneTime);
-         h.U32(f.LastTick);
-         h.I32(f.IdleFrames);
-         h.Bool(f.FadeActive);
-         h.I32(f.FadeLevel);
+         h.I32(f.Scenes().SceneTime);
+         h.U32(f.Scenes().LastTick);
+         h.I32(f.Scenes().IdleFrames);
+         h.Bool(f.Scenes().FadeActive);
+         h.I32(f.Scenes().FadeLevel);
          h.I32(f.ErrorTextAge);
          h.Str(f.ErrorText);
          // The scroll counter belongs to the scrolling scenes (story, help, credits) and is
          // set afresh when one starts: it counts only while one of them runs.
-         const bool scrolling = f.Scene == SceneStory || f.Scene == SceneHelp || f.Scene == SceneEnd;
+         const bool scrolling = f.Scenes().Scene == SceneStory || f.Scenes().Scene == SceneHelp || f.Scenes().Scene == SceneEnd;
          h.Bool(scrolling);
-         if (f.Scene == SceneEnd)
-             h.I32(static_cast<const TEndingScene*>(f.SceneObject(SceneEnd))->ScrollCounter);
+         if (f.Scenes().Scene == SceneEnd)
+             h.I32(static_cast<const TEndingScene*>(f.Scenes().Object(SceneEnd))->ScrollCounter);
          else if (scrolling)
-             h.I32(static_cast<const TScrollingTextScene*>(f.SceneObject(f.Scene))->ScrollCounter);
+             h.I32(static_cast<const TScrollingTextScene*>(f.Scenes().Object(f.Scenes().Scene))->ScrollCounter);
          h.I32(f.LogoCounter);
      }},
     {"level",

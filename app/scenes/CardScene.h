@@ -4,13 +4,13 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TCardScene final : public TScene {
 public:
-    explicit TCardScene(TMainForm& form) : form_(form) {}
+    explicit TCardScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Frame() override;
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
 };

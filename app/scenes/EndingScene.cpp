@@ -4,7 +4,13 @@
 #include <array>
 #include <string>
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 #include "companion/Companion.h"
 #include "data/Dib.h"
 #include "data/Picture.h"
@@ -53,12 +59,12 @@ const std::array<TCredit, 23>& Credits() {
 
 }  // namespace
 
-TEndingScene::TEndingScene(TMainForm& form) : form_(form) {}
+TEndingScene::TEndingScene(TSceneContext& ctx) : ctx_(ctx) {}
 TEndingScene::~TEndingScene() = default;
 
 void TEndingScene::Start() {
-    form_.FrameStyle = 1;
-    form_.PlayMusic("highscore.mid", true);
+    ctx_.draw.FrameStyle = 1;
+    ctx_.audio.PlayMusic("highscore.mid", true);
     ScrollCounter = 0;
     picture_.reset();
     // A picture of the ending's size is a few hundred kilobytes; a far larger file is not it.
@@ -82,58 +88,58 @@ void TEndingScene::Start() {
 }
 
 void TEndingScene::Frame() {
-    form_.surface.Fill(0);
-    form_.DrawMenuBackground();
-    switch (form_.SubScene) {
+    ctx_.draw.surface.Fill(0);
+    ctx_.draw.DrawMenuBackground();
+    switch (ctx_.machine.SubScene) {
         case 0:
-            form_.DrawBorder();
-            if (const TPictureCollectionItem* princess = form_.Image(ImageListNo::General, "princess"))
-                princess->Draw(form_.surface, 100, 100, ((form_.Game.FrameCounter / 10) & 1) ^ 1);
+            ctx_.draw.DrawBorder();
+            if (const TPictureCollectionItem* princess = ctx_.draw.Image(ImageListNo::General, "princess"))
+                princess->Draw(ctx_.draw.surface, 100, 100, ((ctx_.game.FrameCounter / 10) & 1) ^ 1);
             // The hero who came for her stands beside her, facing her, feet on the same line
             // (the rescued one is 24 pixels tall, from y 100).
-            if (const TPictureCollectionItem* hero = form_.Image(ImageListNo::Hero, "big_rest"))
-                hero->Draw(form_.surface, 100 - hero->Width() - 4, 124 - hero->Height(), 0);
-            form_.DrawPicture("logo_sleep", 15, 170);
-            form_.DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
-            form_.DrawText({3, 160, 100, "MY"}, {160, 100, "MY", clYellow, 16});
-            form_.DrawText({3, 160, 140, "HERO"}, {160, 140, "HERO", clYellow, 16});
-            form_.DrawBlinkingPrompt();
-            form_.UpdateSceneClock();
-            if (form_.SceneTransition(20)) form_.SubScene = 1;
+            if (const TPictureCollectionItem* hero = ctx_.draw.Image(ImageListNo::Hero, "big_rest"))
+                hero->Draw(ctx_.draw.surface, 100 - hero->Width() - 4, 124 - hero->Height(), 0);
+            ctx_.draw.DrawPicture("logo_sleep", 15, 170);
+            ctx_.draw.DrawText({3, 40, 45, "I LOVE YOU"}, {40, 45, "I LOVE YOU", clYellow, 16});
+            ctx_.draw.DrawText({3, 160, 100, "MY"}, {160, 100, "MY", clYellow, 16});
+            ctx_.draw.DrawText({3, 160, 140, "HERO"}, {160, 140, "HERO", clYellow, 16});
+            ctx_.draw.DrawBlinkingPrompt(ctx_.machine.SceneTime);
+            ctx_.machine.UpdateClock();
+            if (ctx_.machine.Transition(20)) ctx_.machine.SubScene = 1;
             break;
         case 1:
             if (picture_)
-                picture_->Draw(form_.surface, 0, 0, 0);
-            else if ((form_.SceneTime / 600) % 2 == 0)
-                form_.DrawText({4, 80, 110, "Congratulations!"}, {80, 110, "Congratulations!", clWhite, 12});
-            form_.DrawBorder();
-            form_.DrawBlinkingPrompt();
-            form_.UpdateSceneClock();
-            if (form_.SceneTransition(20)) form_.SubScene = 2;
+                picture_->Draw(ctx_.draw.surface, 0, 0, 0);
+            else if ((ctx_.machine.SceneTime / 600) % 2 == 0)
+                ctx_.draw.DrawText({4, 80, 110, "Congratulations!"}, {80, 110, "Congratulations!", clWhite, 12});
+            ctx_.draw.DrawBorder();
+            ctx_.draw.DrawBlinkingPrompt(ctx_.machine.SceneTime);
+            ctx_.machine.UpdateClock();
+            if (ctx_.machine.Transition(20)) ctx_.machine.SubScene = 2;
             break;
         default: {
             const auto& credits = Credits();
             for (size_t i = 0; i < credits.size(); ++i) {
                 int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
-                if (y > 10 && y < 240) form_.DrawSceneText(20, y, credits[i].text, credits[i].colour, credits[i].size);
+                if (y > 10 && y < 240) ctx_.draw.DrawSceneText(20, y, credits[i].text, credits[i].colour, credits[i].size);
             }
             for (size_t i = 0; i < credits.size(); ++i) {
                 if (!*credits[i].picture) continue;
                 int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
                 try {
-                    if (const TPictureCollectionItem* p = form_.Image(ImageListNo::General, credits[i].picture))
-                        p->Draw(form_.surface, credits[i].pictureX + 20, credits[i].pictureY + y, 0);
+                    if (const TPictureCollectionItem* p = ctx_.draw.Image(ImageListNo::General, credits[i].picture))
+                        p->Draw(ctx_.draw.surface, credits[i].pictureX + 20, credits[i].pictureY + y, 0);
                 } catch (...) {
                     companion::ErrorLog("当试图画Credit[i].pic.Name时发生错误");
                 }
             }
             if (ScrollCounter >= 1296) {
                 companion::Delay(5000);
-                form_.ChangeScene(SceneTitle);
+                ctx_.machine.Change(SceneTitle);
             } else {
                 ++ScrollCounter;
             }
-            form_.DrawBorder();
+            ctx_.draw.DrawBorder();
             break;
         }
     }

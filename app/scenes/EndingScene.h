@@ -6,12 +6,12 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 class TPictureCollectionItem;
 
 class TEndingScene final : public TScene {
 public:
-    explicit TEndingScene(TMainForm& form);
+    explicit TEndingScene(TSceneContext& ctx);
     ~TEndingScene() override;
     void Start() override;
     void Frame() override;
@@ -22,6 +22,6 @@ public:
     int ScrollCounter = 0;  // frames the credits have scrolled
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
     std::unique_ptr<TPictureCollectionItem> picture_;
 };

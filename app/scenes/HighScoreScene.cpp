@@ -1,18 +1,24 @@
 // The high-score scene.
 #include "app/scenes/HighScoreScene.h"
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 
-void THighScoreScene::Start() { form_.PlayMusic("highscore.mid", true); }
+void THighScoreScene::Start() { ctx_.audio.PlayMusic("highscore.mid", true); }
 
 void THighScoreScene::Frame() {
-    TMainForm& f = form_;
-    f.surface.Fill(0);
-    f.DrawMenuBackground();
-    f.DrawBorder();
-    f.DrawBlinkingPrompt();
-    f.DrawPicture("HighScore", 90, 40);
-    f.DrawHighScoreTable(10, 70);
-    if (f.SceneTransition(20)) f.NextScene = SceneTitle;
-    f.UpdateSceneClock();
+    TSceneContext& ctx = ctx_;
+    ctx.draw.surface.Fill(0);
+    ctx.draw.DrawMenuBackground();
+    ctx.draw.DrawBorder();
+    ctx.draw.DrawBlinkingPrompt(ctx.machine.SceneTime);
+    ctx.draw.DrawPicture("HighScore", 90, 40);
+    ctx.draw.DrawHighScoreTable(ctx.settings.HighScores, 10, 70);
+    if (ctx.machine.Transition(20)) ctx.machine.NextScene = SceneTitle;
+    ctx.machine.UpdateClock();
 }

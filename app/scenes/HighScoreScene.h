@@ -3,14 +3,14 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class THighScoreScene final : public TScene {
 public:
-    explicit THighScoreScene(TMainForm& form) : form_(form) {}
+    explicit THighScoreScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Start() override;
     void Frame() override;
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
 };

@@ -4,14 +4,14 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TLetterScene final : public TScene {
 public:
-    explicit TLetterScene(TMainForm& form) : form_(form) {}
+    explicit TLetterScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Frame() override;
     void Text(char32_t character) override;
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
 };

@@ -1,7 +1,13 @@
 // The name-entry scene.
 #include "app/scenes/NameEntryScene.h"
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 
 namespace {
 
@@ -13,28 +19,28 @@ std::string Ordinal(int n) {
 
 }  // namespace
 
-void TNameEntryScene::Start() { form_.Game.player.name.clear(); }
+void TNameEntryScene::Start() { ctx_.game.player.name.clear(); }
 
 void TNameEntryScene::Frame() {
-    TMainForm& f = form_;
-    TPlayer& player = f.Game.player;
-    Surface& surface = f.surface;
+    TSceneContext& ctx = ctx_;
+    TPlayer& player = ctx.game.player;
+    Surface& surface = ctx.draw.surface;
     surface.Fill(0);
-    f.DrawMenuBackground();
-    f.DrawHighScoreTable(8, 70);
+    ctx.draw.DrawMenuBackground();
+    ctx.draw.DrawHighScoreTable(ctx.settings.HighScores, 8, 70);
     Canvas& c = surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Size = 8;
     c.Font.Bold = false;
     // What the name goes into the table with: the score and the place it earns.
-    const int place = f.Settings.HighScores.Place(player.score);
+    const int place = ctx.settings.HighScores.Place(player.score);
     const std::string earned =
         "Score " + std::to_string(player.score) + (place > 0 ? "  -  " + Ordinal(place) + " place" : std::string());
-    f.DrawText({1, 100, 165, earned}, {100, 165, earned, clYellow, 8});
+    ctx.draw.DrawText({1, 100, 165, earned}, {100, 165, earned, clYellow, 8});
     // A caret after the name blinks twice a second.
-    const std::string name = "Your Name: " + player.name + ((f.SceneTime / 250) % 2 == 0 ? "_" : "");
-    f.DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});
-    if ((f.SceneTime / 600) % 2 == 0) {
+    const std::string name = "Your Name: " + player.name + ((ctx.machine.SceneTime / 250) % 2 == 0 ? "_" : "");
+    ctx.draw.DrawText({1, 100, 180, name}, {100, 180, name, clRed, 8});
+    if ((ctx.machine.SceneTime / 600) % 2 == 0) {
         c.Font.Size = 10;
         c.Font.Color = clWhite;
         c.Font.Outline = true;
@@ -42,19 +48,19 @@ void TNameEntryScene::Frame() {
         c.Font.Outline = false;
     }
     surface.ReleaseCanvas();
-    f.DrawPicture("HighScore", 90, 30);
-    f.UpdateSceneClock();
-    if (f.Input.Has(Button(2))) {
-        f.FadeToBlack();
-        f.Settings.HighScores.Enter(player.name, player.score);
-        f.ChangeScene(SceneHighScore);
+    ctx.draw.DrawPicture("HighScore", 90, 30);
+    ctx.machine.UpdateClock();
+    if (ctx.input.Has(Button(2))) {
+        ctx.fadeToBlack();
+        ctx.settings.HighScores.Enter(player.name, player.score);
+        ctx.machine.Change(SceneHighScore);
     }
 }
 
 void TNameEntryScene::Key(const KeyEvent& key) {
-    std::string& name = form_.Game.player.name;
+    std::string& name = ctx_.game.player.name;
     if (key.key == Key::Backspace || key.key == Key::Delete) {
-        form_.PlayWave("click_enter");
+        ctx_.audio.PlaySound("click_enter");
         if (!name.empty()) name.pop_back();
         return;
     }
@@ -71,10 +77,10 @@ void TNameEntryScene::Key(const KeyEvent& key) {
     if (typed == 0) return;
     // The name stops where the high-score table would run it into the score column: what
     // is typed is exactly what the table shows and what "zog.ini" keeps.
-    if (!form_.NameFitsHighScoreTable(name + typed)) {
-        form_.PlayWave("bump");
+    if (!ctx_.draw.NameFitsHighScoreTable(name + typed)) {
+        ctx_.audio.PlaySound("bump");
         return;
     }
     name += typed;
-    form_.PlayWave(upper ? "click_KEYpress2" : "click_keypress");
+    ctx_.audio.PlaySound(upper ? "click_KEYpress2" : "click_keypress");
 }

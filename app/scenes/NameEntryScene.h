@@ -4,15 +4,15 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TNameEntryScene final : public TScene {
 public:
-    explicit TNameEntryScene(TMainForm& form) : form_(form) {}
+    explicit TNameEntryScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Start() override;
     void Frame() override;
     void Key(const KeyEvent& key) override;
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
 };

@@ -4,7 +4,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 
 namespace {
 
@@ -31,54 +37,54 @@ constexpr TQuizEntry kQuizTable[11] = {
 
 }  // namespace
 
-void TQuizScene::Start() { form_.Game.QuizID = 1; }
+void TQuizScene::Start() { ctx_.game.QuizID = 1; }
 
 void TQuizScene::Frame() {
-    TMainForm& f = form_;
-    TGame& game = f.Game;
-    Surface& surface = f.surface;
+    TSceneContext& ctx = ctx_;
+    TGame& game = ctx.game;
+    Surface& surface = ctx.draw.surface;
     surface.Fill(0);
-    f.DrawMenuBackground();
+    ctx.draw.DrawMenuBackground();
     const TQuizEntry& q = kQuizTable[std::clamp(game.QuizID, 1, 11) - 1];
     std::string question = q.question;
     if (question.size() <= 40) {
-        f.DrawSceneText(20, 80, question, clYellow, 8);
+        ctx.draw.DrawSceneText(20, 80, question, clYellow, 8);
     } else {
-        f.DrawSceneText(20, 80, question.substr(0, 50), clYellow, 8);
-        if (question.size() > 50) f.DrawSceneText(20, 100, question.substr(50), clYellow, 8);
+        ctx.draw.DrawSceneText(20, 80, question.substr(0, 50), clYellow, 8);
+        if (question.size() > 50) ctx.draw.DrawSceneText(20, 100, question.substr(50), clYellow, 8);
     }
     for (int k = 0; k < 4; ++k)
-        f.DrawSceneText(40, 110 + 20 * k, std::to_string(k + 1) + ". " + q.answers[static_cast<size_t>(k)], clWhite, 8);
-    f.DrawBorder();
-    f.DrawPicture("contest", 35, 20);
+        ctx.draw.DrawSceneText(40, 110 + 20 * k, std::to_string(k + 1) + ". " + q.answers[static_cast<size_t>(k)], clWhite, 8);
+    ctx.draw.DrawBorder();
+    ctx.draw.DrawPicture("contest", 35, 20);
     // The status line, in the small bitmap font (the canvas font without it).
-    auto StatusText = [&f](int x, int y, const std::string& text) { f.DrawText({1, x, y, text}, {x, y, text, clWhite, 8}); };
-    if (const TPictureCollectionItem* hero = f.Image(ImageListNo::Hero, "small_rest")) hero->Draw(surface, 40, 210, 0);
+    auto StatusText = [&ctx](int x, int y, const std::string& text) { ctx.draw.DrawText({1, x, y, text}, {x, y, text, clWhite, 8}); };
+    if (const TPictureCollectionItem* hero = ctx.draw.Image(ImageListNo::Hero, "small_rest")) hero->Draw(surface, 40, 210, 0);
     StatusText(60, 215, std::to_string(game.player.life));
-    if (const TPictureCollectionItem* tiles = f.Image(ImageListNo::General, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
+    if (const TPictureCollectionItem* tiles = ctx.draw.Image(ImageListNo::General, "TileSet")) tiles->Draw(surface, 80, 210, 2044);
     StatusText(100, 215, std::to_string(game.player.coin));
     StatusText(120, 212, std::string("QuizID"));
     StatusText(164, 212, std::to_string(game.QuizID));  // on its label's line, a space after it
     StatusText(180, 212, std::string("Correct"));
     StatusText(240, 212, std::to_string(game.QuizRight) + "/" + std::to_string(game.QuizRight + game.QuizWrong));
-    if ((f.SceneTime / 300) % 2 == 0)
-        f.DrawText({1, 110, 186, "Make a choice..."}, {80, 190, "Make a choice...", clWhite, 16});
-    f.UpdateSceneClock();
+    if ((ctx.machine.SceneTime / 300) % 2 == 0)
+        ctx.draw.DrawText({1, 110, 186, "Make a choice..."}, {80, 190, "Make a choice...", clWhite, 16});
+    ctx.machine.UpdateClock();
 }
 
 void TQuizScene::Key(const KeyEvent& key) {
-    TGame& game = form_.Game;
+    TGame& game = ctx_.game;
     if (key.key < Key::Num1 || key.key > Key::Num4) return;
     int answer = static_cast<int>(key.key) - static_cast<int>(Key::Num0);
     if (answer == kQuizTable[std::clamp(game.QuizID, 1, 11) - 1].correct) {
         ++game.QuizRight;
-        form_.PlayWave("coin from brick");
+        ctx_.audio.PlaySound("coin from brick");
         game.player.coin += 5;
     } else {
         ++game.QuizWrong;
     }
     if (game.QuizID > 10)
-        form_.ChangeScene(SceneMain);
+        ctx_.machine.Change(SceneMain);
     else
         ++game.QuizID;
 }

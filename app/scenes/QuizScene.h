@@ -4,15 +4,15 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TQuizScene final : public TScene {
 public:
-    explicit TQuizScene(TMainForm& form) : form_(form) {}
+    explicit TQuizScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Start() override;
     void Frame() override;
     void Key(const KeyEvent& key) override;
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
 };

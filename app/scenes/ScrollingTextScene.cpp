@@ -1,7 +1,13 @@
 // The story and key-help scenes.
 #include "app/scenes/ScrollingTextScene.h"
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 
 namespace {
 
@@ -11,16 +17,16 @@ constexpr int kActionColumn = 120;  // x of what they do
 }  // namespace
 
 void TScrollingTextScene::Start() {
-    form_.PlayMusic("highscore.mid", true);
+    ctx_.audio.PlayMusic("highscore.mid", true);
     ScrollCounter = 0;
 }
 
 void TScrollingTextScene::Frame() {
-    TMainForm& f = form_;
-    f.surface.Fill(0);
-    f.DrawMenuBackground();
-    f.DrawBorder();
-    if (self_ == SceneHelp) f.DrawPicture("Help", 230, 40);
+    TSceneContext& ctx = ctx_;
+    ctx.draw.surface.Fill(0);
+    ctx.draw.DrawMenuBackground();
+    ctx.draw.DrawBorder();
+    if (self_ == SceneHelp) ctx.draw.DrawPicture("Help", 230, 40);
     ++ScrollCounter;
     for (size_t i = 0; i < lines_.size(); ++i) {
         int y = 15 * static_cast<int>(i) - ScrollCounter / 3 + 160;
@@ -28,15 +34,15 @@ void TScrollingTextScene::Frame() {
         const TSceneTextLine& line = lines_[i];
         if (line.action != nullptr) {
             // Key and what it does, in two columns left of the keys' picture.
-            f.DrawSceneText(kKeyColumn, y, line.text, line.colour, line.size);
-            f.DrawSceneText(kActionColumn, y, line.action, line.colour, line.size);
+            ctx.draw.DrawSceneText(kKeyColumn, y, line.text, line.colour, line.size);
+            ctx.draw.DrawSceneText(kActionColumn, y, line.action, line.colour, line.size);
         } else {
-            f.DrawSceneText(20, y, line.text, line.colour, line.size);
+            ctx.draw.DrawSceneText(20, y, line.text, line.colour, line.size);
         }
     }
     if (ScrollCounter > wrapAfter_) ScrollCounter = 0;
-    if (self_ == SceneStory) f.DrawPicture("Story", 60, 20);
-    if (f.SceneTransition(20)) f.NextScene = next_;
-    f.DrawBlinkingPrompt();
-    f.UpdateSceneClock();
+    if (self_ == SceneStory) ctx.draw.DrawPicture("Story", 60, 20);
+    if (ctx.machine.Transition(20)) ctx.machine.NextScene = next_;
+    ctx.draw.DrawBlinkingPrompt(ctx.machine.SceneTime);
+    ctx.machine.UpdateClock();
 }

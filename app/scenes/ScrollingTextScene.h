@@ -8,15 +8,15 @@
 #include "data/Scenes.h"
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TScrollingTextScene final : public TScene {
 public:
     // lines: the text; wrapAfter: the scroll count (thirds of a pixel) that starts it
     // over; next: the scene the player moves on to.
-    TScrollingTextScene(TMainForm& form, SceneNo self, std::span<const TSceneTextLine> lines, int wrapAfter,
+    TScrollingTextScene(TSceneContext& ctx, SceneNo self, std::span<const TSceneTextLine> lines, int wrapAfter,
                         SceneNo next)
-        : form_(form), self_(self), lines_(lines), wrapAfter_(wrapAfter), next_(next) {}
+        : ctx_(ctx), self_(self), lines_(lines), wrapAfter_(wrapAfter), next_(next) {}
 
     void Start() override;
     void Frame() override;
@@ -24,7 +24,7 @@ public:
     int ScrollCounter = 0;  // frames scrolled; the text moves a pixel every three
 
 private:
-    TMainForm& form_;
+    TSceneContext& ctx_;
     SceneNo self_;
     std::span<const TSceneTextLine> lines_;
     int wrapAfter_;

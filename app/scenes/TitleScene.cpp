@@ -3,10 +3,16 @@
 
 #include <cmath>
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 #include "media/util/Random.h"
 
-void TTitleScene::Start() { form_.PlayMusic("title.mid", true); }
+void TTitleScene::Start() { ctx_.audio.PlayMusic("title.mid", true); }
 
 void TTitleScene::InitLogoSparks() {
     GameRandom& r = Rng();
@@ -23,21 +29,21 @@ void TTitleScene::InitLogoSparks() {
 // The logo's alpha pulses with the scene's clock: k = SceneTime div 60, a 256-step cosine.
 int TTitleScene::TitleLogoAlpha() const {
     // The maker's logo pulse reads the same table half a period on.
-    return TMainForm::LogoAlpha((form_.SceneTime / 60) % 256 + 128);
+    return TDrawKit::LogoAlpha((ctx_.machine.SceneTime / 60) % 256 + 128);
 }
 
 void TTitleScene::MoveAndDrawSparks() {
     GameRandom& r = Rng();
-    const TPictureCollectionItem* spark = form_.ImgLogoSpark;
+    const TPictureCollectionItem* spark = ctx_.draw.ImgLogoSpark;
     for (TLogoSpark& s : sparks_) {
         s.alpha -= s.alphaDecrement;
         s.x += s.vx;
         s.vy += 0.1;
         s.y += s.vy;
-        if (s.alpha > 0 && s.x >= 0 && s.x <= TMainForm::kWindowOuterWidth && s.y >= 0 &&
-            s.y <= TMainForm::kWindowOuterHeight) {
+        if (s.alpha > 0 && s.x >= 0 && s.x <= TDrawKit::kWindowOuterWidth && s.y >= 0 &&
+            s.y <= TDrawKit::kWindowOuterHeight) {
             if (spark)
-                spark->DrawAdd(form_.surface,
+                spark->DrawAdd(ctx_.draw.surface,
                                Bounds(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
                                       spark->Width(), spark->Height()),
                                0, static_cast<int>(std::lround(s.alpha)));
@@ -53,26 +59,26 @@ void TTitleScene::MoveAndDrawSparks() {
 }
 
 void TTitleScene::Frame() {
-    TMainForm& f = form_;
-    f.surface.Fill(0);
-    f.DrawMenuBackground();
-    if (f.SubScene == 0) {
-        if (const TPictureCollectionItem* logo = f.Image(ImageListNo::General, "Logo"))
-            logo->DrawAdd(f.surface, Bounds(20, 30, logo->Width(), logo->Height()), 0, TitleLogoAlpha());
-        if (f.SceneTransition(2)) {
-            if (f.Game.ShowLetter)
-                f.SubScene = 1;
+    TSceneContext& ctx = ctx_;
+    ctx.draw.surface.Fill(0);
+    ctx.draw.DrawMenuBackground();
+    if (ctx.machine.SubScene == 0) {
+        if (const TPictureCollectionItem* logo = ctx.draw.Image(ImageListNo::General, "Logo"))
+            logo->DrawAdd(ctx.draw.surface, Bounds(20, 30, logo->Width(), logo->Height()), 0, TitleLogoAlpha());
+        if (ctx.machine.Transition(2)) {
+            if (ctx.game.ShowLetter)
+                ctx.machine.SubScene = 1;
             else
-                f.NextScene = SceneMain;
+                ctx.machine.NextScene = SceneMain;
         }
     } else {
-        f.DrawText({4, 110, 180, "Oct. 1999"}, {110, 180, "1999.10", clRed, 8});
-        f.DrawPicture("Logo_LightBar", 0, 75);
-        f.DrawPicture("Logo_Logo", 34, 85);
+        ctx.draw.DrawText({4, 110, 180, "Oct. 1999"}, {110, 180, "1999.10", clRed, 8});
+        ctx.draw.DrawPicture("Logo_LightBar", 0, 75);
+        ctx.draw.DrawPicture("Logo_Logo", 34, 85);
         MoveAndDrawSparks();
-        if (f.SceneTransition(2)) f.NextScene = f.Game.ShowLetter ? SceneLetter : SceneMain;
+        if (ctx.machine.Transition(2)) ctx.machine.NextScene = ctx.game.ShowLetter ? SceneLetter : SceneMain;
     }
-    f.DrawBorder();
-    f.DrawBlinkingPrompt("Press Space to start");
-    f.UpdateSceneClock();
+    ctx.draw.DrawBorder();
+    ctx.draw.DrawBlinkingPrompt(ctx.machine.SceneTime, "Press Space to start");
+    ctx.machine.UpdateClock();
 }

@@ -6,7 +6,7 @@
 
 #include "app/scenes/Scene.h"
 
-class TMainForm;
+struct TSceneContext;
 
 // One spark of the title screen: position, speed and fading alpha.
 struct TLogoSpark {
@@ -18,7 +18,7 @@ struct TLogoSpark {
 
 class TTitleScene final : public TScene {
 public:
-    explicit TTitleScene(TMainForm& form) : form_(form) {}
+    explicit TTitleScene(TSceneContext& ctx) : ctx_(ctx) {}
 
     void Start() override;
     void Frame() override;
@@ -31,6 +31,6 @@ private:
     int TitleLogoAlpha() const;
     void MoveAndDrawSparks();
 
-    TMainForm& form_;
+    TSceneContext& ctx_;
     std::array<TLogoSpark, 101> sparks_{};
 };

@@ -4,7 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
+#include "data/GameState.h"
+#include "data/Settings.h"
+#include "media/platform/InputStates.h"
 #include "app/level/LevelSession.h"
 #include "companion/Companion.h"
 #include "media/util/Random.h"
@@ -12,7 +18,7 @@
 #include "sprites/hero/SwimmingTavio.h"
 
 void TWaterScene::Start() {
-    const int W = form_.surface.Width(), H = form_.surface.Height();
+    const int W = ctx_.draw.surface.Width(), H = ctx_.draw.surface.Height();
     GameRandom& r = Rng();
     y0_ = H / 2 - H / 8;
     p1_ = 32;
@@ -25,7 +31,7 @@ void TWaterScene::Start() {
     front_ = TWaterWave{};
     front_.BaseLine = y0_;
     front_.SurfaceHeight = H;
-    auto* hero = new TSwimmingTavio(form_.SpriteEngine.get());
+    auto* hero = new TSwimmingTavio(&ctx_.sprites);
     hero->Wave = &front_;
     hero->SetZ(1);
     hero->X = W / 2 - 60;
@@ -33,27 +39,27 @@ void TWaterScene::Start() {
 }
 
 void TWaterScene::Frame() {
-    form_.surface.Fill(0);
+    ctx_.draw.surface.Fill(0);
     try {
         WaterAnimation();
     } catch (...) {
         companion::ErrorLog("Water");
     }
-    if ((form_.SceneTime / 600) % 2 == 0)
-        form_.DrawText({1, 110, 200, "PUSH Space Bar..."}, {80, 200, "PUSH Space Bar...", clWhite, 16});
-    form_.UpdateSceneClock();
-    if (form_.SceneTransition(2)) form_.NextScene = SceneGameOver;
+    if ((ctx_.machine.SceneTime / 600) % 2 == 0)
+        ctx_.draw.DrawText({1, 110, 200, "PUSH Space Bar..."}, {80, 200, "PUSH Space Bar...", clWhite, 16});
+    ctx_.machine.UpdateClock();
+    if (ctx_.machine.Transition(2)) ctx_.machine.NextScene = SceneGameOver;
 }
 
 void TWaterScene::WaterAnimation() {
-    const int W = form_.surface.Width(), H = form_.surface.Height();
-    const TPictureCollectionItem* water = form_.Image(ImageListNo::General, "Water");
+    const int W = ctx_.draw.surface.Width(), H = ctx_.draw.surface.Height();
+    const TPictureCollectionItem* water = ctx_.draw.Image(ImageListNo::General, "Water");
     // One wave: a strip of the stretched water picture every 2 pixels, its top on a sine.
     auto wave = [&](int amplitude, uint8_t offset) {
         for (int i = 0; i <= W / 2; ++i) {
             int top = static_cast<int>(std::lround(TWaterWave::Sine(static_cast<uint8_t>(p2_ + offset)) * amplitude)) +
                       y0_ + H / 8;
-            if (water) water->StretchDraw(form_.surface, {2 * i, top, 2 * i + 3, H / 2 + H / 8}, 0);
+            if (water) water->StretchDraw(ctx_.draw.surface, {2 * i, top, 2 * i + 3, H / 2 + H / 8}, 0);
             p2_ = static_cast<uint8_t>(p2_ + 2);
         }
     };
@@ -64,24 +70,24 @@ void TWaterScene::WaterAnimation() {
     front_.Phase = static_cast<uint8_t>(p2_ + 64);
     front_.Amplitude = (128 - std::abs(p1_ - 128)) / 5;
     try {
-        form_.SpriteEngine->Move(16);
-        form_.SpriteEngine->Draw();
+        ctx_.sprites.Move(16);
+        ctx_.sprites.Draw();
     } catch (...) {
         companion::ErrorLog("Water:程序在执行SpriteEngine.Move时发生错误，见详细解释");
     }
-    form_.SpriteEngine->Sweep();
+    ctx_.sprites.Sweep();
     wave((128 - std::abs(p1_ - 128)) / 5, 64);
     p1_ = static_cast<uint8_t>(p1_ + 4);
     p3_ = static_cast<uint8_t>(p3_ - 4);
     p2_ = p3_;
     // Below the front wave the water is the colour its bottom edge has.
-    form_.surface.FillRect({0, H / 2 + H / 8, W, H}, form_.surface.Pixel(0, H / 2 + H / 8 - 2));
-    if (form_.surface.BitCount() <= 15) return;
+    ctx_.draw.surface.FillRect({0, H / 2 + H / 8, W, H}, ctx_.draw.surface.Pixel(0, H / 2 + H / 8 - 2));
+    if (ctx_.draw.surface.BitCount() <= 15) return;
     GameRandom& r = Rng();
-    const TPictureCollectionItem* bubble = form_.Image(ImageListNo::General, "BubbleTrue");
+    const TPictureCollectionItem* bubble = ctx_.draw.Image(ImageListNo::General, "BubbleTrue");
     for (WaterBubble& b : bubbles_) {
         int e = 16 / b.speed;
-        if (bubble) bubble->DrawAdd(form_.surface, Bounds(b.x, b.y, e, e), 0, 128);
+        if (bubble) bubble->DrawAdd(ctx_.draw.surface, Bounds(b.x, b.y, e, e), 0, 128);
         b.y += b.speed - r.Random(2) - 3;
         if (b.y < H / 2 - r.Random(8)) {
             b.y = H;
@@ -94,7 +100,7 @@ void TWaterScene::WaterAnimation() {
 
 void TWaterScene::End() {
     try {
-        form_.Level().ClearSprites();
+        ctx_.clearLevelSprites();
     } catch (...) {
         companion::ErrorLog("EndSceneWater程序检测到1个内部指针错误！");
     }

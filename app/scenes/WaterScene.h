@@ -9,11 +9,11 @@
 #include "app/scenes/Scene.h"
 #include "sprites/hero/WaterWave.h"
 
-class TMainForm;
+struct TSceneContext;
 
 class TWaterScene final : public TScene {
 public:
-    explicit TWaterScene(TMainForm& form) : form_(form) {}
+    explicit TWaterScene(TSceneContext& ctx) : ctx_(ctx) {}
     void Start() override;
     void Frame() override;
     void End() override;
@@ -21,7 +21,7 @@ public:
 private:
     void WaterAnimation();
 
-    TMainForm& form_;
+    TSceneContext& ctx_;
     struct WaterBubble {
         int x = 0, y = 0;  // pixels
         int speed = 1;     // 1..3
