@@ -60,7 +60,7 @@ TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&
     level_ = level.get();
     scenes_[SceneTitle] = std::move(title);
     scenes_[SceneStory] = std::make_unique<TScrollingTextScene>(*this, SceneStory, StoryText(), 2960, SceneTitle);
-    scenes_[SceneHelp] = std::make_unique<TScrollingTextScene>(*this, SceneHelp, HelpText(), 800, SceneStory);
+    scenes_[SceneHelp] = std::make_unique<TScrollingTextScene>(*this, SceneHelp, helpLines_.Lines(), 800, SceneStory);
     scenes_[SceneMain] = std::move(level);
     scenes_[SceneGameOver] = std::make_unique<TCardScene>(*this);
     scenes_[SceneHighScore] = std::make_unique<THighScoreScene>(*this);
@@ -70,6 +70,11 @@ TMainForm::TMainForm(Platform& p, Surface& s) : platform(p), surface(s), Input(&
     scenes_[SceneQuiz] = std::make_unique<TQuizScene>(*this);
     scenes_[SceneEnd] = std::make_unique<TEndingScene>(*this);
     SetGameHost(level_);
+    // The keys and gamepads are read through the player's bindings; the game's menu
+    // shortcuts stay the menu's.
+    platform.GetInput().UseBindings(&Settings.Bindings);
+    Controls = std::make_unique<TControlsScreen>(Settings.Bindings,
+                                                 [this](Key k) { return Menu.FindShortcut(k) != nullptr; });
 }
 
 TMainForm::~TMainForm() {
@@ -108,6 +113,7 @@ void TMainForm::FormCreate() {
     Game.player.level = 0;
     Game.player.score = 0;
     LoadSettings(Settings, SettingsPath(), dialogs);
+    helpLines_.Update(Settings.Bindings);
     Game.ShowLetter = true;
     CreateMapLib(MapLib, dialogs);
 
@@ -307,10 +313,17 @@ void TMainForm::DXTimerTimer() {
     if (cpu) CpuFrame.Start(clock.Ticks());
     // Nothing runs while the surface cannot be drawn on.
     if (!surface.CanDraw()) return;
+    // The controls screen holds the game.
+    if (Controls->IsOpen()) {
+        Controls->Draw(surface);
+        platform.GetWindow().Present(surface);
+        return;
+    }
     // The slow frame counter and the idle count.
     Game.FrameCounter = Game.FrameCounter >= 100 ? 0 : Game.FrameCounter + 1;
     ++IdleFrames;
-    // Keyboard and joystick into the input states.
+    // Keyboard and joystick into the input states (a gamepad's Start confirms outside a level).
+    Settings.Bindings.startConfirms = Scene != SceneMain;
     Input.Update();
     // The current scene's frame.
     if (TScene* scene = SceneObject(Scene)) scene->Frame();

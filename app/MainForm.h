@@ -12,6 +12,8 @@
 
 #include "app/CpuTimer.h"
 #include "app/GameAudio.h"
+#include "app/controls/ControlsScreen.h"
+#include "app/controls/ControlsText.h"
 #include "data/Scenes.h"
 #include "data/DXProgressbar.h"
 #include "data/DuzFont.h"
@@ -85,6 +87,17 @@ public:
     // A key that is some item's shortcut runs that item; true when one ran.
     bool ShortcutKey(const KeyEvent& key);
     void SystemMenuClick();
+    // A gamepad input pressed between frames: the controls screen's while it is open;
+    // otherwise Start pauses a level as Esc does (it confirms elsewhere through the states).
+    void FormPadButton(PadInput input);
+    // A short message on the screen (a gamepad plugged in or out).
+    void ShowNotice(const std::string& text);
+
+    // The controls screen (menu "Controls...", C on the help scene): while open the game
+    // holds and the screen takes the keys and gamepad presses.
+    void OpenControls();
+    bool ControlsOpen() const { return Controls->IsOpen(); }
+    std::unique_ptr<TControlsScreen> Controls;
 
     // The scene machine: the change protocol, the wipe, the scene clock, a new game.
     void ChangeScene(int n);
@@ -216,6 +229,10 @@ private:
     // Draws text in bitmap font n; false when the font table is not filled.
     bool BitmapTextOut(int font, int x, int y, std::string_view text);
     void LoadWaves();
+    // After the controls screen took an event: drawn again while open; once closed the
+    // picture under it is back, the texts say the new keys, and a change is saved.
+    void ControlsEvent();
+    THelpLines helpLines_;  // the help scene's lines with the keys in force
 
     std::array<std::unique_ptr<TScene>, SceneEnd + 1> scenes_;  // by scene number; 0 stays empty
     TLevelSession* level_ = nullptr;  // scenes_[SceneMain]

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "companion/Companion.h"
+#include "data/Bindings.h"
 #include "data/ProfileFile.h"
 #include "media/platform/Dialogs.h"
 
@@ -140,6 +141,7 @@ bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs)
         return false;
     }
     settings.PluginLevels = ini.ReadBool("ini", "plugin", false);
+    settings.Bindings = settings.KnownBindings = ReadBindings(ini, true);
     for (int n = 0; n < THighScoreTable::kEntries; ++n) settings.HighScores[n] = ReadEntry(ini, n, true);
     settings.KnownHighScores = settings.HighScores;
     settings.KnownPluginLevels = settings.PluginLevels;
@@ -153,6 +155,7 @@ void StoreSettings(TSettings& settings, ProfileFile& ini) {
         ini.Write(HeroSection(n), "score", std::to_string(settings.HighScores[n].score));
     }
     ini.Write("ini", "plugin", settings.PluginLevels ? "1" : "0");
+    WriteBindings(ini, settings.Bindings);
     // A file the game makes from nothing must read back next time: it says so itself.
     if (!ini.Read("ini", "enable")) ini.Write("ini", "enable", "1");
 }
@@ -218,6 +221,7 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
         }
         if (enabled && settings.PluginLevels == settings.KnownPluginLevels)
             settings.PluginLevels = ini.ReadBool("ini", "plugin", settings.PluginLevels);
+        if (enabled && settings.Bindings == settings.KnownBindings) settings.Bindings = ReadBindings(ini, false);
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const THighScore& a, const THighScore& b) { return a.score > b.score; });
@@ -228,6 +232,7 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
     if (written) {
         settings.KnownHighScores = settings.HighScores;
         settings.KnownPluginLevels = settings.PluginLevels;
+        settings.KnownBindings = settings.Bindings;
     } else {
         settings.SaveProblem = why;
         companion::ErrorLog("SaveSettings: " + why);

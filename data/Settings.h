@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/HighScores.h"
+#include "media/platform/InputBindings.h"
 
 class Dialogs;
 class ProfileFile;
@@ -21,12 +22,14 @@ inline constexpr std::size_t kMaxNameLength = 12;
 struct TSettings {
     bool PluginLevels = false;  // mirrors the "使用外挂关卡" mark; stored and restored only
     THighScoreTable HighScores;
+    InputBindings Bindings = InputBindings::Classic();  // the player's controls, section [controls]
 
     // What the file held when this game last read or saved it. A save takes in what
     // another game saved since (entries it does not know, an option it left alone), and
     // never brings back what this game dropped itself (a reset table).
     THighScoreTable KnownHighScores;
     bool KnownPluginLevels = false;
+    InputBindings KnownBindings = InputBindings::Classic();
     // Set on a run that was refused: its saves write nothing.
     bool ReadOnly = false;
     // Why the last save failed; empty when it worked.
