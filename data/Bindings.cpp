@@ -105,9 +105,9 @@ InputBindings ReadBindings(const ProfileFile& ini, bool log) {
         }
         bindings.Set(s, b);
     }
-    if (log && !anyLine) {
-        companion::ErrorLog(ini.Path() + ": no [" + kBindingsSection + "] section; the default controls are used");
-    } else if (log && !missing.empty()) {
+    // A file from before the controls could be chosen has no section: it reads as it always
+    // did, with the game's own controls, and says nothing (the next save adds the section).
+    if (log && anyLine && !missing.empty()) {
         std::string list;
         for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
         companion::ErrorLog(ini.Path() + ": [" + kBindingsSection + "] lacks " + list + "; the defaults are used");

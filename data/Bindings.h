@@ -10,9 +10,9 @@ class ProfileFile;
 
 inline constexpr char kBindingsSection[] = "controls";
 
-// The bindings the file holds. What it lacks (an older file has no section) or holds
-// damaged (a name no key or pad input has, too many entries) is the game's own, and
-// each such line, or the missing section, is logged when log is set.
+// The bindings the file holds. What it lacks or holds damaged (a name no key or pad input
+// has, too many entries) is the game's own, each such line logged when log is set. A file
+// without the section (older than the controls screen) reads as the game's own, unlogged.
 InputBindings ReadBindings(const ProfileFile& ini, bool log);
 // Sets the section: every state that has, or by default would have, an input.
 void WriteBindings(ProfileFile& ini, const InputBindings& bindings);

@@ -137,7 +137,7 @@ TEST(Controls, ADamagedOrMissingSectionGivesTheDefaultsForWhatItLacks) {
     std::size_t before = companion::LoggedTotal();
     ProfileFile old("old.ini", "[ini]\nenable=1\n[hero0]\nname=A\nscore=5\n");
     EXPECT_EQ(ReadBindings(old, true), classic);
-    EXPECT_TRUE(AnyHas(LoggedSince(before), "no [controls] section")) << "an older file is logged once";
+    EXPECT_TRUE(LoggedSince(before).empty()) << "an older file reads as before";
 
     before = companion::LoggedTotal();
     ProfileFile damaged("bad.ini",
