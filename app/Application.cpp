@@ -349,8 +349,9 @@ bool Application::Step() {
         // Virtual time: every pass runs one frame.
         RunFrame();
         platform_.Virtual()->Advance(form_->DXTimer.Interval() > 0 ? form_->DXTimer.Interval() : 1);
-    } else if (platform_.GetWindow().MenuOpen()) {
-        // A menu is open: the game waits for the player's choice, the timer included.
+    } else if (platform_.GetWindow().MenuOpen() || form_->ControlsOpen()) {
+        // A menu or the controls screen is open: the game waits for the player's choice,
+        // the timer included.
         platform_.Idle();
     } else if (form_->DXTimer.Due(source.Ticks())) {
         RunFrame();
@@ -398,6 +399,10 @@ void Application::ApplyScript() {
                 case ScriptEvent::Kind::Key:
                     if (recorder_) recorder_->Key(frame_, e.key);
                     if (!form_->ShortcutKey(e.key)) form_->FormKeyDown(e.key);
+                    break;
+                case ScriptEvent::Kind::Pad:
+                    if (recorder_) recorder_->Pad(frame_, e.pad);
+                    form_->FormPadButton(e.pad);
                     break;
                 case ScriptEvent::Kind::Menu:
                     if (recorder_) recorder_->Menu(frame_, e.value);
@@ -517,3 +522,11 @@ void Application::OnDeactivate() {
 }
 
 void Application::OnCloseRequest() { form_->RequestClose(); }
+
+void Application::OnPadButton(PadInput input) {
+    if (ScriptDriven()) return;
+    if (recorder_) recorder_->Pad(frame_, input);
+    form_->FormPadButton(input);
+}
+
+void Application::OnNotice(const std::string& text) { form_->ShowNotice(text); }

@@ -52,6 +52,8 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnCloseRequest() override;
+    void OnPadButton(PadInput input) override;
+    void OnNotice(const std::string& text) override;
 
 private:
     void RunFrame();

@@ -61,6 +61,11 @@ TMainForm::TMainForm(Platform& p, Surface& s)
     platform.GetWindow().SetMenu(&Menu);
     MakeScenes();
     SetGameHost(level_);
+    // The keys and gamepads are read through the player's bindings; the game's menu
+    // shortcuts stay the menu's.
+    platform.GetInput().UseBindings(&Settings.Bindings);
+    Controls = std::make_unique<TControlsScreen>(Settings.Bindings,
+                                                 [this](Key k) { return Menu.FindShortcut(k) != nullptr; });
 }
 
 void TMainForm::MakeScenes() {
@@ -71,7 +76,7 @@ void TMainForm::MakeScenes() {
     level_ = level.get();
     scenes_.Add(SceneTitle, std::move(title));
     scenes_.Add(SceneStory, std::make_unique<TScrollingTextScene>(c, SceneStory, StoryText(), 2960, SceneTitle));
-    scenes_.Add(SceneHelp, std::make_unique<TScrollingTextScene>(c, SceneHelp, HelpText(), 800, SceneStory));
+    scenes_.Add(SceneHelp, std::make_unique<TScrollingTextScene>(c, SceneHelp, helpLines_.Lines(), 800, SceneStory));
     scenes_.Add(SceneMain, std::move(level));
     scenes_.Add(SceneGameOver, std::make_unique<TCardScene>(c));
     scenes_.Add(SceneHighScore, std::make_unique<THighScoreScene>(c));
@@ -115,6 +120,7 @@ void TMainForm::FormCreate() {
     } else {
         LoadSettings(Settings, SettingsPath(), dialogs);
     }
+    helpLines_.Update(Settings.Bindings);
     Game.ShowLetter = true;
     CreateMapLib(MapLib, dialogs);
 
@@ -279,10 +285,17 @@ void TMainForm::DXTimerTimer() {
     if (cpu) CpuFrame.Start(clock.Ticks());
     // Nothing runs while the surface cannot be drawn on.
     if (!surface.CanDraw()) return;
+    // The controls screen holds the game.
+    if (Controls->IsOpen()) {
+        Controls->Draw(surface);
+        platform.GetWindow().Present(surface);
+        return;
+    }
     // The slow frame counter and the idle count.
     Game.FrameCounter = Game.FrameCounter >= 100 ? 0 : Game.FrameCounter + 1;
     ++scenes_.IdleFrames;
-    // Keyboard and joystick into the input states.
+    // Keyboard and joystick into the input states (a gamepad's Start confirms outside a level).
+    Settings.Bindings.startConfirms = scenes_.Scene != SceneMain;
     Input.Update();
     // The current scene's frame, the attract rotation, the requested change.
     scenes_.Frame();

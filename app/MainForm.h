@@ -18,6 +18,8 @@
 #include "app/GameAudio.h"
 #include "app/SceneMachine.h"
 #include "app/scenes/SceneContext.h"
+#include "app/controls/ControlsScreen.h"
+#include "app/controls/ControlsText.h"
 #include "data/Scenes.h"
 #include "data/DXProgressbar.h"
 #include "data/DuzFont.h"
@@ -74,6 +76,17 @@ public:
     // A key that is some item's shortcut runs that item; true when one ran.
     bool ShortcutKey(const KeyEvent& key);
     void SystemMenuClick();
+    // A gamepad input pressed between frames: the controls screen's while it is open;
+    // otherwise Start pauses a level as Esc does (it confirms elsewhere through the states).
+    void FormPadButton(PadInput input);
+    // A short message on the screen (a gamepad plugged in or out).
+    void ShowNotice(const std::string& text);
+
+    // The controls screen (menu "Controls...", C on the help scene): while open the game
+    // holds and the screen takes the keys and gamepad presses.
+    void OpenControls();
+    bool ControlsOpen() const { return Controls->IsOpen(); }
+    std::unique_ptr<TControlsScreen> Controls;
 
     // The scene machine (which scene runs, the change protocol, the wipe, the scene
     // clock) and the drawing kit the scenes draw with.
@@ -169,6 +182,10 @@ private:
     void LoadWaves();
     // Makes every scene and hands it to the machine: the list of scenes, one row each.
     void MakeScenes();
+    // After the controls screen took an event: drawn again while open; once closed the
+    // picture under it is back, the texts say the new keys, and a change is saved.
+    void ControlsEvent();
+    THelpLines helpLines_;  // the help scene's lines with the keys in force
 
     TDrawKit draw_;
     TSceneMachine scenes_;

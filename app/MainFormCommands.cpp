@@ -30,6 +30,11 @@ bool TMainForm::MenuClick(const std::string& name) {
     MenuItem* item = Menu.Find(name);
     const TMenuRow* row = FindMenuRow(name);
     if (!item || !row || !item->items.empty() || !Menu.Clickable(*item)) return false;
+    // Another command leaves the controls screen first.
+    if (Controls->IsOpen()) {
+        Controls->Close();
+        ControlsEvent();
+    }
 
     if (row->flags & kMenuAutoCheck)
         MenuModel::SetChecked(*item, item->radioGroup != 0 ? true : !item->checked);
@@ -41,7 +46,7 @@ bool TMainForm::MenuClick(const std::string& name) {
 }
 
 bool TMainForm::ShortcutKey(const KeyEvent& key) {
-    if (key.alt || key.ctrl) return false;
+    if (key.alt || key.ctrl || Controls->IsOpen()) return false;
     MenuItem* item = Menu.FindShortcut(key.key);
     if (!item || !Menu.Clickable(*item)) return false;
     return MenuClick(item->name);
@@ -123,15 +128,13 @@ void TMainForm::KeyboardHelpClick() {
     keyHelpShown_ = true;
     DrawPausedScreenBackground();
     draw_.DrawText({4, 100, 30, "KeyBoard"}, {70, 30, "KeyBoard", clYellow, 8});
-    // The keys as the README lists them, in words a newcomer reads at a glance.
-    const char* rows[][2] = {{"Left / A", "Walk left"},    {"Right / D", "Walk right"},
-                             {"Up / W", "Jump, swim up"},  {"Space", "Fire, start"},
-                             {"Shift + Up", "High jump"},  {"Pause", "Pause, go on"},
-                             {"Esc", "Pause, go on"}};
+    // The keys in force, in words a newcomer reads at a glance.
+    const auto rows = KeyHelpRows(Settings.Bindings);
     for (int i = 0; i < 7; ++i)
         for (int column = 0; column < 2; ++column) {
+            const std::string& text = column == 0 ? rows[i].first : rows[i].second;
             int x = column == 0 ? 90 : 180, y = 60 + 20 * i;
-            draw_.DrawText({1, x, y, rows[i][column]}, {x, y, rows[i][column], clWhite, 8});
+            draw_.DrawText({1, x, y, text}, {x, y, text, clWhite, 8});
         }
     draw_.DrawText({1, 100, 200, "Press ESC to continue..."}, {100, 200, "Press ESC to continue...", clRed, 8});
     platform.GetWindow().Present(surface);
@@ -149,7 +152,47 @@ void TMainForm::AboutClick() {
     platform.GetWindow().Present(surface);
 }
 
+void TMainForm::OpenControls() {
+    Controls->Open(surface);
+    Input.Clear();
+    ControlsEvent();
+}
+
+void TMainForm::ControlsEvent() {
+    if (Controls->IsOpen()) {
+        Controls->Draw(surface);
+        platform.GetWindow().Present(surface);
+        return;
+    }
+    Controls->Restore(surface);
+    platform.GetWindow().Present(surface);
+    Input.Clear();
+    helpLines_.Update(Settings.Bindings);
+    if (Controls->Changed()) ::SaveSettings(Settings, SettingsPath(), platform.GetDialogs());
+}
+
+void TMainForm::FormPadButton(PadInput input) {
+    scenes_.IdleFrames = 0;
+    if (Controls->IsOpen()) {
+        Controls->Pad(input);
+        ControlsEvent();
+        return;
+    }
+    if (input == PadInput::Start) PauseClick();
+    if (input == PadInput::Back && scenes_.Scene == SceneHelp) OpenControls();
+}
+
+void TMainForm::ShowNotice(const std::string& text) {
+    ErrorText = text;
+    ErrorTextAge = 0;
+}
+
 void TMainForm::FormKeyDown(const KeyEvent& key) {
+    if (Controls->IsOpen()) {
+        Controls->Key(key);
+        ControlsEvent();
+        return;
+    }
     if (key.key == Key::Return && key.alt) {
         if (const MenuItem* full = Menu.Find("OptionFullScreen"); full && Menu.Clickable(*full))
             OptionFullScreenClick();
@@ -157,6 +200,10 @@ void TMainForm::FormKeyDown(const KeyEvent& key) {
     }
     if (key.key == Key::Escape || key.key == Key::Pause) {
         PauseClick();
+        return;
+    }
+    if (scenes_.Scene == SceneHelp && key.key == Key::C && !key.ctrl && !key.alt) {
+        OpenControls();
         return;
     }
     if (key.key == Key::KeypadPlus || key.key == Key::KeypadMinus) {
@@ -168,6 +215,7 @@ void TMainForm::FormKeyDown(const KeyEvent& key) {
 
 void TMainForm::FormKeyPress(char32_t ch) {
     scenes_.IdleFrames = 0;
+    if (Controls->IsOpen()) return;
     if (ch == U' ' || TypedBuffer.size() > 30) {
         TypedBuffer.clear();
     } else if (ch < 0x80) {

@@ -58,6 +58,7 @@ struct TMenuHandlers {
         if (row.arg == 3) f.ProgressDemo->SetStyle3();
     }
     static void KeyboardHelp(F& f, R&, I&) { f.KeyboardHelpClick(); }
+    static void Controls(F& f, R&, I&) { f.OpenControls(); }
     static void Story(F& f, R&, I&) {
         if (f.Scenes().Scene != SceneMain) f.Scenes().NextScene = SceneStory;
     }
@@ -86,6 +87,7 @@ const TMenuRow kRows[] = {
     Item(2, "OptionFullScreen", "Full Screen").Shortcut(Key::F4).Option(&O::FullScreen).Handler(H::FullScreen),
     Item(2, "", "-"),
     Item(2, "OptionSound", "Sound").Shortcut(Key::F5).Flags(kChecked | kAuto).Option(&O::Sound).Handler(H::Sound),
+    Item(2, "OptionControls", "Controls...").Shortcut(Key::F3).Handler(H::Controls),
     Item(2, "", "-"),
     Item(2, "MenuGraphicEffects", "Graphic Effects"),
     Item(3, "OptionBeautifulFont", "Beautiful Font").Flags(kChecked | kToggle).Option(&O::BeautifulFont),

@@ -48,6 +48,7 @@ public:
     RecordingInput(InputDevice& inner, ReplayRecorder& recorder, const long& frame)
         : inner_(inner), recorder_(recorder), frame_(frame) {}
     InputSet Poll() override;
+    void UseBindings(const InputBindings* bindings) override { inner_.UseBindings(bindings); }
 
 private:
     InputDevice& inner_;

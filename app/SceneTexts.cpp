@@ -62,7 +62,7 @@ const std::array<TSceneTextLine, 12>& HelpText() {
         {"Pause", kWhite, 8, "Pause, go on"},
         {"Esc", kWhite, 8, "Pause, go on"},
         {"", kWhite, 8},
-        {"", kWhite, 8},
+        {"C", kWhite, 8, "Choose controls"},
     }};
     return lines;
 }

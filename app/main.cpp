@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/controls/ControlsText.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
 #include "media/platform/SplashWindow.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(CommandLineHelp().c_str(), stdout);
+        std::fputs(ControlsHelp(SettingsPath()).c_str(), stdout);
         return 0;
     }
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zog: %s\n", sdl->Problem().c_str());
             return 1;
         }
+        sdl->LoadGamepadMappings(ProgramDirectory());
         platform = std::move(sdl);
     }
 

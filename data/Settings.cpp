@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "companion/Companion.h"
+#include "data/Bindings.h"
 #include "data/ProfileFile.h"
 #include "media/platform/Dialogs.h"
 
@@ -160,6 +161,7 @@ bool LoadSettings(TSettings& settings, const ProfileFile& ini, Dialogs& dialogs)
         return false;
     }
     for (TSavedOption& o : settings.Options) o.known = o.value = ini.ReadBool(kOptionSection, o.key, o.fallback);
+    settings.Bindings = settings.KnownBindings = ReadBindings(ini, true);
     for (int n = 0; n < THighScoreTable::kEntries; ++n) settings.HighScores[n] = ReadEntry(ini, n, true);
     settings.KnownHighScores = settings.HighScores;
     return true;
@@ -172,6 +174,7 @@ void StoreSettings(TSettings& settings, ProfileFile& ini) {
         ini.Write(HeroSection(n), "score", std::to_string(settings.HighScores[n].score));
     }
     for (const TSavedOption& o : settings.Options) ini.Write(kOptionSection, o.key, o.value ? "1" : "0");
+    WriteBindings(ini, settings.Bindings);
     // A file the game makes from nothing must read back next time: it says so itself.
     if (!ini.Read("ini", "enable")) ini.Write("ini", "enable", "1");
 }
@@ -245,6 +248,7 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
         if (enabled)
             for (TSavedOption& o : settings.Options)
                 if (o.value == o.known) o.value = ini.ReadBool(kOptionSection, o.key, o.value);
+        if (enabled && settings.Bindings == settings.KnownBindings) settings.Bindings = ReadBindings(ini, false);
     }
     std::stable_sort(merged.begin(), merged.end(),
                      [](const THighScore& a, const THighScore& b) { return a.score > b.score; });
@@ -255,6 +259,7 @@ bool SaveSettings(TSettings& settings, const std::string& path, Dialogs& dialogs
     if (written) {
         settings.KnownHighScores = settings.HighScores;
         for (TSavedOption& o : settings.Options) o.known = o.value;
+        settings.KnownBindings = settings.Bindings;
     } else {
         settings.SaveProblem = why;
         companion::ErrorLog("SaveSettings: " + why);

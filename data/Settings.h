@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/HighScores.h"
+#include "media/platform/InputBindings.h"
 
 class Dialogs;
 class ProfileFile;
@@ -41,10 +42,13 @@ struct TSettings {
     // Sets a declared option's value; a key never declared changes nothing.
     void SetOption(std::string_view key, bool value);
 
+    InputBindings Bindings = InputBindings::Classic();  // the player's controls, section [controls]
+
     // What the file held when this game last read or saved it. A save takes in what
     // another game saved since (entries it does not know, an option it left alone), and
     // never brings back what this game dropped itself (a reset table).
     THighScoreTable KnownHighScores;
+    InputBindings KnownBindings = InputBindings::Classic();
     // Set on a run that was refused, and on a replay that brought its own settings: its
     // saves write nothing.
     bool ReadOnly = false;

@@ -39,6 +39,7 @@ std::vector<std::string> Effects(const InputScript& s) {
                     case ScriptEvent::Kind::Answer: break;
                     case ScriptEvent::Kind::Key: out.push_back(f + KeyToken(e.key)); break;
                     case ScriptEvent::Kind::Menu: out.push_back(f + "menu " + e.value); break;
+                    case ScriptEvent::Kind::Pad: out.push_back(f + "pad " + std::string(PadInputName(e.pad))); break;
                     case ScriptEvent::Kind::Text:
                         for (size_t i = 0; i < e.value.size();) out.push_back(f + "char " + std::to_string(utf8::Decode(e.value, i)));
                         break;
@@ -71,6 +72,7 @@ std::string Record(const InputScript& s) {
                     case ScriptEvent::Kind::Answer: break;
                     case ScriptEvent::Kind::Key: rec.Key(frame, e.key); break;
                     case ScriptEvent::Kind::Menu: rec.Menu(frame, e.value); break;
+                    case ScriptEvent::Kind::Pad: rec.Pad(frame, e.pad); break;
                     case ScriptEvent::Kind::Text:
                         for (size_t i = 0; i < e.value.size();) rec.Text(frame, utf8::Decode(e.value, i));
                         break;

@@ -100,3 +100,47 @@ TEST(WindowRun, AScaleTooLargeForTheDesktopIsBroughtDownWithANote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowRun, AKeyBoundOnTheControlsScreenMovesTheHero) {
+    if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    GameDir dir("controls-window");
+    // In the running level: F3 opens the controls screen, Down three times reaches "Walk
+    // right", Enter and L bind L to it, Esc closes the screen. Then L is held.
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
+                               "' --level 0 --scene 4 --frames 400 --record r.txt --trace t.jsonl &\n"
+                               "pid=$!\n"
+                               "wid=$(xdotool search --sync --name '^ZOG' | head -1)\n"
+                               "sleep 3\n"
+                               "xdotool windowfocus --sync \"$wid\"\n"
+                               "for k in F3 Down Down Down Return l Escape; do xdotool key \"$k\"; sleep 0.3; done\n"
+                               "xdotool keydown l\n"
+                               "sleep 2\n"
+                               "xdotool keyup l\n"
+                               "wait $pid\n";
+    ASSERT_EQ(OnVirtualDisplay(dir, "1024x768x24", script), 0) << FileText(dir / "run.log");
+
+    // The choice was saved: L first among the keys of Right.
+    EXPECT_NE(FileText(dir / "zog.ini").find("Right.keys=L, Right, D"), std::string::npos) << FileText(dir / "zog.ini");
+    // The recording holds the state L fed, not the key.
+    std::istringstream replay(FileText(dir / "r.txt"));
+    const std::regex rightLine(R"(^(\d+) Right$)");
+    long firstRight = -1;
+    for (std::string line; std::getline(replay, line) && firstRight < 0;) {
+        std::smatch m;
+        if (std::regex_match(line, m, rightLine)) firstRight = std::stol(m[1]);
+    }
+    ASSERT_GE(firstRight, 0) << FileText(dir / "r.txt");
+    // And the hero walked right while it was held.
+    std::map<long, double> x;
+    std::istringstream trace(FileText(dir / "t.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+        nlohmann::json j = nlohmann::json::parse(line);
+        if (j["hero"].is_object()) x[j["frame"].get<long>()] = j["hero"]["x"].get<double>();
+    }
+    ASSERT_TRUE(x.count(firstRight) && x.count(firstRight + 40)) << firstRight;
+    EXPECT_GT(x[firstRight + 40], x[firstRight] + 20);
+}
+
+}  // namespace

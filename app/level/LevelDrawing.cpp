@@ -201,12 +201,11 @@ void TLevelSession::DrawHUD() {
     c.TextOut(time, 20, std::to_string(player.time / 20));
     c.Font.Color = clWhite;
     if (keyHintFrames_ > 0) {
-        // The keys as the README gives them, under the HUD, for the first seconds of a game.
+        // The keys in force, under the HUD, for the first seconds of a game.
         --keyHintFrames_;
         c.Font.Color = RGB(255, 255, 0);
-        c.TextOut(8, 44, "Arrows or W A S D: walk");
-        c.TextOut(8, 56, "Up: jump    Shift + Up: high jump");
-        c.TextOut(8, 68, "Space: fire    Esc: pause");
+        const auto hint = KeyHintLines(form_.Settings.Bindings);
+        for (int i = 0; i < 3; ++i) c.TextOut(8, 44 + 12 * i, hint[static_cast<size_t>(i)]);
         c.Font.Color = clWhite;
     }
     if (form_.Options.ShowSpriteCount) DrawSpriteCounts();

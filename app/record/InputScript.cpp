@@ -270,6 +270,13 @@ std::optional<InputScript> ParseInputScript(const std::string& text, std::string
                 e.kind = ScriptEvent::Kind::Menu;
                 e.value = std::string(tok.substr(5));
                 sl.events.push_back(std::move(e));
+            } else if (StartsWith(tok, "pad:")) {
+                std::optional<PadInput> p = PadInputFromName(tok.substr(4));
+                if (!p) return fail("unknown gamepad input '" + std::string(tok.substr(4)) + "'");
+                ScriptEvent e;
+                e.kind = ScriptEvent::Kind::Pad;
+                e.pad = *p;
+                sl.events.push_back(e);
             } else if (StartsWith(tok, "hash:")) {
                 return fail("hash: stands alone on its line");
             } else if (StartsWith(tok, "tick:")) {
@@ -359,6 +366,10 @@ void ReplayRecorder::Text(long frame, char32_t character) {
     std::string line = std::to_string(frame) + " text:";
     utf8::Append(line, character);
     Line(frame, line);
+}
+
+void ReplayRecorder::Pad(long frame, PadInput input) {
+    Line(frame, std::to_string(frame) + " pad:" + std::string(PadInputName(input)));
 }
 
 void ReplayRecorder::Menu(long frame, const std::string& item) {

@@ -6,6 +6,7 @@
 // Tokens: input state names (Up Down Left Right Button1..Button32) replace the held
 // set from that frame on; "none" releases all; "key:NAME" presses one key (NAME as the
 // keyboard layer spells it, optionally after "Alt+", "Shift+", "Ctrl+", "Caps+");
+// "pad:NAME" presses one gamepad input (South, Start, DPadUp ...);
 // "text:STRING" types the rest of the line; "menu:ITEM" clicks a menu item;
 // "answer:TEXT" (rest of the line) answers the next modal box; "tick:MS" sets the
 // clock at the start of that frame. A line with no state token leaves the held set.
@@ -28,13 +29,15 @@
 #include <vector>
 
 #include "app/record/StateHash.h"
+#include "media/platform/InputBindings.h"
 #include "media/platform/InputStates.h"
 #include "media/platform/Keys.h"
 
 struct ScriptEvent {
-    enum class Kind { Key, Text, Menu, Answer };
+    enum class Kind { Key, Text, Menu, Answer, Pad };
     Kind kind = Kind::Key;
     KeyEvent key;       // Kind::Key
+    PadInput pad = PadInput::None;  // Kind::Pad
     std::string value;  // text, menu item or answer
 };
 
@@ -117,6 +120,7 @@ public:
     void Key(long frame, const KeyEvent& key);
     void Text(long frame, char32_t character);
     void Menu(long frame, const std::string& item);
+    void Pad(long frame, PadInput input);
     void Answer(long frame, const std::string& answer);
     void Tick(long frame, uint32_t tick);
     void Held(long frame, InputSet held);  // recorded only when it changes

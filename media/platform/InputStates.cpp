@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "media/platform/InputBindings.h"
+
 namespace {
 
 constexpr Key U = Key::Unknown;
@@ -52,19 +54,6 @@ int ScaleJoyAxis(int raw, int rawMin, int rawMax) {
 }
 
 InputSet StatesFrom(std::span<const Key> heldKeys, const JoystickReading& joy) {
-    InputSet set = 0;
-    for (const KeyBinding& b : kBindings)
-        for (Key k : b.keys)
-            if (k != Key::Unknown)
-                for (Key held : heldKeys)
-                    if (held == k) set |= Bit(b.state);
-    if (joy.present) {
-        if (joy.x < -kJoyThreshold) set |= Bit(isLeft);
-        if (joy.x > kJoyThreshold) set |= Bit(isRight);
-        if (joy.y < -kJoyThreshold) set |= Bit(isUp);
-        if (joy.y > kJoyThreshold) set |= Bit(isDown);
-        for (int n = 1; n <= 32; ++n)
-            if (joy.buttons & (1u << (n - 1))) set |= Bit(Button(n));
-    }
-    return set;
+    static const InputBindings classic = InputBindings::Classic();
+    return classic.StatesFrom(heldKeys, 0, joy);
 }

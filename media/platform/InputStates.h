@@ -30,7 +30,8 @@ inline InputSet Bit(InputState s) { return InputSet{1} << s; }
 std::string_view InputStateName(InputState s);  // "Up", "Button1" ...
 std::optional<InputState> InputStateFromName(std::string_view name);
 
-// Keyboard bindings: each state has up to three keys and is on while any is down.
+// The game's own keyboard bindings (the default of InputBindings): each state has up to
+// three keys and is on while any is down.
 struct KeyBinding {
     InputState state;
     std::array<Key, 3> keys;  // Key::Unknown = unused slot
@@ -51,16 +52,21 @@ constexpr int kJoyThreshold = kJoyRange * kJoyDeadZone / 100;
 // Scales a raw axis value from [rawMin, rawMax] onto -kJoyRange..kJoyRange.
 int ScaleJoyAxis(int raw, int rawMin, int rawMax);
 
-// The states that the held keys and the joystick give.
+// The states that the held keys and the joystick give with the game's own bindings.
 InputSet StatesFrom(std::span<const Key> heldKeys, const JoystickReading& joy);
 
 // The polled states the frame reads (DXInput): Update() takes a fresh reading
 // from the device; the scene change clears them.
+class InputBindings;
+
 class InputDevice {
 public:
     virtual ~InputDevice() = default;
     // The states right now; a window that is not in the foreground reads nothing.
     virtual InputSet Poll() = 0;
+    // The bindings a device of keys and gamepads reads through (owned by the caller, read
+    // at every poll); null: the game's own. A scripted device holds states, not keys.
+    virtual void UseBindings(const InputBindings*) {}
 };
 
 class DXInput {

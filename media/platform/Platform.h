@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "media/platform/InputBindings.h"
 #include "media/platform/Keys.h"
 
 class Clock;
@@ -30,6 +31,10 @@ public:
     virtual void OnActivate() = 0;     // the window came to the foreground
     virtual void OnDeactivate() = 0;   // it left the foreground
     virtual void OnCloseRequest() = 0;
+    // A gamepad input went down (a button, or a stick or trigger beyond the dead zone).
+    virtual void OnPadButton(PadInput) {}
+    // Something the player should read for a moment ("Gamepad connected: NAME").
+    virtual void OnNotice(const std::string&) {}
 };
 
 class Platform {

@@ -18,21 +18,21 @@ uint32_t SdlClock::Ticks() { return SDL_GetTicks(); }
 void SdlClock::Sleep(uint32_t ms) { SDL_Delay(ms); }
 
 SdlPlatform::SdlPlatform(TextRasterizer& text, std::optional<int> scale)
-    : text_(text), input_(*this), window_(*this), dialogs_(*this) {
+    : text_(text), input_(this), window_(*this), dialogs_(*this) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         problem_ = std::string("SDL cannot start: ") + SDL_GetError();
         return;
     }
     if (!window_.Create(scale, problem_)) return;
-    input_.OpenJoystick();
+    // The devices already plugged in arrive as added devices with the first events.
     SDL_StartTextInput();
     audio_ = OpenSdlAudio(clock_);
 }
 
 SdlPlatform::~SdlPlatform() {
     audio_ = AudioDevices{};  // the mixer closes before SDL does
-    input_.CloseJoystick();
+    input_.CloseAll();
     SDL_Quit();
 }
 
@@ -95,14 +95,28 @@ void SdlPlatform::PumpEvents(EventSink& sink) {
                     for (std::size_t i = 0; i < typed.size();) sink.OnKeyPress(utf8::Decode(typed, i));
                 }
                 break;
-            case SDL_JOYDEVICEADDED: input_.OpenJoystick(); break;
+            // A gamepad reports itself both as a joystick and as a controller; it is
+            // opened once.
+            case SDL_JOYDEVICEADDED:
+            case SDL_CONTROLLERDEVICEADDED:
+                if (std::string notice = input_.DeviceAdded(e.type == SDL_JOYDEVICEADDED ? e.jdevice.which : e.cdevice.which);
+                    !notice.empty())
+                    sink.OnNotice(notice);
+                break;
             case SDL_JOYDEVICEREMOVED:
-                input_.CloseJoystick();
-                input_.OpenJoystick();
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (std::string notice = input_.DeviceRemoved(e.type == SDL_JOYDEVICEREMOVED ? e.jdevice.which : e.cdevice.which);
+                    !notice.empty())
+                    sink.OnNotice(notice);
                 break;
             default: break;
         }
     }
+    // Gamepad presses reach the game as events too (the controls screen, the pause); the
+    // held inputs are read by the frame's poll.
+    std::vector<PadInput> presses = input_.NewPadPresses();
+    if (!window_.WantsKeyboard())
+        for (PadInput p : presses) sink.OnPadButton(p);
     while (!menuClicks_.empty()) {
         std::string name = std::move(menuClicks_.front());
         menuClicks_.pop_front();

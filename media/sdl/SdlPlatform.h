@@ -43,6 +43,10 @@ public:
     std::unique_ptr<SplashWindow> CreateSplashWindow() override;
 
     SdlWindow& Win() { return window_; }
+    SdlInput& Input() { return input_; }
+    // Adds the player's own gamepad mappings ("gamecontrollerdb.txt" in folder, when there
+    // is one) before the first events open the devices.
+    void LoadGamepadMappings(const std::string& folder) { input_.LoadMappings(folder); }
     bool Focused() const;
     // Events the UI produced (menu clicks, the popup item) wait here for the pump.
     void QueueMenuClick(const std::string& name) { menuClicks_.push_back(name); }
