@@ -41,7 +41,12 @@ target_link_options(zog-node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUN
 set_target_properties(zog-node PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node
                       LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node-env.js)
 
-# The page: the browser backend's library and the page's program, when they are there.
+# The page: the browser backend's library and the page's program, when they are there. All
+# the page loads goes into ZOG_SITE_DIR, the folder a static web server hosts; the npm
+# packages (the synthesizer) lie in ZOG_NODE_MODULES.
+set(ZOG_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(ZOG_NODE_MODULES ${CMAKE_SOURCE_DIR}/node_modules)
+file(MAKE_DIRECTORY ${ZOG_SITE_DIR})
 file(GLOB ZOG_WEB_BACKEND CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/media/web/*.cpp)
 if(ZOG_WEB_BACKEND AND EXISTS ${CMAKE_SOURCE_DIR}/web/CMakeLists.txt)
     add_subdirectory(web)
