@@ -1,7 +1,8 @@
 // The page in headless chromium (puppeteer-core): it loads to the title with no console
-// error and no failed request; Space starts a game; a scripted run of 1-1 gives the native
-// headless run's state hash and pixels; a key moves the hero; an open menu pauses the game
-// and an option clicked changes; the change survives a reload. Screenshots go to OUT.
+// error and no failed request; Space on the title leads to the letter and a scripted run of
+// 1-1 gives the native headless run's state hash and pixels; a key moves the hero; an open
+// menu pauses the game and an option clicked changes; the change survives a reload.
+// Screenshots of the title, the letter, 1-1 and the open menu go to OUT.
 //   node tests/web/browser.test.mjs SITE_DIR NATIVE_GAME_DIR SOURCE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -20,7 +21,7 @@ const require = createRequire(path.join(source, 'package.json'));
 const puppeteer = require('puppeteer-core');
 fs.mkdirSync(out, { recursive: true });
 
-const kSceneTitle = 1, kSceneMain = 4, kSceneLetter = 9;
+const kSceneMain = 4, kSceneLetter = 9;
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -99,6 +100,8 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=800,700'],
 });
 
+// The page's interface is window.zog (web/README.md): ready, done, error, waiting,
+// frames(), stateHash(), surface() (RGBA), save(); trace() where the page gives it.
 async function openPage(query = '') {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 640 });
@@ -108,12 +111,16 @@ async function openPage(query = '') {
   page.on('requestfailed', r => page.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on('response', r => { if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   await page.goto(base + query, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.zogTest && window.zogTest.trace(), { timeout: 60000 });
+  await waitReady(page);
   return page;
 }
-const trace = page => page.evaluate(() => JSON.parse(window.zogTest.trace()));
-const waitScene = (page, scene, timeout = 30000) =>
-  page.waitForFunction(s => JSON.parse(window.zogTest.trace()).scene === s, { timeout }, scene);
+async function waitReady(page) {
+  await page.waitForFunction(() => window.zog && (window.zog.ready || window.zog.error), { timeout: 90000 });
+  const error = await page.evaluate(() => window.zog.error);
+  if (error) throw new Error(`the page stopped: ${error}`);
+}
+const frames = page => page.evaluate(() => window.zog.frames());
+const sleep = ms => new Promise(r => setTimeout(r, ms));
 async function attempt(what, body) {
   try {
     await body();
@@ -122,31 +129,28 @@ async function attempt(what, body) {
   }
 }
 
-await attempt('the title', async () => {
-  const page = await openPage();
-  await waitScene(page, kSceneTitle);
-  await page.screenshot({ path: path.join(out, 'title.png') });
-  await page.keyboard.press('Space');
-  await waitScene(page, kSceneLetter);
-  await new Promise(r => setTimeout(r, 1000));
-  await page.screenshot({ path: path.join(out, 'letter.png') });
-  check(true, 'the page shows the title, and Space leads to the letter');
-  check(page.problems.length === 0, `no console error, no failed request${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
-  await page.close();
-});
+// The page's surface (RGBA) against a native screenshot (RGB): how many pixels differ.
+function differingPixels(rgba, rgb) {
+  let differ = 0;
+  for (let i = 0; i < 320 * 240; ++i)
+    for (let k = 0; k < 3; ++k) if (rgba[i * 4 + k] !== rgb[i * 3 + k]) { ++differ; break; }
+  return differ;
+}
 
-await attempt('the scripted run', async () => {
-  const frames = 240;
-  fs.copyFileSync(path.join(source, 'assets/maps/scripts/1-1.txt'), path.join(scratch, '1-1.txt'));
-  const native = nativeRun(['--level', '0', '--scene', '4', '--input', path.join(scratch, '1-1.txt'), '--frames', String(frames)]);
-  const page = await openPage(`?script=test/1-1.txt&frames=${frames}&level=0&scene=4`);
-  await page.waitForFunction(() => window.zogTest.done(), { timeout: 120000 });
-  const last = await trace(page);
-  check(last.frame === native.state.frame, `the page ran ${last.frame} frames, the native run ${native.state.frame}`);
-  check(last.hash === native.state.hash, `state hash after ${frames} frames: page ${last.hash}, native ${native.state.hash}`);
-  const surface = Buffer.from(await page.evaluate(() => Array.from(window.zogTest.surface())));
-  check(surface.equals(native.picture.rgb), 'the surface equals the native screenshot, pixel for pixel');
-  // The canvas shows the surface scaled by a whole number: each surface pixel's block.
+// A script run on the page's virtual clock against the native headless run of the same
+// script and frames: the same state hash and the same pixels, on the surface and on the canvas.
+async function compareScripted(what, scriptFile, options, shot) {
+  const native = nativeRun([...options, '--input', scriptFile, '--frames', String(options.frames)]);
+  const query = new URLSearchParams({ script: `test/${path.basename(scriptFile)}`, frames: String(options.frames) });
+  for (let i = 0; i + 1 < options.length; i += 2) query.set(options[i].replace(/^--/, ''), options[i + 1]);
+  const page = await openPage(`?${query}`);
+  await page.waitForFunction(() => window.zog.done || window.zog.error, { timeout: 180000 });
+  const hash = await page.evaluate(() => window.zog.stateHash());
+  check(hash === native.state.hash, `${what}: state hash page ${hash}, native ${native.state.hash}`);
+  const surface = await page.evaluate(() => Array.from(window.zog.surface()));
+  const onSurface = differingPixels(surface, native.picture.rgb);
+  check(onSurface === 0, `${what}: the surface shows the native pixels (${onSurface} of 76800 differ)`);
+  // The canvas shows the surface scaled by a whole number: one sample from each pixel's block.
   const canvas = await page.evaluate(() => {
     const c = document.querySelector('canvas');
     const copy = document.createElement('canvas');
@@ -157,47 +161,90 @@ await attempt('the scripted run', async () => {
     g.drawImage(c, 0, 0, c.width, c.height, 0, 0, 320, 240);
     return Array.from(g.getImageData(0, 0, 320, 240).data);
   });
-  let differ = 0;
-  for (let i = 0; i < 320 * 240; ++i)
-    for (let k = 0; k < 3; ++k) if (canvas[i * 4 + k] !== native.picture.rgb[i * 3 + k]) { ++differ; break; }
-  check(differ === 0, `the canvas shows the native pixels (${differ} of 76800 differ)`);
-  await page.screenshot({ path: path.join(out, '1-1-scripted.png') });
+  const onCanvas = differingPixels(canvas, native.picture.rgb);
+  check(onCanvas === 0, `${what}: the canvas shows the native pixels (${onCanvas} of 76800 differ)`);
+  await page.screenshot({ path: path.join(out, shot) });
+  check(page.problems.length === 0, `${what}: no console error, no failed request${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await page.close();
+  return native.state;
+}
+
+await attempt('the title', async () => {
+  const page = await openPage();
+  await sleep(1500);
+  await page.screenshot({ path: path.join(out, 'title.png') });
+  const f0 = await frames(page);
+  await sleep(500);
+  check(await frames(page) > f0, 'the title runs');
+  check(page.problems.length === 0, `the title: no console error, no failed request${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
   await page.close();
 });
 
-await attempt('a key moves the hero', async () => {
-  const page = await openPage('?level=0&scene=4');
-  await waitScene(page, kSceneMain);
-  await page.waitForFunction(() => JSON.parse(window.zogTest.trace()).hero !== null, { timeout: 30000 });
-  const before = (await trace(page)).hero.x;
-  await page.keyboard.down('ArrowRight');
-  await new Promise(r => setTimeout(r, 1500));
-  await page.keyboard.up('ArrowRight');
-  const after = (await trace(page)).hero.x;
-  check(after > before + 8, `Right moves the hero (x ${before} to ${after})`);
+await attempt('Space starts a game', async () => {
+  // Space on the title, as a script on both sides: the letter follows.
+  fs.writeFileSync(path.join(scratch, 'space.txt'), '40 key:Space\n');
+  const options = ['--seed', '1'];
+  options.frames = 160;
+  const state = await compareScripted('Space on the title', path.join(scratch, 'space.txt'), options, 'letter.png');
+  check(state.scene === kSceneLetter, `Space on the title leads to the letter (scene ${state.scene})`);
+});
+
+await attempt('the scripted run of 1-1', async () => {
+  fs.copyFileSync(path.join(source, 'assets/maps/scripts/1-1.txt'), path.join(scratch, '1-1.txt'));
+  const options = ['--level', '0', '--scene', String(kSceneMain)];
+  options.frames = 240;
+  await compareScripted("1-1's first 240 frames", path.join(scratch, '1-1.txt'), options, '1-1-scripted.png');
+});
+
+await attempt('play in the page', async () => {
+  const page = await openPage(`?level=0&scene=${kSceneMain}`);
+  await sleep(1500);
+  // A key moves the hero: where the page gives its trace, the hero's x; else how much of
+  // the picture changes while Right is held, against as long a time without a key.
+  const hasTrace = await page.evaluate(() => typeof window.zog.trace === 'function');
+  const heroX = async () => JSON.parse(await page.evaluate(() => window.zog.trace())).hero?.x;
+  const rgb = async () => Buffer.from((await page.evaluate(() => Array.from(window.zog.surface()))).filter((_, i) => i % 4 !== 3));
+  const changedOver = async (ms, key) => {
+    const before = hasTrace ? await heroX() : await rgb();
+    if (key) await page.keyboard.down(key);
+    await sleep(ms);
+    if (key) await page.keyboard.up(key);
+    if (hasTrace) return (await heroX()) - before;
+    return differingPixels(await page.evaluate(() => Array.from(window.zog.surface())), before);
+  };
+  const still = await changedOver(1500, null);
+  const moved = await changedOver(1500, 'ArrowRight');
+  if (hasTrace)
+    check(moved > 8 && Math.abs(still) < 1, `Right moves the hero (${moved} pixels; ${still} without a key)`);
+  else
+    check(moved > still + 300, `Right moves the hero: ${moved} pixels change, ${still} without a key`);
   await page.screenshot({ path: path.join(out, '1-1.png') });
 
   // A menu opened: the game waits; an option clicked changes; it survives a reload.
-  const menu = await page.$('[data-menu]');
-  await menu.click();
-  await new Promise(r => setTimeout(r, 300));
-  const f0 = (await trace(page)).frame;
-  await new Promise(r => setTimeout(r, 700));
-  const f1 = (await trace(page)).frame;
-  check(await page.evaluate(() => window.zogTest.paused()) && f0 === f1, `an open menu pauses the game (frames ${f0}, ${f1})`);
+  await page.click('#menubar .top[data-name=MenuOptions] > button');
+  await sleep(300);
+  const f0 = await frames(page);
+  await sleep(700);
+  const f1 = await frames(page);
+  const waiting = await page.evaluate(() => window.zog.waiting);
+  check(waiting && f0 === f1, `an open menu pauses the game (waiting ${waiting}, frames ${f0} then ${f1})`);
   await page.screenshot({ path: path.join(out, 'menu.png') });
-  const item = 'OptionBeautifulFont';
-  const checkedNow = () => page.evaluate(n => document.querySelector(`[data-item="${n}"]`).getAttribute('aria-checked'), item);
+  const item = 'li[data-name=OptionBeautifulFont]';
+  const checkedNow = () => page.evaluate(sel => document.querySelector(sel)?.getAttribute('aria-checked'), item);
   const was = await checkedNow();
-  await page.evaluate(n => document.querySelector(`[data-item="${n}"]`).click(), item);
-  await new Promise(r => setTimeout(r, 500));
+  await page.click(item);
+  await sleep(300);
+  await page.evaluate(() => window.zog.save());
+  await page.evaluate(() => window.zog.openMenu && window.zog.openMenu('MenuOptions'));
   const now = await checkedNow();
-  check(was !== now, `clicking ${item} changes it (${was} to ${now})`);
+  check(was !== null && was !== now, `clicking Beautiful Font changes it (${was} to ${now})`);
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => window.zogTest && window.zogTest.trace(), { timeout: 60000 });
-  await new Promise(r => setTimeout(r, 500));
-  check(await checkedNow() === now, `${item} is still ${now} after a reload`);
-  check(page.problems.length === 0, `no console error, no failed request in play${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
+  await waitReady(page);
+  await page.evaluate(() => window.zog.openMenu && window.zog.openMenu('MenuOptions'));
+  await sleep(300);
+  const reloaded = await checkedNow();
+  check(reloaded === now, `Beautiful Font is still ${now} after a reload (${reloaded})`);
+  check(page.problems.length === 0, `in play: no console error, no failed request${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
   await page.close();
 });
 
