@@ -45,6 +45,13 @@ target_link_options(zog-node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUN
 set_target_properties(zog-node PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node
                       LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node-env.js)
 
+# The frame timer of bench/web/figures.mjs, as the native build has it.
+add_executable(zog_frame_times bench/web/FrameTimes.cpp ${ZOG_WEB_TRIG})
+target_link_libraries(zog_frame_times PRIVATE zog_app)
+target_link_options(zog_frame_times PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    --pre-js ${CMAKE_SOURCE_DIR}/cmake/node-env.js)
+set_target_properties(zog_frame_times PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+
 # The page: the browser backend's library and the page's program, when they are there. All
 # the page loads goes into ZOG_SITE_DIR, the folder a static web server hosts; the npm
 # packages (the synthesizer) lie in ZOG_NODE_MODULES.

@@ -3,8 +3,9 @@
 // gzip; the time from opening the page to the title. Run by hand after scripts/zog web:
 //   node bench/web/figures.mjs [BUILD_DIR]        (default build; the browser build beside it)
 // The busiest screen is the native benchmark's (BM_BusiestScreenFrame: the frame with the
-// most sprites of all shipped levels); the frames around it are timed as the difference of
-// two runs, to the frame before the window and to its end, so start-up and loading cancel.
+// most sprites of all shipped levels); the 60 frames around it are timed in each build by
+// the same frame timer (bench/web/FrameTimes.cpp). In the page they are timed as the
+// difference of two scripted runs, to the window's start and to its end, so loading cancels.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,7 +17,7 @@ const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..
 const build = path.resolve(process.argv[2] || path.join(source, 'build'));
 const web = `${build}-web`, site = path.join(web, 'site'), game = path.join(build, 'game');
 const kWindow = 30;  // frames each side of the busiest, as the native benchmark times
-const kRepeats = 3;  // the fastest of these counts: the machine is shared
+const kRepeats = 5;  // the fastest of these counts: the machine is shared
 
 function run(cmd, args, options = {}) {
   const r = spawnSync(cmd, args, { encoding: 'utf8', maxBuffer: 1 << 26, ...options });
@@ -36,23 +37,19 @@ const golden = fs.readFileSync(path.join(source, 'tests/golden/goldens.txt'), 'u
 const level = golden.match(/--level (\d+)/)[1];
 const script = path.join(source, 'assets/maps/scripts', `${name}.txt`);
 
-// CPU seconds (user + system) of one headless run in a scratch folder holding the data files.
-function cpuSeconds(program, frames) {
+// Milliseconds a frame over the window, by the frame timer (bench/web/FrameTimes.cpp) of
+// each build, run in a scratch folder holding the data files.
+function perFrameMs(program) {
   const dir = fs.mkdtempSync('/tmp/zog-figures-');
   for (const f of fs.readdirSync(game))
     if (!['zog', 'zog.ini', 'Log.txt'].includes(f)) fs.symlinkSync(path.join(game, f), path.join(dir, f));
   fs.copyFileSync(path.join(source, 'assets/settings/zog.ini'), path.join(dir, 'zog.ini'));
-  const args = ['--headless', '--level', level, '--scene', '4', '--input', script, '--frames', String(frames)];
-  const cmd = program === 'native' ? [path.join(game, 'zog'), ...args] : ['node', path.join(web, 'node/zog-node.js'), ...args];
-  const quoted = cmd.map(a => `'${a}'`).join(' ');
-  const out = run('bash', ['-c', `cd '${dir}' && ZOG_HOME='${dir}' SDL_AUDIODRIVER=dummy ${quoted} >/dev/null; times`]);
+  const args = [level, script, String(busiest - kWindow), String(2 * kWindow), String(kRepeats)];
+  const cmd = program === 'native' ? [path.join(build, 'bench/zog_frame_times'), ...args]
+                                   : ['node', path.join(web, 'node/zog_frame_times.js'), ...args];
+  const out = run(cmd[0], cmd.slice(1), { cwd: dir, env: { ...process.env, ZOG_HOME: dir, SDL_AUDIODRIVER: 'dummy' } });
   fs.rmSync(dir, { recursive: true, force: true });
-  const children = out.trim().split('\n').pop().match(/(\d+)m([\d.]+)s (\d+)m([\d.]+)s/);
-  return Number(children[1]) * 60 + Number(children[2]) + Number(children[3]) * 60 + Number(children[4]);
-}
-function perFrameMs(program) {
-  const best = frames => Math.min(...Array.from({ length: kRepeats }, () => cpuSeconds(program, frames)));
-  return (best(busiest + kWindow) - best(busiest - kWindow)) * 1000 / (2 * kWindow);
+  return Number(out.trim());
 }
 
 const native = perFrameMs('native');
@@ -116,8 +113,8 @@ let plain = 0, gzip = 0;
 
 const ms = v => Number.isFinite(v) ? `${v.toFixed(3)} ms` : 'not measured (no page)';
 console.log(`busiest screen: ${name} frame ${busiest}, frames ${busiest - kWindow}..${busiest + kWindow}`);
-console.log(`  native          ${ms(native)} CPU a frame`);
-console.log(`  wasm under node ${ms(node)} CPU a frame (${(node / native).toFixed(2)}x native)`);
+console.log(`  native          ${ms(native)} a frame`);
+console.log(`  wasm under node ${ms(node)} a frame (${(node / native).toFixed(2)}x native)`);
 console.log(`  wasm in the page ${ms(pageFrame)} a frame (${(pageFrame / native).toFixed(2)}x native)`);
 console.log(`hosted folder: ${(plain / 1048576).toFixed(2)} MB plain, ${(gzip / 1048576).toFixed(2)} MB gzip`);
 console.log(`page open to title: ${ms(toTitle)}`);
