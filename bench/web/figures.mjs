@@ -1,7 +1,8 @@
 // The browser build's figures: the busiest screen's frames on the wasm build (node, and the
 // page in headless chromium) against the native build; the hosted folder's size, plain and
 // gzip; the time from opening the page to the title. Run by hand after scripts/zog web:
-//   node bench/web/figures.mjs [BUILD_DIR]        (default build; the browser build beside it)
+//   node bench/web/figures.mjs [BUILD_DIR [SITE_DIR]]   (default build, the browser build beside
+//   it and its site folder)
 // The busiest screen is the native benchmark's (BM_BusiestScreenFrame: the frame with the
 // most sprites of all shipped levels); the 60 frames around it are timed in each build by
 // the same frame timer (bench/web/FrameTimes.cpp). In the page they are timed as the
@@ -15,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const build = path.resolve(process.argv[2] || path.join(source, 'build'));
-const web = `${build}-web`, site = path.join(web, 'site'), game = path.join(build, 'game');
+const web = `${build}-web`, site = path.resolve(process.argv[3] || path.join(web, 'site')), game = path.join(build, 'game');
 const kWindow = 30;  // frames each side of the busiest, as the native benchmark times
 const kRepeats = 5;  // the fastest of these counts: the machine is shared
 
@@ -61,7 +62,7 @@ const puppeteer = require('puppeteer-core');
 let pageFrame = NaN, toTitle = NaN;
 if (fs.existsSync(path.join(site, 'index.html'))) {
   const http = await import('node:http');
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.txt': 'text/plain' };
   const server = http.createServer((req, res) => {
     let file = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (file.endsWith('/')) file += 'index.html';
@@ -78,16 +79,20 @@ if (fs.existsSync(path.join(site, 'index.html'))) {
     const page = await browser.newPage();
     const t0 = Date.now();
     await page.goto(base, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.zogTest && JSON.parse(window.zogTest.trace() || '{}').scene === 1, { timeout: 120000 });
+    await page.waitForFunction(() => window.zog && window.zog.ready, { timeout: 120000 });
     titles.push(Date.now() - t0);
     await page.close();
-    for (const frames of [busiest - kWindow, busiest + kWindow]) {
-      const p = await browser.newPage();
-      await p.goto(`${base}?script=bench/${name}.txt&frames=${frames}&level=${level}&scene=4`, { waitUntil: 'load' });
-      await p.waitForFunction(() => window.zogTest && window.zogTest.done(), { timeout: 600000, polling: 50 });
-      const ms = await p.evaluate(() => performance.now());
-      runs[frames] = Math.min(runs[frames] ?? Infinity, ms);
-      await p.close();
+    try {
+      for (const frames of [busiest - kWindow, busiest + kWindow]) {
+        const p = await browser.newPage();
+        await p.goto(`${base}?script=bench/${name}.txt&frames=${frames}&level=${level}&scene=4`, { waitUntil: 'load' });
+        await p.waitForFunction(() => window.zog && (window.zog.done || window.zog.error), { timeout: 600000, polling: 50 });
+        const ms = await p.evaluate(() => (window.zog.error ? NaN : performance.now()));
+        runs[frames] = Math.min(runs[frames] ?? Infinity, ms);
+        await p.close();
+      }
+    } catch (e) {
+      console.error(`the page's scripted run: ${e.message}`);
     }
   }
   await browser.close();
@@ -111,7 +116,7 @@ let plain = 0, gzip = 0;
   }
 })(site);
 
-const ms = v => Number.isFinite(v) ? `${v.toFixed(3)} ms` : 'not measured (no page)';
+const ms = v => Number.isFinite(v) ? `${v.toFixed(3)} ms` : 'not measured';
 console.log(`busiest screen: ${name} frame ${busiest}, frames ${busiest - kWindow}..${busiest + kWindow}`);
 console.log(`  native          ${ms(native)} a frame`);
 console.log(`  wasm under node ${ms(node)} a frame (${(node / native).toFixed(2)}x native)`);
