@@ -91,19 +91,28 @@
     }
   }
 
+  let barSignature = '';
+
+  // Builds the bar's top-level entries; again whenever they change (an entry enabled or
+  // shown by the game), checked every few frames.
   function buildMenuBar() {
-    menubar.querySelectorAll('.top').forEach((n) => n.remove());
     const tree = menuTree();
+    const signature = JSON.stringify(tree.map((t) => [t.name, t.caption, t.enabled]));
+    if (signature === barSignature) return;
+    barSignature = signature;
+    const wasOpen = openTop;
+    closeMenus();
+    menubar.querySelectorAll('.top').forEach((n) => n.remove());
     const tools = $('tools');
     for (const top of tree) {
       const entry = document.createElement('div');
-      entry.className = 'top';
+      entry.className = 'top' + (top.enabled ? '' : ' disabled');
       entry.dataset.name = top.name;
       entry.setAttribute('role', 'menuitem');
+      entry.setAttribute('aria-disabled', top.enabled ? 'false' : 'true');
       const label = document.createElement('button');
       label.type = 'button';
       label.textContent = top.caption;
-      label.disabled = !top.enabled;
       entry.appendChild(label);
       label.addEventListener('click', (e) => {
         e.stopPropagation();
@@ -115,6 +124,7 @@
       });
       menubar.insertBefore(entry, tools);
     }
+    if (wasOpen) openMenu(wasOpen);
   }
 
   function itemElement(item) {
@@ -601,6 +611,8 @@
     return result;
   }
 
+  let barCheck = 0;  // passes since the menu bar was last compared with the game's
+
   async function loop() {
     if (!state.running) return;
     if (!state.stepping && !paused()) {
@@ -609,6 +621,7 @@
         const passes = state.scripted ? 20 : 1;
         for (let i = 0; i < passes && state.running; ++i) await step();
         if (state.running && Module._zog_save_due()) persist();
+        if (state.running && ++barCheck % 16 === 0) buildMenuBar();
       } catch (e) {
         state.error = e;
         state.running = false;
