@@ -5,8 +5,6 @@
 // into a scene object), its one line is re-pointed and the hashes stay the same.
 #include "app/StateHash.h"
 
-
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,7 +23,12 @@
 #include "sprites/engine/SpriteEngine.h"
 #include "sprites/hero/TavioSprite.h"
 
-void StateHasher::Double(double v) { U64(std::bit_cast<uint64_t>(v)); }
+void StateHasher::Double(double v) {
+    static_assert(sizeof(double) == sizeof(uint64_t));
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    U64(bits);
+}
 
 void StateHasher::Str(std::string_view s) {
     U64(s.size());

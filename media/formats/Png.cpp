@@ -1,13 +1,11 @@
-// PNG writing through libpng.
+// PNG files from surfaces and pixel buffers; the encoding itself is in PngEncode.h.
 #include "media/formats/Png.h"
 
-#include <png.h>
-
-#include <cstdio>
 #include <vector>
 
 #include "media/draw/Color.h"
 #include "media/draw/Surface.h"
+#include "media/formats/PngEncode.h"
 #include "media/util/WholeFile.h"
 
 bool WritePng(const std::string& path, const Surface& surface, std::string* why) {
@@ -16,32 +14,13 @@ bool WritePng(const std::string& path, const Surface& surface, std::string* why)
 
 namespace {
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + size);
-}
-
-void NoFlush(png_structp) {}
-
-// Rows of 8-bit channels, 3 (RGB) or 4 (RGBA) a pixel, rows from the top. The picture
-// is made in memory and saved whole: a failed save leaves no empty or half file.
+// The picture is made in memory and saved whole: a failed save leaves no empty or half file.
 bool WriteRows(const std::string& path, int width, int height, int channels, const uint8_t* data, std::string* why) {
     std::vector<uint8_t> bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (!EncodePng(width, height, channels, data, bytes)) {
         if (why) *why = "cannot encode the picture for " + path;
         return false;
     }
-    png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
-    png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(data + static_cast<size_t>(y) * width * channels));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return WriteWholeFile(path, std::span<const uint8_t>(bytes), why);
 }
 

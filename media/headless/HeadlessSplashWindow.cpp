@@ -7,7 +7,7 @@ std::vector<SplashPaint>& PaintLog() {
     return log;
 }
 int opened = 0;
-int open = 0;
+int openNow = 0;  // shown and not yet destroyed
 // The log is for inspection; a runaway caller must not make it grow without bound.
 constexpr size_t kMaxPaints = 10000;
 }  // namespace
@@ -15,14 +15,14 @@ constexpr size_t kMaxPaints = 10000;
 HeadlessSplashWindow::HeadlessSplashWindow() = default;
 
 HeadlessSplashWindow::~HeadlessSplashWindow() {
-    if (shown_) --open;
+    if (shown_) --openNow;
 }
 
 void HeadlessSplashWindow::Show(int, int) {
     if (shown_) return;
     shown_ = true;
     ++opened;
-    ++open;
+    ++openNow;
 }
 
 void HeadlessSplashWindow::Paint(int position, int, const std::string& text, TColor back, TColor bar) {
@@ -31,7 +31,7 @@ void HeadlessSplashWindow::Paint(int position, int, const std::string& text, TCo
 
 const std::vector<SplashPaint>& HeadlessSplashWindow::Paints() { return PaintLog(); }
 int HeadlessSplashWindow::Opened() { return opened; }
-int HeadlessSplashWindow::Open() { return open; }
+int HeadlessSplashWindow::Open() { return openNow; }
 void HeadlessSplashWindow::Reset() {
     PaintLog().clear();
     opened = 0;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "media/formats/Utf8.h"
+
 struct TtfTextRasterizer::Face {
     TTF_Font* font = nullptr;
     ~Face() {
@@ -77,6 +79,47 @@ TtfTextRasterizer::Face* TtfTextRasterizer::FaceFor(bool cjk, bool bold, int poi
     return raw;
 }
 
+namespace {
+
+// The text's pixels as a coverage grid (1 where the glyphs ink).
+std::vector<uint8_t> InkOf(SDL_Surface* s) {
+    std::vector<uint8_t> ink(static_cast<size_t>(s->w) * s->h, 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) ink[static_cast<size_t>(y) * s->w + x] = row[x] != 0 ? 1 : 0;
+    }
+    SDL_UnlockSurface(s);
+    return ink;
+}
+
+}  // namespace
+
+bool TtfTextRasterizer::RenderGlyph(bool cjkFace, bool bold, int pointSize, char32_t codePoint, CanvasGlyph& glyph) {
+    if (!ready_) return false;
+    Face* face = FaceFor(cjkFace, bold, pointSize);
+    if (!face || !face->font || !TTF_GlyphIsProvided32(face->font, codePoint)) return false;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, metricsAdvance = 0;
+    if (TTF_GlyphMetrics32(face->font, codePoint, &minX, &maxX, &minY, &maxY, &metricsAdvance) != 0) return false;
+    std::string text;
+    utf8::Append(text, codePoint);
+    // The pen advance as text lays the glyph out: the metrics' advance counts the synthetic
+    // bold's overhang, which the layout does not. Two glyphs measure one advance more than one.
+    int one = 0, two = 0, height = 0;
+    if (TTF_SizeUTF8(face->font, text.c_str(), &one, &height) != 0 ||
+        TTF_SizeUTF8(face->font, (text + text).c_str(), &two, &height) != 0)
+        return false;
+    SDL_Surface* s = TTF_RenderUTF8_Solid(face->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return false;
+    glyph.left = minX;
+    glyph.advance = two - one;
+    glyph.width = s->w;
+    glyph.height = s->h;
+    glyph.ink = InkOf(s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
 const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, bool bold) {
     if (!ready_ || utf8.empty()) return empty_;
     if (pointSize < 1) pointSize = 1;
@@ -94,14 +137,7 @@ const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, 
         std::string text(utf8);
         SDL_Color white{255, 255, 255, 255};
         if (SDL_Surface* s = TTF_RenderUTF8_Solid(face->font, text.c_str(), white)) {
-            std::vector<uint8_t> ink(static_cast<size_t>(s->w) * s->h, 0);
-            SDL_LockSurface(s);
-            for (int y = 0; y < s->h; ++y) {
-                const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-                for (int x = 0; x < s->w; ++x) ink[static_cast<size_t>(y) * s->w + x] = row[x] != 0 ? 1 : 0;
-            }
-            SDL_UnlockSurface(s);
-            mask = TextMask::FromInk(s->w, s->h, std::move(ink));
+            mask = TextMask::FromInk(s->w, s->h, InkOf(s));
             SDL_FreeSurface(s);
         }
     }

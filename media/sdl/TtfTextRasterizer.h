@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "media/draw/TextRasterizer.h"
+#include "media/formats/CanvasGlyphs.h"
 
 // The CJK-capable face the menus and canvas use (ZOG_FONT_CJK names another); empty
 // when none is installed.
@@ -23,6 +24,11 @@ public:
     // Whether the font files were found; without them text draws nothing.
     bool Ready() const { return ready_; }
     const std::string& Problem() const { return problem_; }
+
+    // One character drawn alone in the face that text of its kind uses (the CJK face for
+    // text beyond ASCII), with its left bearing and advance: what "canvas.glyphs" holds.
+    // False when the face lacks the character.
+    bool RenderGlyph(bool cjkFace, bool bold, int pointSize, char32_t codePoint, CanvasGlyph& glyph);
 
 private:
     struct Face;
