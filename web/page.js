@@ -269,7 +269,7 @@
 
   function rasterize(text, pixelSize, bold) {
     const cjk = /[^\u0000-\u007f]/.test(text);
-    const families = cjk ? '"ZogCjk", "ZogSans", sans-serif' : '"ZogSans", "ZogCjk", sans-serif';
+    const families = cjk ? 'sans-serif' : '"ZogSans", sans-serif';
     const font = (bold ? 'bold ' : '') + pixelSize + 'px ' + families;
     textContext.font = font;
     const m = textContext.measureText(text);
@@ -294,7 +294,6 @@
     const faces = [
       new FontFace('ZogSans', 'url(fonts/DejaVuSans.ttf)'),
       new FontFace('ZogSans', 'url(fonts/DejaVuSans-Bold.ttf)', { weight: 'bold' }),
-      new FontFace('ZogCjk', 'url(fonts/cjk.ttf)'),
     ];
     await Promise.all(faces.map((f) => f.load().then((loaded) => document.fonts.add(loaded))
       .catch((e) => console.warn('font ' + f.family + ': ' + e.message))));

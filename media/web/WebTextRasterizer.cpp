@@ -7,6 +7,10 @@
 
 const TextMask& WebTextRasterizer::Render(std::string_view utf8, int pointSize, bool bold) {
     if (utf8.empty()) return empty_;
+    if (exact_) {
+        const TextMask& mask = exact_->Render(utf8, pointSize, bold);
+        if (mask.width > 0 && mask.height > 0) return mask;
+    }
     if (pointSize < 1) pointSize = 1;
     if (pointSize > 200) pointSize = 200;
     CacheKey key{std::string(utf8), pointSize, bold};

@@ -1,10 +1,12 @@
-// The canvas font in a browser page: the page draws the line with the same faces the
-// native game uses (DejaVu Sans, a CJK face for anything else), unsmoothed, and the
-// pixels it covers become the mask. Glyph shapes follow the browser's own rasterizer,
-// so a line may differ by a pixel here and there from the native one.
+// The canvas font in a browser page: the game's own glyph masks ("canvas.glyphs", the
+// native build's rendering glyph by glyph) wherever they hold the line; a line they
+// cannot draw (a character typed that the game's texts never use) is drawn by the page
+// with DejaVu Sans or the browser's CJK face, unsmoothed, which may differ by a pixel
+// here and there from the native rendering.
 #pragma once
 
 #include <list>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -12,9 +14,12 @@
 
 class WebTextRasterizer final : public TextRasterizer {
 public:
+    // exact: the glyph masks (null when the file could not be read).
+    explicit WebTextRasterizer(std::unique_ptr<TextRasterizer> exact) : exact_(std::move(exact)) {}
     const TextMask& Render(std::string_view utf8, int pointSize, bool bold) override;
 
 private:
+    std::unique_ptr<TextRasterizer> exact_;
     using CacheKey = std::tuple<std::string, int, bool>;
     // Recently drawn texts; the overlays repeat the same strings every frame.
     std::list<std::pair<CacheKey, TextMask>> cache_;

@@ -17,6 +17,8 @@
 #include "app/StateHash.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
+#include "media/draw/GlyphTextRasterizer.h"
+#include "media/formats/ByteReader.h"
 #include "media/platform/SplashWindow.h"
 #include "media/util/WholeFile.h"
 #include "media/web/WebPlatform.h"
@@ -49,6 +51,24 @@ bool SaveIfChanged() {
     return true;
 }
 
+// The game's glyph masks from the data files (the working folder); without them the
+// page draws every line itself.
+std::unique_ptr<TextRasterizer> LoadGlyphs() {
+    ReadFailure failure = ReadFailure::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(kCanvasGlyphsFileName, 64u << 20, &failure);
+    if (!bytes) {
+        std::fprintf(stderr, "zog: %s: the page draws the canvas text itself\n",
+                     ReadFailureText(kCanvasGlyphsFileName, failure).c_str());
+        return nullptr;
+    }
+    try {
+        return std::make_unique<GlyphTextRasterizer>(ReadCanvasGlyphs(*bytes));
+    } catch (const ReadError& e) {
+        std::fprintf(stderr, "zog: %s: %s: the page draws the canvas text itself\n", kCanvasGlyphsFileName, e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int main() { return 0; }
@@ -72,7 +92,7 @@ EMSCRIPTEN_KEEPALIVE int zog_start(const char* lines) {
         return 2;
     }
     companion::SetLogFile((std::filesystem::path(ProgramDirectory()) / companion::kLogFileName).string());
-    g_font = std::make_unique<WebTextRasterizer>();
+    g_font = std::make_unique<WebTextRasterizer>(LoadGlyphs());
     const bool scripted = !options->inputFile.empty() || !options->replayFile.empty();
     g_platform = std::make_unique<WebPlatform>(*g_font, scripted);
     SetSplashWindowFactory([] { return g_platform->CreateSplashWindow(); });
