@@ -5,6 +5,7 @@
 // into a scene object), its one line is re-pointed and the hashes stay the same.
 #include "app/StateHash.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -12,7 +12,7 @@ set(ZOG_NATIVE_GAME_DIR ${CMAKE_SOURCE_DIR}/build/game CACHE PATH "the native bu
 # Exceptions are part of the game's error handling: the libc++ and the code must both
 # unwind. Memory grows as a level needs it.
 add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # nlohmann/json is header-only: its folder alone from the host (never all of /usr/include,
 # whose C library headers are not the browser's).
@@ -31,10 +31,14 @@ zog_library(zog_app app DEPS zog_sprites zog_data zog_media zog_json)
 set_source_files_properties(media/draw/ImageDraw.cpp media/draw/Surface.cpp media/draw/Canvas.cpp
                             TARGET_DIRECTORY zog_media PROPERTIES COMPILE_OPTIONS -O3)
 
+# Every program of this build links ZOG_WEB_TRIG: the sine and cosine the windowed build's
+# state hashes were made with (cmake/web/Trig.cpp says why).
+set(ZOG_WEB_TRIG ${CMAKE_SOURCE_DIR}/cmake/web/Trig.cpp)
+
 # node: the headless game, reading and writing the host's files where it runs (NODERAWFS),
 # so a run in a scratch folder behaves as the native program's does; the environment
 # (ZOG_HOME) comes through web/node-env.js.
-add_executable(zog-node app/node/main.cpp)
+add_executable(zog-node app/node/main.cpp ${ZOG_WEB_TRIG})
 target_link_libraries(zog-node PRIVATE zog_app)
 target_link_options(zog-node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     --pre-js ${CMAKE_SOURCE_DIR}/cmake/node-env.js)
