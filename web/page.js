@@ -153,6 +153,13 @@
     if (item.items.length) {
       li.classList.add('submenu');
       li.appendChild(listElement(item.items));
+      // A click (or a touch, where nothing hovers) opens the submenu too.
+      if (item.enabled)
+        li.addEventListener('click', (e) => {
+          e.stopPropagation();
+          li.parentElement.querySelectorAll(':scope > li.submenu.open').forEach((o) => { if (o !== li) o.classList.remove('open'); });
+          li.classList.toggle('open');
+        });
     } else if (item.enabled) {
       li.addEventListener('click', (e) => {
         e.stopPropagation();
@@ -160,7 +167,7 @@
         clickMenu(item.name);
       });
     }
-    if (!item.enabled || item.items.length) li.addEventListener('click', (e) => e.stopPropagation());
+    if (!item.enabled) li.addEventListener('click', (e) => e.stopPropagation());
     return li;
   }
 
@@ -746,6 +753,8 @@
     get waiting() { return state.menuOpen || state.boxOpen || state.hidden; },
     frames: () => (state.started ? Module._zog_frames() : 0),
     stateHash: () => (state.started ? UTF8ToString(Module._zog_state_hash()) : ''),
+    // The last frame's trace line as --trace writes it (JSON text: scene, hero, player...).
+    trace: () => (state.started ? UTF8ToString(Module._zog_trace()) : ''),
     // The game's surface, 320x240, four bytes a pixel (red, green, blue, 255).
     surface: () => (state.started ? HEAPU8.slice(Module._zog_surface_rgba(), Module._zog_surface_rgba() + WIDTH * HEIGHT * 4) : null),
     save: () => { saveNow(); return persisting || Promise.resolve(); },

@@ -14,6 +14,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/StateDump.h"
 #include "app/StateHash.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
@@ -188,6 +189,18 @@ EMSCRIPTEN_KEEPALIVE const char* zog_menu_json() {
 // The state hash of the last frame run, as the native trace and state files print it.
 EMSCRIPTEN_KEEPALIVE const char* zog_state_hash() {
     g_text = g_running ? CurrentHash() : g_finalHash;
+    return g_text.c_str();
+}
+
+// The last frame's trace line (as --trace writes it: scene, hero, player...), as JSON;
+// empty once the game went down.
+EMSCRIPTEN_KEEPALIVE const char* zog_trace() {
+    g_text.clear();
+    if (g_running && g_app->Form().StartedUp()) {
+        const long frame = g_app->FramesRun() > 0 ? g_app->FramesRun() - 1 : 0;
+        g_text = TraceRecord(g_app->Form(), frame, HashState(g_app->Form()).total, false)
+                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     return g_text.c_str();
 }
 
