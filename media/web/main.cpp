@@ -32,7 +32,7 @@ std::unique_ptr<WebPlatform> g_platform;
 std::unique_ptr<Application> g_app;
 bool g_running = false;
 std::string g_text;  // the last string handed to the page; valid until the next call
-long g_sinceSave = 0;  // frames since the settings were last saved
+long g_savedAtFrame = 0;  // the frame count when the settings were last saved
 std::vector<uint8_t> g_saved;  // the settings file as last saved
 std::string g_finalHash;  // the last frame's hash, kept when the game went down
 
@@ -130,14 +130,15 @@ EMSCRIPTEN_KEEPALIVE int zog_running() { return g_running ? 1 : 0; }
 
 // 1 when the settings file changed since the last call (the page then stores it).
 EMSCRIPTEN_KEEPALIVE int zog_save() {
-    if (!g_running) return 0;
+    if (!g_running || g_platform->Headless()) return 0;
     return SaveIfChanged() ? 1 : 0;
 }
 
-// Once about every second of frames, the settings are saved if they changed.
+// Once about every second of frames, the settings are saved if they changed. A scripted
+// run saves at its end only, as the native headless run does, so both go alike.
 EMSCRIPTEN_KEEPALIVE int zog_save_due() {
-    if (!g_running || ++g_sinceSave < 50) return 0;
-    g_sinceSave = 0;
+    if (!g_running || g_platform->Headless() || g_app->FramesRun() - g_savedAtFrame < 50) return 0;
+    g_savedAtFrame = g_app->FramesRun();
     return SaveIfChanged() ? 1 : 0;
 }
 
