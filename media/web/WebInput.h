@@ -1,0 +1,21 @@
+// The keyboard, the first gamepad and the page's touch buttons, read into the polled
+// input states through the same bindings as the native game.
+#pragma once
+
+#include <array>
+
+#include "media/platform/InputStates.h"
+#include "media/platform/Keys.h"
+
+class WebInput final : public InputDevice {
+public:
+    InputSet Poll() override;
+
+    // From the page's key events: which keys are down now.
+    void SetHeld(Key key, bool down);
+    // The page lost the keyboard: every key reads as up.
+    void ReleaseAll() { held_.fill(false); }
+
+private:
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+};
