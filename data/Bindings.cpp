@@ -106,7 +106,8 @@ InputBindings ReadBindings(const ProfileFile& ini, bool log) {
         bindings.Set(s, b);
     }
     // A file from before the controls could be chosen has no section: it reads as it always
-    // did, with the game's own controls, and says nothing (the next save adds the section).
+    // did, with the game's own controls, and says nothing (a save adds the section once the
+    // player has chosen other controls).
     if (log && anyLine && !missing.empty()) {
         std::string list;
         for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
@@ -117,6 +118,14 @@ InputBindings ReadBindings(const ProfileFile& ini, bool log) {
 
 void WriteBindings(ProfileFile& ini, const InputBindings& bindings) {
     const InputBindings classic = InputBindings::Classic();
+    // The game's own controls go into no file that lacks the section: a file from before
+    // the controls could be chosen keeps its bytes until the player chooses other ones.
+    bool anyLine = false;
+    for (int i = 0; i < kInputStateCount && !anyLine; ++i) {
+        const auto s = static_cast<InputState>(i);
+        anyLine = ini.Read(kBindingsSection, KeysKey(s)) || ini.Read(kBindingsSection, PadKey(s));
+    }
+    if (!anyLine && bindings == classic) return;
     for (int i = 0; i < kInputStateCount; ++i) {
         const auto s = static_cast<InputState>(i);
         // A line already in the file is written too: a state cleared since must not come
