@@ -337,9 +337,12 @@ void TMainForm::DrawOverlays() {
     // box and the progress-bar demonstration.
     if (Options.DrawWater) level_->DrawWaterStrip(waterPhase_);
     if (const TPictureCollectionItem* logo = draw_.ImgVODodazi; Options.ShowLogo && scenes_.Scene == SceneMain && logo) {
-        // In the bottom right corner, 4 pixels in: the top rows belong to the HUD's values.
+        // In the bottom left corner, 4 pixels in, at half the pulse: the top rows belong to
+        // the HUD's values, and the screen scrolls with the hero running right, so the left
+        // corner shows ground already passed while the right one shows the pits and lava
+        // ahead. Half strength keeps what lies under it readable.
         const int w = logo->Width(), h = logo->Height();
-        logo->DrawAdd(surface, Bounds(320 - 4 - w, 240 - 4 - h, w, h), 0, TDrawKit::LogoAlpha(LogoCounter));
+        logo->DrawAdd(surface, Bounds(4, 240 - 4 - h, w, h), 0, TDrawKit::LogoAlpha(LogoCounter) / 2);
         ++LogoCounter;
     }
     if (Options.GreetingBox) DrawGreetingBox();

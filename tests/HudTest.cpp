@@ -74,7 +74,9 @@ TEST(Hud, WidestValuesStandInFiveSeparateOutlinedColumnsOnTheWhiteSky) {
 
 // The pulsing maker's logo of "Show LOGO" keeps off the HUD: with the same level, values
 // and frozen time, the HUD's rows look the same with the logo as without it, and the logo
-// is drawn (elsewhere on the screen).
+// is drawn (elsewhere on the screen). It keeps off the way ahead too: every pixel it
+// changes lies in the bottom rows of the left half, over ground the hero has passed, and
+// even at its brightest it lets what lies under it show (no pixel turns white).
 TEST(Hud, TheLogoCoversNoHudValue) {
     CommandLine o;
     o.scene = SceneMain;
@@ -100,14 +102,21 @@ TEST(Hud, TheLogoCoversNoHudValue) {
     game.Frames(1);
     const std::vector<uint16_t> with = picture();
     constexpr int kHudRows = 36;  // the two lines of text with their rings
-    int differ = 0, differInHud = 0;
+    constexpr int kGroundTop = 208;  // the top of row 13, where the road's ground lies
+    const uint16_t white = game.Screen().ColorMatch(clWhite);
+    int differ = 0, differInHud = 0, differAhead = 0, whitened = 0;
     for (size_t i = 0; i < with.size(); ++i)
         if (with[i] != without[i]) {
             ++differ;
-            differInHud += static_cast<int>(i / 320) < kHudRows;
+            const int x = static_cast<int>(i % 320), y = static_cast<int>(i / 320);
+            differInHud += y < kHudRows;
+            differAhead += x >= 160 || y < kGroundTop;
+            whitened += with[i] == white;
         }
     EXPECT_GT(differ, 50) << "the logo is drawn";
     EXPECT_EQ(differInHud, 0) << "the logo lies over the HUD";
+    EXPECT_EQ(differAhead, 0) << "the logo lies over the way ahead or above the ground rows";
+    EXPECT_EQ(whitened, 0) << "the logo hides what lies under it";
 }
 
 }  // namespace

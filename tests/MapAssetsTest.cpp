@@ -3,6 +3,7 @@
 
 #include "sprites/Sprite_Factory_Method_Create.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/LoadProgress.h"
 #include "data/MapLibrary.h"
 #include "media/headless/HeadlessPlatform.h"
+#include "sprites/LevelState.h"
 
 namespace {
 
@@ -128,6 +130,46 @@ TEST_F(ShippedMap, NothingAPlayerNeedsLiesUnderTheHud) {
             const int top = level.Layers[0].Get(c, 0), below = level.Layers[0].Get(c, kBandRows - 1);
             if (grid.Obstacle(below) && !grid.Obstacle(top))
                 report(c, kBandRows - 1, "ledge tile " + std::to_string(below) + " under a free cell");
+        }
+    }
+    EXPECT_EQ(violations, "");
+}
+
+// Enemies that leave their row keep below the HUD band too: a hopper hidden under the
+// HUD at the top of its hop lands unseen on the hero. A walker keeps to its row (it only
+// ever falls); a hopper (the hopping attacker, the flying tortoise) leaps from its row
+// with half the hero's jump power, at most the high jump's, losing a pixel a frame, so it
+// rises n(n+1)/2 pixels above the ground it lands on first (one placed over a pit falls out
+// of the level); the hovering tortoise bobs 60 pixels up from where it starts.
+// Each path's top must stay at y 32 or below. Every violation is listed by level, column
+// and row.
+TEST_F(ShippedMap, NoEnemyPathReachesUnderTheHud) {
+    constexpr int kBandBottom = 32;  // pixels: the HUD's two rows of cells
+    constexpr int kCell = 16;
+    constexpr int kHop = BaseJump / 2;
+    const std::map<int, int> kRise = {
+        {11, kHop * (kHop + 1) / 2},  // flying tortoise, hops on landing
+        {13, kHop * (kHop + 1) / 2},  // hopping attacker
+        {27, 60},                     // hovering tortoise
+    };
+    const auto& grid = *lib.TileLib->TileList;
+    LevelSpriteLists sprites = getMapSpriteList(*lib.MapLib);
+    std::string violations;
+    for (int i = 0; i < lib.MapLib->Count(); ++i) {
+        const TMap& level = *lib.MapLib->Map(i);
+        for (const auto& s : sprites[static_cast<size_t>(i)]) {
+            const auto rise = kRise.find(s.Id);
+            if (rise == kRise.end()) continue;
+            // A hopper placed in the air falls to the ground below it before its first hop.
+            int row = s.Row;
+            if (s.Id != 27)
+                while (row + 1 < level.Height() && !grid.Obstacle(level.Layers[0].Get(s.Col, row + 1))) ++row;
+            if (row + 1 >= level.Height()) continue;  // over a pit: it falls out of the level
+            const int top = row * kCell - rise->second;
+            if (top < kBandBottom)
+                violations += level.LevelName + " column " + std::to_string(s.Col) + " row " + std::to_string(s.Row) +
+                              ": object id " + std::to_string(s.Id) + " rises from row " + std::to_string(row) +
+                              " to y " + std::to_string(top) + "\n";
         }
     }
     EXPECT_EQ(violations, "");

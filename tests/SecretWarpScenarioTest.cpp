@@ -1,7 +1,8 @@
 // The secret of level 2-3, played headless from an input script: the level's own script as
-// far as the super spring block, then the moves its comment names bounce the hero straight
-// up onto the ledge at the top of the sky, whose warp leads into the bonus room B_3. (The
-// script itself runs over the block, bumps the ledge and ends at the flag pole.)
+// far as the super spring block (the hero lands on it in frame 1018 and is thrown up), then
+// Left for 20 frames while he rises, past the ledge's left end, and Right over the ledge at
+// the top of the sky, whose warp leads into the bonus room B_3. (The script itself bumps the
+// ledge's underside and runs on to the flag pole.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,7 +44,7 @@ json Play(const GameDir& dir, const std::string& script) {
 
 TEST(SecretWarp, TheBounceStraightUpFromTheSuperSpringLeadsIntoTheBonusRoom) {
     GameDir dir("secret-warp");
-    const json state = Play(dir, ScriptUntil(990, "990 Left\n1013 Right\n1200 none\n"));
+    const json state = Play(dir, ScriptUntil(1019, "1019 Left\n1039 Right\n1219 none\n"));
     // The warp's card: level B_3 (index 10) next, no life lost.
     EXPECT_EQ(state["scene"], 5);
     EXPECT_EQ(state["player"]["level"], 10);

@@ -281,9 +281,10 @@ TEST(SolveSearch, APipeThatNeedsDownIsEntered) {
     std::vector<std::string> levels;
     for (int i = 0; i < 5; ++i) levels.push_back(PipeLevel("pipe-" + std::to_string(i)));
     const std::string map = BuildMap(dir, levels);
-    // The tool end to end: the level by name, the script written with its header.
-    const int rc = Shell(std::string("'") + ZOGKIT_EXE + "' solve pipe-0 --budget 120 --game '" + ZOG_GAME_DIR +
-                         "' --map '" + map + "' --out '" + dir / "pipe.txt" + "' > '" + dir / "out.txt" + "' 2>&1");
+    // The tool end to end: the level by name, the script written with its header, to a path
+    // relative to the folder the tool starts in (the search itself runs in a scratch folder).
+    const int rc = Shell("cd '" + dir.Path().string() + "' && '" + ZOGKIT_EXE + "' solve pipe-0 --budget 120 --game '" +
+                         ZOG_GAME_DIR + "' --map '" + map + "' --out pipe.txt > out.txt 2>&1");
     ASSERT_EQ(rc, 0) << FileText(dir / "out.txt");
     EXPECT_NE(FileText(dir / "out.txt").find("pipe-0 (index 0) finished in "), std::string::npos) << FileText(dir / "out.txt");
     EXPECT_NE(FileText(dir / "out.txt").find(" into level 4 (scene 5)"), std::string::npos) << FileText(dir / "out.txt");

@@ -69,7 +69,9 @@ std::optional<Args> Parse(const std::vector<std::string>& args) {
         if (SolveFolder::TakeOption("solve", arg, value, a.sources, a.budget, ok)) {
             if (!ok) return std::nullopt;
         } else if (arg == "--out") {
-            a.out = value;
+            // The search runs in a scratch folder: a path given relative to where the tool
+            // was started must still name the same file when the script is written.
+            a.out = std::filesystem::absolute(value).string();
         } else if (arg == "--segment") {
             if (!companion::IsInteger(value) || value.size() > 3 || std::stoi(value) < 1 || std::stoi(value) > 120) {
                 std::fprintf(stderr, "zogkit solve: --segment %s: give frames from 1 to 120\n", value.c_str());
