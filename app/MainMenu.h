@@ -22,6 +22,15 @@ enum TMenuFlag : unsigned {
     kMenuToggle = 8,    // the click inverts its mark before the handler (radio items: their group)
 };
 
+// The typed handle of a row's mark, reached through a function rather than stored as a
+// member pointer: the browser build's compiler writes a member pointer of offset 0 (the
+// first option) into a constant table as the null pointer.
+using TOptionOf = TOption& (*)(TGameOptions&);
+template <TOption TGameOptions::* M>
+TOption& OptionMember(TGameOptions& options) {
+    return options.*M;
+}
+
 struct TMenuRow {
     int depth = 0;                 // 1: on the menu bar; n + 1: inside the last row of depth n
     const char* name = "";     // component name, as scripts and replays name a click; "" for a separator
@@ -29,7 +38,7 @@ struct TMenuRow {
     Key shortcut = Key::Unknown;
     unsigned flags = 0;        // TMenuFlag bits
     int radioGroup = 0;        // non-zero: checking it unchecks the others of its submenu with this group
-    TOption TGameOptions::* option = nullptr;  // the typed handle code reads the mark through
+    TOptionOf option = nullptr;  // the typed handle code reads the mark through
     // Non-null: "zog.ini" keeps this mark under the key (section [ini]); the settings
     // read it at start-up and save it with the rest, and a click sets it.
     const char* savedKey = nullptr;
@@ -40,7 +49,8 @@ struct TMenuRow {
     constexpr TMenuRow Shortcut(Key k) const { return With(&TMenuRow::shortcut, k); }
     constexpr TMenuRow Flags(unsigned f) const { return With(&TMenuRow::flags, f); }
     constexpr TMenuRow Radio(int group) const { return With(&TMenuRow::radioGroup, group); }
-    constexpr TMenuRow Option(TOption TGameOptions::* o) const { return With(&TMenuRow::option, o); }
+    template <TOption TGameOptions::* M>
+    constexpr TMenuRow Option() const { return With(&TMenuRow::option, TOptionOf(&OptionMember<M>)); }
     constexpr TMenuRow Saved(const char* key) const { return With(&TMenuRow::savedKey, key); }
     constexpr TMenuRow Handler(TMenuHandler h) const { return With(&TMenuRow::handler, h); }
     constexpr TMenuRow Arg(int a) const { return With(&TMenuRow::arg, a); }

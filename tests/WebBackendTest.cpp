@@ -3,6 +3,7 @@
 // draws; the input states from keys, pad and a page in the background; boxes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -32,7 +33,7 @@ struct FakePage {
     std::map<int, uint32_t> soundMs;  // sound id -> length
     VirtualClock* clock = nullptr;
     bool active = true;
-    int pad[4] = {0, 0, 0, 0};
+    int pad[kGamepadInts] = {};  // touch as a joystick, then the gamepad
     const char* inputAnswer = nullptr;  // null = cancelled
     std::string lastPrompt;
     int menuChanges = 0;
@@ -196,31 +197,50 @@ TEST(WebWindow, MenuJsonCarriesMarksStatesAndShortcuts) {
     EXPECT_EQ(nlohmann::json::parse(window.MenuJson())[0]["items"][0]["checked"], false);
 }
 
-TEST(WebInput, KeysAndPadGoThroughTheBindings) {
+TEST(WebInput, KeysPadAndTouchGoThroughTheBindings) {
+    constexpr int kSouth = 1 << static_cast<int>(PadInput::South), kWest = 1 << static_cast<int>(PadInput::West),
+                  kNorth = 1 << static_cast<int>(PadInput::North),
+                  kDPadLeft = 1 << static_cast<int>(PadInput::DPadLeft),
+                  kRightShoulder = 1 << static_cast<int>(PadInput::RightShoulder);
+    InputBindings moved = InputBindings::Classic();
+    moved.ClearPads(Button(1));
+    moved.BindPad(Button(1), PadInput::North);
+    moved.BindKey(Button(1), Key::J);
     struct Case {
         const char* what;
         std::vector<Key> keys;
-        int pad[4];
+        std::array<int, kGamepadInts> page;  // touch (present, x, y, buttons), then the gamepad
+        const InputBindings* bindings;
         bool active;
         InputSet expect;
     };
     const Case cases[] = {
-        {"arrow and fire", {Key::Left, Key::Space}, {0, 0, 0, 0}, true, Bit(isLeft) | Bit(isButton1)},
-        {"W A S D", {Key::W, Key::D}, {0, 0, 0, 0}, true, Bit(isUp) | Bit(isRight)},
-        {"pad stick right, button 1", {}, {1, 900, 0, 1}, true, Bit(isRight) | Bit(isButton1)},
-        {"pad inside the dead zone", {}, {1, 400, -400, 0}, true, 0},
-        {"pad pushed up (jump)", {}, {1, 0, -1000, 0}, true, Bit(isUp)},
-        {"page in the background", {Key::Left}, {1, 1000, 0, 1}, false, 0},
+        {"arrow and fire", {Key::Left, Key::Space}, {}, nullptr, true, Bit(isLeft) | Bit(isButton1)},
+        {"W A S D", {Key::W, Key::D}, {}, nullptr, true, Bit(isUp) | Bit(isRight)},
+        {"touch right and fire", {}, {1, 1000, 0, 1}, nullptr, true, Bit(isRight) | Bit(isButton1)},
+        {"touch inside the dead zone", {}, {1, 400, -400, 0}, nullptr, true, 0},
+        {"touch up (jump)", {}, {1, 0, -1000, 0}, nullptr, true, Bit(isUp)},
+        {"pad: south jumps, west fires", {}, {0, 0, 0, 0, 1, kSouth | kWest}, nullptr, true, Bit(isUp) | Bit(isButton1)},
+        {"pad: d-pad left, right shoulder", {}, {0, 0, 0, 0, 1, kDPadLeft | kRightShoulder}, nullptr, true,
+         Bit(isLeft) | Bit(Button(5))},
+        {"pad: left stick beyond the dead zone", {}, {0, 0, 0, 0, 1, 0, 900, 0}, nullptr, true, Bit(isRight)},
+        {"pad: left stick within the dead zone", {}, {0, 0, 0, 0, 1, 0, 30, -30}, nullptr, true, 0},
+        {"pad unplugged: its last bits are not read", {}, {0, 0, 0, 0, 0, kSouth}, nullptr, true, 0},
+        {"chosen bindings: north fires, west no more", {}, {0, 0, 0, 0, 1, kNorth}, &moved, true, Bit(isButton1)},
+        {"chosen bindings: west", {}, {0, 0, 0, 0, 1, kWest}, &moved, true, 0},
+        {"chosen bindings: J fires", {Key::J}, {}, &moved, true, Bit(isButton1)},
+        {"page in the background", {Key::Left}, {1, 1000, 0, 1, 1, kSouth}, nullptr, false, 0},
     };
     for (const Case& c : cases) {
         page = FakePage{};
-        std::memcpy(page.pad, c.pad, sizeof page.pad);
+        std::memcpy(page.pad, c.page.data(), sizeof page.pad);
         page.active = c.active;
         WebInput input;
+        input.UseBindings(c.bindings);
         for (Key k : c.keys) input.SetHeld(k, true);
         EXPECT_EQ(input.Poll(), c.expect) << c.what;
         input.ReleaseAll();
-        if (c.pad[0] == 0) {
+        if (c.page[0] == 0 && c.page[4] == 0) {
             EXPECT_EQ(input.Poll(), 0u) << c.what << ": released";
         }
     }

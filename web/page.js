@@ -434,38 +434,42 @@
 
   const touchHeld = new Set();  // 'up', 'down', 'left', 'right', 'jump', 'fire'
 
+  // The browser's standard gamepad layout by button index, as the game names the inputs
+  // by place (media/platform/InputBindings.h, enum PadInput): South 1, East 2, West 3,
+  // North 4, Back 5, Guide 6, Start 7, LeftStick 8, RightStick 9, LeftShoulder 10,
+  // RightShoulder 11, DPadUp 12, DPadDown 13, DPadLeft 14, DPadRight 15. The triggers
+  // (6, 7) go as values; the game's bindings decide what each input does.
+  const kPadInputOfButton = [1, 2, 3, 4, 10, 11, 0, 0, 5, 7, 8, 9, 12, 13, 14, 15, 6];
+
   function gamepad() {
-    let x = 0, y = 0, buttons = 0, present = false;
+    const axis = (v) => Math.round(Math.max(-1, Math.min(1, v || 0)) * 1000);
+    const pad = { present: false, buttons: 0, leftX: 0, leftY: 0, rightX: 0, rightY: 0, leftTrigger: 0, rightTrigger: 0 };
     const pads = navigator.getGamepads ? navigator.getGamepads() : [];
-    for (const pad of pads) {
-      if (!pad || !pad.connected) continue;
-      present = true;
-      const b = (i) => pad.buttons[i] && pad.buttons[i].pressed;
-      const ax = pad.axes[0] || 0, ay = pad.axes[1] || 0;
-      x = Math.round(Math.max(-1, Math.min(1, ax)) * 1000);
-      y = Math.round(Math.max(-1, Math.min(1, ay)) * 1000);
-      // The d-pad (buttons 12..15) reads as a full push of the stick.
-      if (b(14)) x = -1000;
-      if (b(15)) x = 1000;
-      if (b(12)) y = -1000;
-      if (b(13)) y = 1000;
-      // The bottom and top face buttons jump (Up); the side ones fire (Button1);
-      // the shoulders are the high-jump key (Button5).
-      if (b(0) || b(3)) y = -1000;
-      if (b(1) || b(2)) buttons |= 1 << 0;
-      if (b(4) || b(5)) buttons |= 1 << 4;
-      if (b(9)) buttons |= 1 << 0;  // Start starts, as Space does
+    for (const p of pads) {
+      if (!p || !p.connected) continue;
+      pad.present = true;
+      p.buttons.forEach((button, i) => {
+        const input = kPadInputOfButton[i];
+        if (input && button && button.pressed) pad.buttons |= 1 << input;
+      });
+      pad.leftX = axis(p.axes[0]);
+      pad.leftY = axis(p.axes[1]);
+      pad.rightX = axis(p.axes[2]);
+      pad.rightY = axis(p.axes[3]);
+      pad.leftTrigger = p.buttons[6] ? Math.round(p.buttons[6].value * 1000) : 0;
+      pad.rightTrigger = p.buttons[7] ? Math.round(p.buttons[7].value * 1000) : 0;
       break;
     }
+    const touch = { present: false, x: 0, y: 0, buttons: 0 };
     if (touchHeld.size) {
-      present = true;
-      if (touchHeld.has('left')) x = -1000;
-      if (touchHeld.has('right')) x = 1000;
-      if (touchHeld.has('up') || touchHeld.has('jump')) y = -1000;
-      if (touchHeld.has('down')) y = 1000;
-      if (touchHeld.has('fire')) buttons |= 1 << 0;
+      touch.present = true;
+      if (touchHeld.has('left')) touch.x = -1000;
+      if (touchHeld.has('right')) touch.x = 1000;
+      if (touchHeld.has('up') || touchHeld.has('jump')) touch.y = -1000;
+      if (touchHeld.has('down')) touch.y = 1000;
+      if (touchHeld.has('fire')) touch.buttons |= 1 << 0;
     }
-    return { present, x, y, buttons };
+    return { touch, pad };
   }
 
   window.addEventListener('gamepadconnected', (e) => console.info('gamepad connected: ' + e.gamepad.id));

@@ -2,7 +2,9 @@
 // as the native program's --headless, with the canvas text composed from "canvas.glyphs".
 #include <cstdio>
 #include <filesystem>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -57,11 +59,18 @@ int main(int argc, char** argv) {
     HeadlessPlatform platform(text);
     SetSplashWindowFactory([&platform] { return platform.CreateSplashWindow(); });
 
-    Application app(platform, *options);
-    if (!app.Ready()) {
-        companion::ErrorLog(app.Problem());
-        std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
-        return 2;
+    // What escapes the game would reach node as a bare number: it is named here.
+    try {
+        Application app(platform, *options);
+        if (!app.Ready()) {
+            companion::ErrorLog(app.Problem());
+            std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
+            return 2;
+        }
+        return app.Run();
+    } catch (const std::exception& e) {
+        companion::ErrorLog(std::string("stopped: ") + e.what());
+        std::fprintf(stderr, "zog: stopped: %s\n", e.what());
+        return 1;
     }
-    return app.Run();
 }

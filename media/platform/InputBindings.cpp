@@ -93,14 +93,14 @@ InputBindings InputBindings::Arcade() {
 std::optional<InputState> InputBindings::StateOfKey(Key k) const {
     if (k == Key::Unknown) return std::nullopt;
     for (int s = 0; s < kInputStateCount; ++s)
-        if (std::ranges::find(table_[s].keys, k) != table_[s].keys.end()) return static_cast<InputState>(s);
+        if (std::find(table_[s].keys.begin(), table_[s].keys.end(), k) != table_[s].keys.end()) return static_cast<InputState>(s);
     return std::nullopt;
 }
 
 std::optional<InputState> InputBindings::StateOfPad(PadInput p) const {
     if (p == PadInput::None) return std::nullopt;
     for (int s = 0; s < kInputStateCount; ++s)
-        if (std::ranges::find(table_[s].pads, p) != table_[s].pads.end()) return static_cast<InputState>(s);
+        if (std::find(table_[s].pads.begin(), table_[s].pads.end(), p) != table_[s].pads.end()) return static_cast<InputState>(s);
     return std::nullopt;
 }
 
@@ -128,7 +128,7 @@ InputSet InputBindings::StatesFrom(std::span<const Key> heldKeys, PadSet heldPad
         const StateBinding& b = table_[s];
         bool on = false;
         for (Key k : b.keys)
-            if (k != Key::Unknown && std::ranges::find(heldKeys, k) != heldKeys.end()) on = true;
+            if (k != Key::Unknown && std::find(heldKeys.begin(), heldKeys.end(), k) != heldKeys.end()) on = true;
         for (PadInput p : b.pads)
             if (p != PadInput::None && (heldPads & PadBit(p))) on = true;
         if (on) set |= Bit(static_cast<InputState>(s));

@@ -17,11 +17,11 @@ EM_JS(int, zogjs_menu_open, (), { return ZogPage.menuOpen() ? 1 : 0; });
 EM_JS(int, zogjs_page_active, (), { return ZogPage.active() ? 1 : 0; });
 
 EM_JS(void, zogjs_gamepad, (int* out), {
-    var pad = ZogPage.gamepad();
-    HEAP32[(out >> 2) + 0] = pad.present ? 1 : 0;
-    HEAP32[(out >> 2) + 1] = pad.x | 0;
-    HEAP32[(out >> 2) + 2] = pad.y | 0;
-    HEAP32[(out >> 2) + 3] = pad.buttons | 0;
+    var r = ZogPage.gamepad();
+    var values = [r.touch.present ? 1 : 0, r.touch.x, r.touch.y, r.touch.buttons,
+                  r.pad.present ? 1 : 0, r.pad.buttons, r.pad.leftX, r.pad.leftY, r.pad.rightX, r.pad.rightY,
+                  r.pad.leftTrigger, r.pad.rightTrigger];
+    for (var i = 0; i < values.length; ++i) HEAP32[(out >> 2) + i] = values[i] | 0;
 });
 
 EM_ASYNC_JS(void, zogjs_message_box, (const char* text, const char* caption), {

@@ -22,7 +22,11 @@ void zogjs_set_full_screen(int on);
 void zogjs_set_menu_visible(int visible);
 void zogjs_menu_changed();
 int zogjs_menu_open();
-// Fills out[0..3] with present, x, y (-1000..1000) and the button bits of the first pad.
+// Fills out[0..3] with the touch buttons as a plain joystick (present, x, y -1000..1000,
+// button bits) and out[4..11] with the first gamepad in its standard layout: present, its
+// buttons as PadInput bits, left x, left y, right x, right y (-1000..1000) and the left
+// and right triggers (0..1000).
+constexpr int kGamepadInts = 12;
 void zogjs_gamepad(int* out);
 int zogjs_page_active();
 

@@ -4,12 +4,14 @@
 
 #include <array>
 
+#include "media/platform/InputBindings.h"
 #include "media/platform/InputStates.h"
 #include "media/platform/Keys.h"
 
 class WebInput final : public InputDevice {
 public:
     InputSet Poll() override;
+    void UseBindings(const InputBindings* bindings) override { bindings_ = bindings; }
 
     // From the page's key events: which keys are down now.
     void SetHeld(Key key, bool down);
@@ -18,4 +20,5 @@ public:
 
 private:
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+    const InputBindings* bindings_ = nullptr;  // the player's, owned by the settings
 };

@@ -14,8 +14,8 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/StateDump.h"
-#include "app/StateHash.h"
+#include "app/record/StateDump.h"
+#include "app/record/StateHash.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
 #include "media/draw/GlyphTextRasterizer.h"

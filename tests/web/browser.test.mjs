@@ -181,10 +181,11 @@ await attempt('the title', async () => {
 });
 
 await attempt('Space starts a game', async () => {
-  // Space on the title, as a script on both sides: the letter follows.
-  fs.writeFileSync(path.join(scratch, 'space.txt'), '40 key:Space\n');
+  // Space (Button1) held a moment on the title, as a script on both sides: the letter
+  // follows (it shows from about frame 70 until the level starts near frame 90).
+  fs.writeFileSync(path.join(scratch, 'space.txt'), '40 Button1\n44\n');
   const options = ['--seed', '1'];
-  options.frames = 160;
+  options.frames = 80;
   const state = await compareScripted('Space on the title', path.join(scratch, 'space.txt'), options, 'letter.png');
   check(state.scene === kSceneLetter, `Space on the title leads to the letter (scene ${state.scene})`);
 });
@@ -229,21 +230,40 @@ await attempt('play in the page', async () => {
   const waiting = await page.evaluate(() => window.zog.waiting);
   check(waiting && f0 === f1, `an open menu pauses the game (waiting ${waiting}, frames ${f0} then ${f1})`);
   await page.screenshot({ path: path.join(out, 'menu.png') });
-  const item = 'li[data-name=OptionBeautifulFont]';
-  const checkedNow = () => page.evaluate(sel => document.querySelector(sel)?.getAttribute('aria-checked'), item);
+  await page.keyboard.press('Escape');
+  await sleep(300);
+  // A kept option: typing "dbug" opens the Debug menu, whose plug-in levels mark
+  // ("使用外挂关卡") the settings file keeps; clicked, saved, it survives a reload.
+  const item = 'li[data-name=OptionMoreLevel]';
+  // The mark as the menu shows it: true or false, null while the item is not in the page.
+  const checkedNow = () => page.evaluate(sel => {
+    const li = document.querySelector(sel);
+    return li ? li.getAttribute('aria-checked') === 'true' : null;
+  }, item);
+  const openDebugMenu = async () => {
+    await page.click('#menubar .top[data-name=MenuDebug] > button');
+    await sleep(300);
+    await page.click('li[data-name=MenuOther]');  // the mark's submenu ("其它")
+    await sleep(300);
+  };
+  const openDebug = async () => {
+    await page.keyboard.type('dbug');
+    await sleep(300);
+    await openDebugMenu();
+  };
+  await openDebug();
   const was = await checkedNow();
   await page.click(item);
   await sleep(300);
   await page.evaluate(() => window.zog.save());
-  await page.evaluate(() => window.zog.openMenu && window.zog.openMenu('MenuOptions'));
+  await openDebugMenu();
   const now = await checkedNow();
-  check(was !== null && was !== now, `clicking Beautiful Font changes it (${was} to ${now})`);
+  check(was !== null && now !== null && was !== now, `clicking the plug-in levels mark changes it (${was} to ${now})`);
   await page.reload({ waitUntil: 'load' });
   await waitReady(page);
-  await page.evaluate(() => window.zog.openMenu && window.zog.openMenu('MenuOptions'));
-  await sleep(300);
+  await openDebug();
   const reloaded = await checkedNow();
-  check(reloaded === now, `Beautiful Font is still ${now} after a reload (${reloaded})`);
+  check(reloaded === now, `the plug-in levels mark is still ${now} after a reload (${reloaded})`);
   check(page.problems.length === 0, `in play: no console error, no failed request${page.problems.length ? ': ' + page.problems.join('; ') : ''}`);
   await page.close();
 });
