@@ -227,11 +227,15 @@ void TControlsScreen::Draw(Surface& surface) {
         }
     }
     c.Font.Bold = true;
-    c.Font.Color = RGB(255, 160, 96);
-    c.TextOut(kRoleX, 207, Fit(c, notice_, kRight - kRoleX));
+    // The keys' help on the bottom line, the pad's above it; a notice takes the pad's line.
+    if (!notice_.empty()) {
+        c.Font.Color = RGB(255, 160, 96);
+        c.TextOut(kRoleX, 207, Fit(c, notice_, kRight - kRoleX));
+    } else if (!capturing_) {
+        c.Font.Color = RGB(160, 200, 255);
+        c.TextOut(kRoleX, 207, "Pad: South bind  North clear  East close");
+    }
     c.Font.Color = RGB(160, 200, 255);
-    c.TextOut(kRoleX, 221,
-              capturing_ ? "Esc or Back: cancel"
-                         : "Enter/South: bind  Del/North: clear  Esc/East: close");
+    c.TextOut(kRoleX, 221, capturing_ ? "Esc or Back: cancel" : "Enter bind  Delete clear  Esc close");
     surface.ReleaseCanvas();
 }
