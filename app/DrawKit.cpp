@@ -121,6 +121,8 @@ void TDrawKit::DrawHighScoreTable(const THighScoreTable& table, int pointSize, i
     surface.ReleaseCanvas();
 }
 
+TDXImageListEX& TDrawKit::ImageList(ImageListNo list) { return res_->ImageList(list); }
+
 const TPictureCollectionItem* TDrawKit::Image(ImageListNo list, std::string_view name) {
     if (!res_) return nullptr;
     // The scenes ask for their pictures every frame: each is found once, and a missing one

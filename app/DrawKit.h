@@ -16,6 +16,7 @@
 #include "data/PictureCollectionItem.h"
 #include "media/draw/Surface.h"
 
+class TDXImageListEX;
 struct TResLists;
 
 // A text drawn in one of the six bitmap fonts (1..6) with its box's top-left corner at
@@ -63,6 +64,8 @@ public:
     bool NameFitsHighScoreTable(std::string_view name);
     // An image of an image list by name; null (and the message logged) when missing.
     const TPictureCollectionItem* Image(ImageListNo list, std::string_view name);
+    // A whole image list of the pack (start-up loads the pack before any scene runs).
+    TDXImageListEX& ImageList(ImageListNo list);
 
     // Start-up: the gradients drawn once, the pictures looked up once, the fonts.
     void PrepareGradients();

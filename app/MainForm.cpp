@@ -72,7 +72,16 @@ void TMainForm::MakeScenes() {
     TSceneContext& c = context_;
     auto title = std::make_unique<TTitleScene>(c);
     title_ = title.get();
-    auto level = std::make_unique<TLevelSession>(*this);
+    auto level = std::make_unique<TLevelSession>(TLevelContext{
+        c, Options, MapLib, LevelSprites, platform.GetClock(), platform.GetDialogs(), kApplicationTitle,
+        [this](const std::string& text) { Report(text); },
+        [this](const std::string& text) { ErrorText = text; },
+        [this] { return LevelCount(); },
+        [this] { NewGame(); },
+        [this] {
+            if (Options.FullScreen) OptionFullScreenClick();
+            RequestClose();
+        }});
     level_ = level.get();
     scenes_.Add(SceneTitle, std::move(title));
     scenes_.Add(SceneStory, std::make_unique<TScrollingTextScene>(c, SceneStory, StoryText(), 2960, SceneTitle));
@@ -160,9 +169,6 @@ void TMainForm::FormCreate() {
         return;
     }
     LoadWaves();
-
-    // The debug overlay's text starts as a single blank.
-    DebugText = " ";
 
     // The palette: the colour table the first image list builds.
     ApplyColorTable(*Res, surface);
@@ -321,8 +327,8 @@ void TMainForm::DrawOverlays() {
     if (Options.ShowFPS) c.TextOut(0, 40, "FPS: " + std::to_string(DXTimer.FrameRate()));
     if (Options.Cpu) {
         c.TextOut(0, 80, "Cpu: " + std::to_string(CpuFrame.average) + " ms");
-        c.TextOut(0, 120, "CpuEngineMove: " + std::to_string(CpuEngineMove.average) + " ms");
-        c.TextOut(0, 160, "CpuEngineDraw: " + std::to_string(CpuEngineDraw.average) + " ms");
+        c.TextOut(0, 120, "CpuEngineMove: " + std::to_string(level_->CpuEngineMove.average) + " ms");
+        c.TextOut(0, 160, "CpuEngineDraw: " + std::to_string(level_->CpuEngineDraw.average) + " ms");
     }
     c.Font.Size = 10;
     c.TextOut(0, 60, ErrorText);

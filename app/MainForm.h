@@ -143,10 +143,9 @@ public:
     // Frame state.
     std::string ErrorText;
     int ErrorTextAge = 0;    // frames since ErrorText was last cleared
-    CpuTimer CpuFrame, CpuEngineMove, CpuEngineDraw;
+    CpuTimer CpuFrame;       // the whole frame, while "Cpu" is checked
 
     int LogoCounter = 0;     // frames the maker's logo has been drawn
-    std::string DebugText;   // the debug overlay's last level lookup
     std::string TypedBuffer;
     TSettings Settings;  // the high-score table and the kept marks of "zog.ini"
     std::unique_ptr<GameAudio> Audio;  // sound effects and music, on the platform's devices

@@ -313,7 +313,7 @@ TEST(LevelFlow, ExitsFindTheirLevelByNameOrTheDefaultSuccessor) {
     TMainForm& f = game.Form();
     f.Level().LevelExit("");
     EXPECT_EQ(f.Level().FNextLevel, IndexOf(f, "ani01"));
-    EXPECT_EQ(f.DebugText, std::to_string(IndexOf(f, "ani01")));
+    EXPECT_EQ(f.Level().DebugText, std::to_string(IndexOf(f, "ani01")));
     f.Level().LevelExit("1-4");
     EXPECT_EQ(f.Level().FNextLevel, IndexOf(f, "1-4"));
     f.Level().LevelExit("nowhere");

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DrawKit.h"
 #include "app/GradientFill.h"
-#include "app/MainForm.h"
+#include "app/SceneMachine.h"
+#include "app/controls/ControlsText.h"
 #include "app/level/LevelSession.h"
+#include "app/scenes/SceneContext.h"
 #include "companion/Companion.h"
+#include "data/GameOptions.h"
 #include "data/GameState.h"
+#include "data/Map.h"
+#include "data/Settings.h"
 #include "media/util/Random.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/engine/CheckDownSprite.h"
@@ -43,40 +49,40 @@ bool TLevelSession::SkyIsBlue() const {
 
 void TLevelSession::DrawBackGround() {
     BackgroundKind kind;
-    if (form_.Options.ForceBlue)
+    if (ctx_.options.ForceBlue)
         kind = BackgroundKind::Blue;
-    else if (form_.Options.ForceBlack)
+    else if (ctx_.options.ForceBlack)
         kind = BackgroundKind::Black;
-    else if (form_.Options.ForceGradient0)
+    else if (ctx_.options.ForceGradient0)
         kind = BackgroundKind::Gradient0;
-    else if (form_.Options.ForceGradient1)
+    else if (ctx_.options.ForceGradient1)
         kind = BackgroundKind::Gradient1;
-    else if (form_.Options.ForceRealSky)
+    else if (ctx_.options.ForceRealSky)
         kind = BackgroundKind::RealSky;
     else
         kind = KindOf(CurrentLevel() ? CurrentLevel()->BackGround : std::string());
     if (kind == BackgroundKind::Unknown) {
-        form_.ErrorText = "DrawBackGround时BackGround未定义";
+        ctx_.showError("DrawBackGround时BackGround未定义");
         return;
     }
     try {
         if (Sky) Sky->Visible = kind == BackgroundKind::RealSky;
         switch (kind) {
-            case BackgroundKind::Blue: form_.surface.Fill(form_.surface.ColorMatch(RGB(0, 0, 255))); break;
-            case BackgroundKind::Black: form_.surface.Fill(0); break;
+            case BackgroundKind::Blue: scene_.draw.surface.Fill(scene_.draw.surface.ColorMatch(RGB(0, 0, 255))); break;
+            case BackgroundKind::Black: scene_.draw.surface.Fill(0); break;
             case BackgroundKind::Gradient0:
             case BackgroundKind::Gradient1:
                 try {
-                    if (form_.Options.PreRender) {
-                        form_.Draw().CopySurface(kind == BackgroundKind::Gradient0 ? *form_.Draw().PreGradFill0 : *form_.Draw().PreGradFill1);
+                    if (ctx_.options.PreRender) {
+                        scene_.draw.CopySurface(kind == BackgroundKind::Gradient0 ? *scene_.draw.PreGradFill0 : *scene_.draw.PreGradFill1);
                     } else {
                         // The live fill spreads its bands over the window's outer size, as
-                        // the original window measured it: the form_.surface plus its frame.
-                        GradientFill(form_.surface, {0, 0, TDrawKit::kWindowOuterWidth, TDrawKit::kWindowOuterHeight}, RGB(0, 255, 255), RGB(0, 0, 255),
+                        // the original window measured it: the scene_.draw.surface plus its frame.
+                        GradientFill(scene_.draw.surface, {0, 0, TDrawKit::kWindowOuterWidth, TDrawKit::kWindowOuterHeight}, RGB(0, 255, 255), RGB(0, 0, 255),
                                      GradientDirection::TopToBottom);
                     }
                 } catch (...) {
-                    form_.ErrorText = "DrawBackGround_GradFill failed";
+                    ctx_.showError("DrawBackGround_GradFill failed");
                 }
                 break;
             case BackgroundKind::RealSky:
@@ -88,20 +94,20 @@ void TLevelSession::DrawBackGround() {
 }
 
 void TLevelSession::DrawFog() {
-    const uint16_t white = form_.surface.ColorMatch(clWhite);
+    const uint16_t white = scene_.draw.surface.ColorMatch(clWhite);
     for (int x = 4; x <= 320; x += 4)
-        for (int y = 4; y <= 240; y += 4) form_.surface.SetPixel(x, y, white);
+        for (int y = 4; y <= 240; y += 4) scene_.draw.surface.SetPixel(x, y, white);
 }
 
 void TLevelSession::Snow() {
-    if (form_.Options.FastSnow) {
+    if (ctx_.options.FastSnow) {
         FastSnow();
         return;
     }
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
     // Made directly: weather sprites are no map objects and have no factory id.
-    auto* flake = new TSnowFlake(form_.SpriteEngine.get());
+    auto* flake = new TSnowFlake(&scene_.sprites);
     flake->X = r.Random(640);
     flake->Y = 0;
     flake->Alpha = 55 + r.Random(200);
@@ -110,7 +116,7 @@ void TLevelSession::Snow() {
 void TLevelSession::Rain() {
     GameRandom& r = Rng();
     if (r.Random(100) > 60) return;
-    auto* drop = new TRainPoint(form_.SpriteEngine.get());
+    auto* drop = new TRainPoint(&scene_.sprites);
     drop->X = r.Random(640);
     drop->Y = 0;
     drop->Alpha = 55 + r.Random(200);
@@ -135,23 +141,23 @@ void TLevelSession::FastSnow() {
         --p.life;
         if (p.x < 0 || p.x > 640 || p.y < 0 || p.y > 240) {
             p.life = 0;
-        } else if (p.x < 320 && form_.Draw().ImgSnowFlake) {
+        } else if (p.x < 320 && scene_.draw.ImgSnowFlake) {
             int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
             // Added onto the picture: a flake brightens what is behind it and fades as it ages.
-            form_.Draw().ImgSnowFlake->DrawAdd(form_.surface, Bounds(x, y, form_.Draw().ImgSnowFlake->Width(), form_.Draw().ImgSnowFlake->Height()), 0,
+            scene_.draw.ImgSnowFlake->DrawAdd(scene_.draw.surface, Bounds(x, y, scene_.draw.ImgSnowFlake->Width(), scene_.draw.ImgSnowFlake->Height()), 0,
                                         (lifeBefore * 255 - 255) / 400);
         }
     }
 }
 
 void TLevelSession::DrawWaterStrip(int& waterPhase_) {
-    if (form_.Scenes().Scene != SceneMain) return;
-    const TPictureCollectionItem* water = form_.Draw().Image(ImageListNo::General, "water_transparence");
+    if (scene_.machine.Scene != SceneMain) return;
+    const TPictureCollectionItem* water = scene_.draw.Image(ImageListNo::General, "water_transparence");
     int phase = waterPhase_ > 15 ? 0 : waterPhase_ + 1;
     int a = BackGround ? static_cast<int>(std::lround(BackGround->ScrollDX)) : 0;
     waterPhase_ = phase + a;
     if (!water) return;
-    for (int i = 0; i < 22; ++i) water->Draw(form_.surface, 16 * i - a - phase - 16, 208, 0);
+    for (int i = 0; i < 22; ++i) water->Draw(scene_.draw.surface, 16 * i - a - phase - 16, 208, 0);
 }
 
 // The columns keep their places (0, 40, 80, 120, 160) unless the column before needs
@@ -161,7 +167,7 @@ void TLevelSession::LayOutHUD(Canvas& c) {
     constexpr int kGap = 8;
     constexpr int kPlaces[5] = {0, 40, 80, 120, 160};
     int nameWidth = c.TextWidth("World");
-    for (int i = 0; i < form_.LevelCount(); ++i) nameWidth = std::max(nameWidth, c.TextWidth(form_.ShownLevelName(i)));
+    for (int i = 0; i < ctx_.levelCount(); ++i) nameWidth = std::max(nameWidth, c.TextWidth(scene_.shownLevelName(i)));
     const int widths[5] = {
         nameWidth,
         std::max(c.TextWidth("Life"), c.TextWidth("99")),
@@ -178,19 +184,19 @@ void TLevelSession::LayOutHUD(Canvas& c) {
 }
 
 void TLevelSession::DrawHUD() {
-    Canvas& c = form_.surface.GetCanvas();
+    Canvas& c = scene_.draw.surface.GetCanvas();
     c.Brush.Style = BrushStyle::Clear;
     c.Font.Bold = true;
     c.Font.Size = 8;
     c.Font.Color = clWhite;
     if (!hudLaidOut_) LayOutHUD(c);
     const auto [world, life, coin, score, time] = hudX_;
-    if (const TPictureCollectionItem* tiles = form_.Draw().Image(ImageListNo::General, "TileSet")) tiles->Draw(form_.surface, coin - 2, 3, 2044);
-    if (form_.Options.ShowTavioCollision) DrawHeroCollision();
+    if (const TPictureCollectionItem* tiles = scene_.draw.Image(ImageListNo::General, "TileSet")) tiles->Draw(scene_.draw.surface, coin - 2, 3, 2044);
+    if (ctx_.options.ShowTavioCollision) DrawHeroCollision();
     // A dark ring keeps the white text readable on the white top of a gradient sky.
     c.Font.Outline = true;
     c.TextOut(world, 0, "World");
-    c.TextOut(world, 20, form_.ShownLevelName(levelIndex_));
+    c.TextOut(world, 20, scene_.shownLevelName(levelIndex_));
     c.TextOut(life, 0, "Life");
     c.TextOut(life, 20, std::to_string(player.life));
     c.TextOut(coin, 20, std::to_string(player.coin));
@@ -204,29 +210,29 @@ void TLevelSession::DrawHUD() {
         // The keys in force, under the HUD, for the first seconds of a game.
         --keyHintFrames_;
         c.Font.Color = RGB(255, 255, 0);
-        const auto hint = KeyHintLines(form_.Settings.Bindings);
+        const auto hint = KeyHintLines(scene_.settings.Bindings);
         for (int i = 0; i < 3; ++i) c.TextOut(8, 44 + 12 * i, hint[static_cast<size_t>(i)]);
         c.Font.Color = clWhite;
     }
-    if (form_.Options.ShowSpriteCount) DrawSpriteCounts();
-    if (form_.Options.ShowDebug) DrawDebugInfo();
+    if (ctx_.options.ShowSpriteCount) DrawSpriteCounts();
+    if (ctx_.options.ShowDebug) DrawDebugInfo();
     c.Font.Outline = false;
-    form_.surface.ReleaseCanvas();
+    scene_.draw.surface.ReleaseCanvas();
 }
 
 void TLevelSession::DrawSpriteCounts() {
-    Canvas& c = form_.surface.GetCanvas();
-    size_t entries = levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < form_.LevelSprites.size()
-                         ? form_.LevelSprites[static_cast<size_t>(levelIndex_)].size()
+    Canvas& c = scene_.draw.surface.GetCanvas();
+    size_t entries = levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < ctx_.levelSprites.size()
+                         ? ctx_.levelSprites[static_cast<size_t>(levelIndex_)].size()
                          : 0;
     c.TextOut(0, 60, "Sum");
     c.TextOut(0, 80, std::to_string(static_cast<long>(entries) - 1));
     c.TextOut(0, 100, "Sprite");
-    c.TextOut(0, 120, std::to_string(form_.SpriteEngine->SpriteCount));
+    c.TextOut(0, 120, std::to_string(scene_.sprites.SpriteCount));
 }
 
 void TLevelSession::DrawDebugInfo() {
-    Canvas& c = form_.surface.GetCanvas();
+    Canvas& c = scene_.draw.surface.GetCanvas();
     c.TextOut(40, 60, "Map");
     if (BackGround) c.TextOut(40, 80, BackGround->PositionText);
     c.TextOut(100, 60, "Pos1");
@@ -234,14 +240,14 @@ void TLevelSession::DrawDebugInfo() {
         c.TextOut(100, 80, std::to_string(std::lround(double(State.Tavio->X))) + "," +
                                std::to_string(std::lround(double(State.Tavio->Y))));
     c.TextOut(50, 100, "Debug");
-    c.TextOut(50, 120, form_.DebugText);
+    c.TextOut(50, 120, DebugText);
 }
 
 void TLevelSession::DrawHeroCollision() {
     if (!State.Tavio || !BackGround) return;
-    const TPictureCollectionItem* tiles = form_.Draw().Image(ImageListNo::General, "TileSet");
+    const TPictureCollectionItem* tiles = scene_.draw.Image(ImageListNo::General, "TileSet");
     auto tile = [&](int value, int x, int y) {
-        if (tiles && value >= 0) tiles->Draw(form_.surface, x, y, value);
+        if (tiles && value >= 0) tiles->Draw(scene_.draw.surface, x, y, value);
     };
     tile(BackGround->HeroTile, 80, 80);
     tile(State.Tavio->ProbeUp()->Tile, 80, 64);
@@ -252,7 +258,7 @@ void TLevelSession::DrawHeroCollision() {
     tile(State.Tavio->PointBelow()->Tile, 80, 112);
     tile(State.Tavio->PointLeft()->Tile, 48, 80);
     tile(State.Tavio->PointRight()->Tile, 112, 80);
-    Canvas& c = form_.surface.GetCanvas();
+    Canvas& c = scene_.draw.surface.GetCanvas();
     c.TextOut(140, 80, "*");
     const std::pair<TCheckSprite*, std::pair<int, int>> marks[] = {
         {State.Tavio->ProbeUp(), {140, 75}},         {State.Tavio->ProbeDown(), {140, 85}},       {State.Tavio->ProbeLeft(), {135, 80}},

@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MainForm.h"
+#include "app/DrawKit.h"
+#include "app/GameAudio.h"
+#include "app/SceneMachine.h"
+#include "app/scenes/SceneContext.h"
 #include "companion/Companion.h"
 #include "data/GameState.h"
 #include "data/GbkText.h"
 #include "data/LevelTraits.h"
+#include "data/MapLibrary.h"
+#include "data/Settings.h"
 #include "media/platform/Clock.h"
 #include "media/platform/Dialogs.h"
-#include "media/platform/Platform.h"
-#include "media/platform/Window.h"
+#include "media/platform/InputStates.h"
 #include "sprites/background/BackGround1.h"
 #include "sprites/objects/effects/Firework.h"
 #include "sprites/background/Sky.h"
@@ -22,34 +26,35 @@
 #include "sprites/Sprite_Factory_Method_Create.h"
 #include "sprites/hero/TavioSprite.h"
 
-TLevelSession::TLevelSession(TMainForm& form) : player(form.Game.player), form_(form) {}
+TLevelSession::TLevelSession(TLevelContext context)
+    : player(context.scene.game.player), ctx_(std::move(context)), scene_(ctx_.scene) {}
 
 TLevelSession::~TLevelSession() = default;
 
 TMap* TLevelSession::CurrentLevel() const {
-    if (!form_.MapLib.MapLib) return nullptr;
-    return form_.MapLib.MapLib->Map(levelIndex_);
+    if (!ctx_.maps.MapLib) return nullptr;
+    return ctx_.maps.MapLib->Map(levelIndex_);
 }
 
-TTavioSprite* TLevelSession::Hero() const { return form_.Scenes().Scene == SceneMain ? State.Tavio : nullptr; }
+TTavioSprite* TLevelSession::Hero() const { return scene_.machine.Scene == SceneMain ? State.Tavio : nullptr; }
 
 int TLevelSession::DefaultSuccessor() {
     const TMap* level = CurrentLevel();
     const std::string next = LevelTraitsNamed(level ? level->LevelName : std::string()).Successor;
-    int index = form_.MapLib.MapLib ? FindLevelIndex(*form_.MapLib.MapLib, next) : -1;
+    int index = ctx_.maps.MapLib ? FindLevelIndex(*ctx_.maps.MapLib, next) : -1;
     if (index < 0) {
-        form_.Report("找不到指定要进入的关卡 " + next);
+        ctx_.report("找不到指定要进入的关卡 " + next);
         index = 0;
     }
-    form_.DebugText = std::to_string(index);
+    DebugText = std::to_string(index);
     return index;
 }
 
 int TLevelSession::LevelIndexByNameFlow(const std::string& name) {
     if (name.empty()) return DefaultSuccessor();
-    int index = form_.MapLib.MapLib ? FindLevelIndex(*form_.MapLib.MapLib, name) : -1;
-    if (index < 0) form_.Report("找不到指定要进入的关卡 " + GbkToUtf8(name));
-    form_.DebugText = std::to_string(index);
+    int index = ctx_.maps.MapLib ? FindLevelIndex(*ctx_.maps.MapLib, name) : -1;
+    if (index < 0) ctx_.report("找不到指定要进入的关卡 " + GbkToUtf8(name));
+    DebugText = std::to_string(index);
     return index;
 }
 
@@ -75,55 +80,54 @@ void TLevelSession::StartLevel() {
     SetInLevelItems(true);
     TMap* level = CurrentLevel();
     // This level's looks.
-    LevelSkins.RollSkins(level ? level->LevelName : std::string(), player.level, form_.platform.GetClock());
+    LevelSkins.RollSkins(level ? level->LevelName : std::string(), player.level, ctx_.clock);
     // A full timer; a game with no life left starts over.
     player.time = 6000;
-    if (player.life <= 0) form_.NewGame();
+    if (player.life <= 0) ctx_.newGame();
     // The first level of a fresh game tells a newcomer the keys for a few seconds.
     keyHintFrames_ = player.level == 0 && player.life == 3 && player.score == 0 ? kKeyHintFrames : 0;
     if (!level) {
-        form_.Report("找不到指定要进入的关卡 " + std::to_string(player.level));
+        ctx_.report("找不到指定要进入的关卡 " + std::to_string(player.level));
         return;
     }
     // The first levels take their background and tiles from the rolled skins.
     const TLevelTraits& place = LevelTraitsAt(player.level);
     if (place.RollsSky) level->BackGround = LevelSkins.SkyStyle;
     if (place.RollsSky || place.SkySkin >= 0) level->TileSkin = LevelSkins.Sky_Skin;
-    if (form_.MapLib.TileLib) form_.MapLib.TileLib->ApplySkin(*level);
-    form_.MapLib.MapLib->Current = player.level;
+    if (ctx_.maps.TileLib) ctx_.maps.TileLib->ApplySkin(*level);
+    ctx_.maps.MapLib->Current = player.level;
     // The level's music.
-    if (!form_.Audio->PlayMusic(GbkToUtf8(level->BackMusic), true))
-        form_.Report("播放背景音乐失败可能是BackMusic[player.level]不正确");
+    if (!scene_.audio.PlayMusic(GbkToUtf8(level->BackMusic), true))
+        ctx_.report("播放背景音乐失败可能是BackMusic[player.level]不正确");
     // The hero first: every sprite created after it finds it.
-    new TTavioSprite(form_.SpriteEngine.get());
+    new TTavioSprite(&scene_.sprites);
     // The sky, shown only for the "RealSky" background.
-    Sky = new TSky(form_.SpriteEngine.get());
+    Sky = new TSky(&scene_.sprites);
     Sky->SetMapSize(230, 15);
-    Sky->TileImage = form_.Draw().Image(ImageListNo::General, "Map_sky1");
+    Sky->TileImage = scene_.draw.Image(ImageListNo::General, "Map_sky1");
     Sky->Tiled = true;
     Sky->Visible = false;
     // The tile background of the level record.
-    BackGround = new TBackGround1(form_.SpriteEngine.get(), *level, form_.Draw().Image(ImageListNo::General, "TileSet"),
-                                  form_.MapLib.TileLib.get());
-    BackGround->FrameCounter = &form_.Game.FrameCounter;
+    BackGround = new TBackGround1(&scene_.sprites, *level, scene_.draw.Image(ImageListNo::General, "TileSet"),
+                                  ctx_.maps.TileLib.get());
+    BackGround->FrameCounter = &scene_.game.FrameCounter;
 }
 
 void TLevelSession::End() {
     // The level's objects come back next time.
     try {
         // The level that was played, whatever the Debug menu chose for the next start.
-        if (levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < form_.LevelSprites.size())
-            for (LevelSprite& e : form_.LevelSprites[static_cast<size_t>(levelIndex_)]) e.Created = false;
+        if (levelIndex_ >= 0 && static_cast<size_t>(levelIndex_) < ctx_.levelSprites.size())
+            for (LevelSprite& e : ctx_.levelSprites[static_cast<size_t>(levelIndex_)]) e.Created = false;
     } catch (...) {
-        form_.Report("程序在释放精灵表时发生错误！");
+        ctx_.report("程序在释放精灵表时发生错误！");
     }
     // Every sprite goes, the hero, sky and background included.
     try {
         ClearSprites();
     } catch (...) {
         companion::ErrorLog("程序检测到1个内部指针错误！SpriteEngine.Engine.Clear");
-        if (form_.Options.FullScreen) form_.OptionFullScreenClick();
-        form_.RequestClose();
+        ctx_.closeAfterFault();
     }
     // The items a running level disables come back.
     SetInLevelItems(false);
@@ -132,28 +136,28 @@ void TLevelSession::End() {
 void TLevelSession::ClearSprites() {
     Sky = nullptr;
     BackGround = nullptr;
-    form_.SpriteEngine->Clear();
-    form_.SpriteEngine->Sweep();
+    scene_.sprites.Clear();
+    scene_.sprites.Sweep();
 }
 
 // ---------------------------------------------------------------------------------
 // One play frame
 
 void TLevelSession::Frame() {
-    Clock& clock = form_.platform.GetClock();
-    bool cpu = form_.Options.Cpu.Checked();
+    Clock& clock = ctx_.clock;
+    bool cpu = ctx_.options.Cpu.Checked();
     // A paused level stands still and keeps its last picture.
-    if (form_.Paused()) return;
+    if (ctx_.options.Pause.Checked()) return;
     // The player's controls of this frame to the hero; movement, then the sweep of the dead.
-    if (State.Tavio) State.Tavio->TakeControls(form_.Input.States());
-    if (cpu) form_.CpuEngineMove.Start(clock.Ticks());
+    if (State.Tavio) State.Tavio->TakeControls(scene_.input.States());
+    if (cpu) CpuEngineMove.Start(clock.Ticks());
     try {
-        form_.SpriteEngine->Move(16);
+        scene_.sprites.Move(16);
     } catch (...) {
-        form_.Report("程序在执行SpriteEngine.Move时发生错误，见详细解释");
+        ctx_.report("程序在执行SpriteEngine.Move时发生错误，见详细解释");
     }
-    if (cpu) form_.CpuEngineMove.Stop(clock.Ticks());
-    form_.SpriteEngine->Sweep();
+    if (cpu) CpuEngineMove.Stop(clock.Ticks());
+    scene_.sprites.Sweep();
     // The levels that play themselves or scroll by themselves.
     const TLevelTraits& traits = LevelTraitsNamed(CurrentLevel() ? CurrentLevel()->LevelName : std::string());
     inputEnabled_ = !traits.SelfPlaying;
@@ -165,41 +169,41 @@ void TLevelSession::Frame() {
     // Map objects whose columns came into view.
     BringMapObjectsToLife();
     // The level timer.
-    if (!form_.Options.UnlimitedTime && player.time > 0) --player.time;
+    if (!ctx_.options.UnlimitedTime && player.time > 0) --player.time;
     // The scroll of the next frame.
     Camera();
     // The background, then the weather over blue skies.
     DrawBackGround();
     if (SkyIsBlue()) {
-        if (form_.Options.Fog) DrawFog();
-        if (form_.Options.Snow) Snow();
-        if (form_.Options.Rain) Rain();
+        if (ctx_.options.Fog) DrawFog();
+        if (ctx_.options.Snow) Snow();
+        if (ctx_.options.Rain) Rain();
     }
     // The sprites and the HUD, unless the scene is about to change.
-    if (form_.Scenes().NextScene == SceneNone) {
-        if (cpu) form_.CpuEngineDraw.Start(clock.Ticks());
-        form_.SpriteEngine->Draw();
-        if (cpu) form_.CpuEngineDraw.Stop(clock.Ticks());
+    if (scene_.machine.NextScene == SceneNone) {
+        if (cpu) CpuEngineDraw.Start(clock.Ticks());
+        scene_.sprites.Draw();
+        if (cpu) CpuEngineDraw.Stop(clock.Ticks());
         DrawHUD();
     }
     // The wooden border.
-    if (form_.Options.Frame) form_.Draw().DrawBorder();
+    if (ctx_.options.Frame) scene_.draw.DrawBorder();
     // Death or an exit ends the level.
     LevelEndCheck();
 }
 
 void TLevelSession::BringMapObjectsToLife() {
-    if (form_.Options.NoSprite || !BackGround) return;
-    if (levelIndex_ < 0 || static_cast<size_t>(levelIndex_) >= form_.LevelSprites.size()) return;
+    if (ctx_.options.NoSprite || !BackGround) return;
+    if (levelIndex_ < 0 || static_cast<size_t>(levelIndex_) >= ctx_.levelSprites.size()) return;
     const int w = BackGround->TileWidth();
     try {
-        for (LevelSprite& entry : form_.LevelSprites[static_cast<size_t>(levelIndex_)]) {
+        for (LevelSprite& entry : ctx_.levelSprites[static_cast<size_t>(levelIndex_)]) {
             if (entry.Created) continue;
             // The first screen at once; later columns as their left edge reaches x = 320.
             if (entry.Col <= 20 || BackGround->X == 320.0 - entry.Col * w) CreateMapObject(entry);
         }
     } catch (...) {
-        form_.Report("创建地图精灵失败,有可能是图片未找到");
+        ctx_.report("创建地图精灵失败,有可能是图片未找到");
     }
 }
 
@@ -209,11 +213,11 @@ void TLevelSession::CreateMapObject(LevelSprite& entry) {
     TSprite* sprite = nullptr;
     if (IsPowerUpId(entry.Id)) {
         if (player.FStatus <= fsFire)
-            sprite = CreatePowerUp(form_.SpriteEngine.get(), player.FStatus);
+            sprite = CreatePowerUp(&scene_.sprites, player.FStatus);
         else
-            form_.Report("player.FStatus出错");
+            ctx_.report("player.FStatus出错");
     } else {
-        sprite = CreateSpriteById(form_.SpriteEngine.get(), entry.Id);
+        sprite = CreateSpriteById(&scene_.sprites, entry.Id);
     }
     entry.Created = true;
     if (!sprite) return;
@@ -240,7 +244,7 @@ void TLevelSession::Camera() {
             }
         }
         if (BackGround->X < -2 && State.Tavio->X < 20) {
-            if (!form_.Options.Forward) BackGround->ScrollDX = -1;
+            if (!ctx_.options.Forward) BackGround->ScrollDX = -1;
             State.Tavio->HSpeed = 0;
             State.Tavio->X = 20;
         }
@@ -278,7 +282,7 @@ void TLevelSession::LevelEndCheck() {
         return;
     }
     // The wipe to black runs to its end first.
-    if (!form_.Scenes().Transition(2)) return;
+    if (!scene_.machine.Transition(2)) return;
     const TMap* level = CurrentLevel();
     const std::string finished = level ? level->LevelName : std::string();
     // A death costs a life and the power; an exit enters the next level with 400 points.
@@ -287,8 +291,8 @@ void TLevelSession::LevelEndCheck() {
         --player.life;
         player.FStatus = fsSmall;
     } else {
-        if (FNextLevel < 0 || FNextLevel > form_.LevelCount() - 1) {
-            form_.Report("FNextLevel参数有误");
+        if (FNextLevel < 0 || FNextLevel > ctx_.levelCount() - 1) {
+            ctx_.report("FNextLevel参数有误");
             return;
         }
         // A Debug-menu jump made during the level is kept: the chosen level comes next.
@@ -298,13 +302,13 @@ void TLevelSession::LevelEndCheck() {
     }
     // The card, or the scene that follows the level left through an exit (the passage
     // under water, the ending).
-    form_.Scenes().NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
+    scene_.machine.NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
 }
 
 void TLevelSession::TimeBonusStep() {
     if (player.time <= 0) return;
     player.time = std::max(player.time - 20, 0);
-    form_.PlayWave("coin from brick");
+    scene_.audio.PlaySound("coin from brick");
     player.score += 100;
 }
 
@@ -313,7 +317,7 @@ void TLevelSession::FireworksStep() {
     const std::pair<int, int> places[] = {{190, 70}, {160, 110}, {260, 100}};
     if (FireworkCount % 10 == 0 && FireworkCount <= 30) {
         auto [x, y] = places[FireworkCount / 10 - 1];
-        auto* firework = new TFirework(form_.SpriteEngine.get());
+        auto* firework = new TFirework(&scene_.sprites);
         firework->X = x;
         firework->Y = y;
     }
@@ -336,7 +340,7 @@ void TLevelSession::Suicide() {
 void TLevelSession::GodModeChanged() {
     TTavioSprite* hero = Hero();
     if (!hero) return;
-    if (form_.Options.God) {
+    if (ctx_.options.God) {
         hero->SetState(THeroState::Star);
         hero->InvincibleTime = 1800;
         player.FStatus = fsFire;
@@ -356,7 +360,7 @@ void TLevelSession::PortraitChanged() {
 }
 
 void TLevelSession::SetInLevelItems(bool inLevel) {
-    TGameOptions& o = form_.Options;
+    TGameOptions& o = ctx_.options;
     o.HighScoreItem.SetEnabled(!inLevel);
     o.StoryItem.SetEnabled(!inLevel);
     for (TOption* cheat : {&o.God, &o.Suicide, &o.PlayerLife0, &o.PlayerLife99, &o.SetTavioStatus2})
@@ -366,12 +370,12 @@ void TLevelSession::SetInLevelItems(bool inLevel) {
 // ---------------------------------------------------------------------------------
 // The host
 
-const TGameOptions& TLevelSession::Options() const { return form_.Options; }
-TGame& TLevelSession::Game() { return form_.Game; }
-int TLevelSession::Scene() const { return form_.Scenes().Scene; }
-int TLevelSession::NextScene() const { return form_.Scenes().NextScene; }
-void TLevelSession::PlaySound(std::string_view name) { form_.PlayWave(std::string(name)); }
-void TLevelSession::PlayMusic(const std::string& file, bool loop) { form_.PlayMusic(file, loop); }
+const TGameOptions& TLevelSession::Options() const { return ctx_.options; }
+TGame& TLevelSession::Game() { return scene_.game; }
+int TLevelSession::Scene() const { return scene_.machine.Scene; }
+int TLevelSession::NextScene() const { return scene_.machine.NextScene; }
+void TLevelSession::PlaySound(std::string_view name) { scene_.audio.PlaySound(std::string(name)); }
+void TLevelSession::PlayMusic(const std::string& file, bool loop) { scene_.audio.PlayMusic(file, loop); }
 
 std::string TLevelSession::LevelName() const {
     const TMap* level = CurrentLevel();
@@ -379,17 +383,17 @@ std::string TLevelSession::LevelName() const {
 }
 
 TScrollBackground* TLevelSession::Background() { return BackGround; }
-TSpriteEngine& TLevelSession::Engine() { return *form_.SpriteEngine; }
-Surface& TLevelSession::Screen() { return form_.surface; }
-TDXImageListEX& TLevelSession::ImageList(ImageListNo list) { return form_.Res->ImageList(list); }
+TSpriteEngine& TLevelSession::Engine() { return scene_.sprites; }
+Surface& TLevelSession::Screen() { return scene_.draw.surface; }
+TDXImageListEX& TLevelSession::ImageList(ImageListNo list) { return scene_.draw.ImageList(list); }
 
 std::string TLevelSession::LevelNameByIndex(int index) {
-    if (!form_.MapLib.MapLib) return "*";
+    if (!ctx_.maps.MapLib) return "*";
     std::string name;
-    ::LevelNameByIndex(*form_.MapLib.MapLib, index, name, form_.platform.GetDialogs());
+    ::LevelNameByIndex(*ctx_.maps.MapLib, index, name, ctx_.dialogs);
     return name;
 }
 
 void TLevelSession::MessageBox(const std::string& text) {
-    form_.platform.GetDialogs().MessageBox(text, TMainForm::kApplicationTitle);
+    ctx_.dialogs.MessageBox(text, ctx_.title);
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/CpuTimer.h"
+#include "app/level/LevelContext.h"
 #include "app/scenes/Scene.h"
 #include "data/GameState.h"
 #include "data/LevelSprites.h"
@@ -17,14 +19,13 @@
 
 class Canvas;
 class TBackGround1;
-class TMainForm;
 class TSky;
 class TSprite;
 class TTavioSprite;
 
 class TLevelSession final : public TScene, public TGameHost {
 public:
-    explicit TLevelSession(TMainForm& form);
+    explicit TLevelSession(TLevelContext context);
     ~TLevelSession() override;
 
     // The scene.
@@ -78,7 +79,7 @@ public:
     // The hero left through an exit: the next level, by name or the default successor.
     void LevelExit(const std::string& targetLevel) override;
 
-    TPlayer& player;               // the game's player record (the form's)
+    TPlayer& player;               // the game's player record
     TLevelState State;             // shared with the sprites through the host
     int FNextLevel = 0;            // the level to enter when this one ends
     int FireworkCount = 0;         // frames of the end-of-level fireworks
@@ -86,6 +87,8 @@ public:
     TLevelSkinSet LevelSkins;      // the looks rolled at each level start
     TSky* Sky = nullptr;           // the level's sky and tile background,
     TBackGround1* BackGround = nullptr;  //   owned by the engine; null outside a level
+    std::string DebugText = " ";   // the debug display's last level lookup
+    CpuTimer CpuEngineMove, CpuEngineDraw;  // the sprites' move and draw, while "Cpu" is checked
 
 private:
     void StartLevel();
@@ -110,7 +113,8 @@ private:
     void DrawDebugInfo();
     void DrawHeroCollision();
 
-    TMainForm& form_;
+    TLevelContext ctx_;
+    TSceneContext& scene_;  // ctx_.scene
     int levelIndex_ = -1;       // the level built by the last start; player.level may move on
     bool inputEnabled_ = true;  // the hero reads the player; false while the level plays itself
     // Fast snow: a fixed pool, x and y in pixels, speeds in pixels per frame.
