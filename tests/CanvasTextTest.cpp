@@ -3,6 +3,8 @@
 // anywhere, clipped at every edge of the surface.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "media/draw/Canvas.h"
 #include "media/draw/Surface.h"
 #include "media/draw/TextRasterizer.h"
@@ -88,3 +90,31 @@ TEST(CanvasText, AMaskWhoseInkDoesNotFitItsSizeIsEmpty) {
 }
 
 }  // namespace
+
+// The mask cache behind every text rasterizer: a text is told apart by its size and weight,
+// a text looked up again stays, and the least recently used one goes once the cache is full.
+TEST(TextMaskCache, KeepsTheRecentTextsAndDropsTheLeastRecentlyUsed) {
+    TextMaskCache cache;
+    auto maskOfWidth = [](int w) { return TextMask::FromInk(w, 1, std::vector<uint8_t>(static_cast<size_t>(w), 1)); };
+    EXPECT_EQ(cache.Put("Score", 8, true, maskOfWidth(3)).width, 3);
+    EXPECT_EQ(cache.Find("Score", 8, false), nullptr);
+    EXPECT_EQ(cache.Find("Score", 10, true), nullptr);
+    ASSERT_NE(cache.Find("Score", 8, true), nullptr);
+    EXPECT_EQ(cache.Find("Score", 8, true)->width, 3);
+    cache.Put("Time", 8, true, maskOfWidth(4));
+    // Fill up; "Score" is looked up on the way, so "Time" is the oldest when the cache spills.
+    for (size_t i = 2; i < TextMaskCache::kSize; ++i) {
+        cache.Put(std::to_string(i), 8, true, maskOfWidth(1));
+        if (i == 100) {
+            ASSERT_NE(cache.Find("Score", 8, true), nullptr);
+        }
+    }
+    EXPECT_EQ(cache.Size(), TextMaskCache::kSize);
+    cache.Put("Life", 8, true, maskOfWidth(5));
+    EXPECT_EQ(cache.Size(), TextMaskCache::kSize);
+    EXPECT_EQ(cache.Find("Time", 8, true), nullptr);
+    EXPECT_NE(cache.Find("Score", 8, true), nullptr);
+    EXPECT_NE(cache.Find("Life", 8, true), nullptr);
+    cache.Clear();
+    EXPECT_EQ(cache.Size(), 0u);
+}

@@ -22,12 +22,7 @@ const CanvasGlyphFace* GlyphTextRasterizer::FaceFor(bool cjk, bool bold, int poi
 const TextMask& GlyphTextRasterizer::Render(std::string_view utf8, int pointSize, bool bold) {
     if (utf8.empty()) return empty_;
     pointSize = std::clamp(pointSize, 1, 200);
-    CacheKey key{std::string(utf8), pointSize, bold};
-    for (auto it = cache_.begin(); it != cache_.end(); ++it)
-        if (it->first == key) {
-            cache_.splice(cache_.begin(), cache_, it);
-            return cache_.front().second;
-        }
+    if (const TextMask* held = cache_.Find(utf8, pointSize, bold)) return *held;
 
     TextMask mask;
     if (const CanvasGlyphFace* face = FaceFor(HasNonAscii(utf8), bold, pointSize)) {
@@ -65,7 +60,5 @@ const TextMask& GlyphTextRasterizer::Render(std::string_view utf8, int pointSize
             mask = TextMask::FromInk(width, height, std::move(ink));
         }
     }
-    cache_.emplace_front(std::move(key), std::move(mask));
-    if (cache_.size() > kCacheSize) cache_.pop_back();
-    return cache_.front().second;
+    return cache_.Put(utf8, pointSize, bold, std::move(mask));
 }

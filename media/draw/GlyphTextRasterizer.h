@@ -3,9 +3,7 @@
 // renderer places them with its hinting, so the same text gives the same mask there.
 #pragma once
 
-#include <list>
 #include <string>
-#include <tuple>
 
 #include "media/draw/TextRasterizer.h"
 #include "media/formats/CanvasGlyphs.h"
@@ -19,11 +17,9 @@ public:
 
 private:
     const CanvasGlyphFace* FaceFor(bool cjk, bool bold, int pointSize) const;
-    using CacheKey = std::tuple<std::string, int, bool>;
 
     CanvasGlyphs glyphs_;
     // Recently drawn texts; the HUD repeats the same strings every frame.
-    std::list<std::pair<CacheKey, TextMask>> cache_;
-    static constexpr size_t kCacheSize = 256;
+    TextMaskCache cache_;
     TextMask empty_;
 };

@@ -51,3 +51,20 @@ TextMask TextMask::FromInk(int width, int height, std::vector<uint8_t> ink) {
     }
     return mask;
 }
+
+const TextMask* TextMaskCache::Find(std::string_view utf8, int pointSize, bool bold) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const auto& [text, size, weight] = it->first;
+        if (size == pointSize && weight == bold && text == utf8) {
+            entries_.splice(entries_.begin(), entries_, it);
+            return &entries_.front().second;
+        }
+    }
+    return nullptr;
+}
+
+const TextMask& TextMaskCache::Put(std::string_view utf8, int pointSize, bool bold, TextMask mask) {
+    entries_.emplace_front(Key{std::string(utf8), pointSize, bold}, std::move(mask));
+    if (entries_.size() > kSize) entries_.pop_back();
+    return entries_.front().second;
+}

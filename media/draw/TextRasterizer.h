@@ -1,8 +1,13 @@
 // Turns a line of UTF-8 text into a coverage mask in the canvas font.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <list>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // One horizontal run of set pixels in a mask: columns [begin, end) of a row.
@@ -34,4 +39,21 @@ public:
     // pointSize at 96 dots per inch, like the canvas font; bold selects the bold face.
     // The mask stays valid until the next call.
     virtual const TextMask& Render(std::string_view utf8, int pointSize, bool bold) = 0;
+};
+
+// The masks of the texts drawn lately, the most recent first: the HUD and the overlays draw
+// the same strings every frame. Holds at most kSize masks.
+class TextMaskCache {
+public:
+    static constexpr std::size_t kSize = 256;
+    // The held mask of the text at this size and weight, now the most recent; null if none.
+    const TextMask* Find(std::string_view utf8, int pointSize, bool bold);
+    // Holds a newly made mask, dropping the least recently used one beyond kSize.
+    const TextMask& Put(std::string_view utf8, int pointSize, bool bold, TextMask mask);
+    void Clear() { entries_.clear(); }
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, bool>;
+    std::list<std::pair<Key, TextMask>> entries_;
 };

@@ -59,7 +59,7 @@ TtfTextRasterizer::TtfTextRasterizer() {
 }
 
 TtfTextRasterizer::~TtfTextRasterizer() {
-    cache_.clear();
+    cache_.Clear();
     faces_.clear();
     if (ttfInit_) TTF_Quit();
 }
@@ -124,12 +124,7 @@ const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, 
     if (!ready_ || utf8.empty()) return empty_;
     if (pointSize < 1) pointSize = 1;
     if (pointSize > 200) pointSize = 200;
-    CacheKey key{std::string(utf8), pointSize, bold};
-    for (auto it = cache_.begin(); it != cache_.end(); ++it)
-        if (it->first == key) {
-            cache_.splice(cache_.begin(), cache_, it);
-            return cache_.front().second;
-        }
+    if (const TextMask* held = cache_.Find(utf8, pointSize, bold)) return *held;
 
     TextMask mask;
     Face* face = FaceFor(HasNonAscii(utf8), bold, pointSize);
@@ -141,7 +136,5 @@ const TextMask& TtfTextRasterizer::Render(std::string_view utf8, int pointSize, 
             SDL_FreeSurface(s);
         }
     }
-    cache_.emplace_front(std::move(key), std::move(mask));
-    if (cache_.size() > kCacheSize) cache_.pop_back();
-    return cache_.front().second;
+    return cache_.Put(utf8, pointSize, bold, std::move(mask));
 }

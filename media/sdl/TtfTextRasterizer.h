@@ -2,7 +2,6 @@
 // anything else, rendered without smoothing (crisp on a 320x240 surface).
 #pragma once
 
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +32,6 @@ public:
 private:
     struct Face;
     Face* FaceFor(bool cjk, bool bold, int pointSize);
-    using CacheKey = std::tuple<std::string, int, bool>;
 
     bool ready_ = false;
     bool ttfInit_ = false;  // this rasterizer holds one of SDL_ttf's init counts
@@ -41,7 +39,6 @@ private:
     std::string latinPath_, latinBoldPath_, cjkPath_;
     std::map<std::tuple<bool, bool, int>, std::unique_ptr<Face>> faces_;
     // Recently drawn texts; the overlays repeat the same strings every frame.
-    std::list<std::pair<CacheKey, TextMask>> cache_;
-    static constexpr size_t kCacheSize = 256;
+    TextMaskCache cache_;
     TextMask empty_;
 };

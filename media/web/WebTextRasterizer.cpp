@@ -13,17 +13,12 @@ const TextMask& WebTextRasterizer::Render(std::string_view utf8, int pointSize, 
     }
     if (pointSize < 1) pointSize = 1;
     if (pointSize > 200) pointSize = 200;
-    CacheKey key{std::string(utf8), pointSize, bold};
-    for (auto it = cache_.begin(); it != cache_.end(); ++it)
-        if (it->first == key) {
-            cache_.splice(cache_.begin(), cache_, it);
-            return cache_.front().second;
-        }
+    if (const TextMask* held = cache_.Find(utf8, pointSize, bold)) return *held;
     TextMask mask;
     // Point sizes are for a 96 dpi display, as the canvas font measures them.
     const int pixelSize = (pointSize * 96 + 36) / 72;
     int size[2] = {0, 0};
-    if (uint8_t* ink = zogjs_text(std::get<0>(key).c_str(), pixelSize, bold ? 1 : 0, size)) {
+    if (uint8_t* ink = zogjs_text(std::string(utf8).c_str(), pixelSize, bold ? 1 : 0, size)) {
         // The page never hands over more than a line the canvas can hold.
         if (size[0] > 0 && size[1] > 0 && size[0] <= 8192 && size[1] <= 1024) {
             std::size_t count = static_cast<std::size_t>(size[0]) * size[1];
@@ -31,7 +26,5 @@ const TextMask& WebTextRasterizer::Render(std::string_view utf8, int pointSize, 
         }
         std::free(ink);
     }
-    cache_.emplace_front(std::move(key), std::move(mask));
-    if (cache_.size() > kCacheSize) cache_.pop_back();
-    return cache_.front().second;
+    return cache_.Put(utf8, pointSize, bold, std::move(mask));
 }

@@ -5,10 +5,8 @@
 // here and there from the native rendering.
 #pragma once
 
-#include <list>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "media/draw/TextRasterizer.h"
 
@@ -20,9 +18,7 @@ public:
 
 private:
     std::unique_ptr<TextRasterizer> exact_;
-    using CacheKey = std::tuple<std::string, int, bool>;
     // Recently drawn texts; the overlays repeat the same strings every frame.
-    std::list<std::pair<CacheKey, TextMask>> cache_;
-    static constexpr std::size_t kCacheSize = 256;
+    TextMaskCache cache_;
     TextMask empty_;
 };
