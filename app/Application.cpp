@@ -530,3 +530,19 @@ void Application::OnPadButton(PadInput input) {
 }
 
 void Application::OnNotice(const std::string& text) { form_->ShowNotice(text); }
+
+int RunGame(Platform& machine, const CommandLine& options) {
+    try {
+        Application app(machine, options);
+        if (!app.Ready()) {
+            companion::ErrorLog(app.Problem());
+            std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
+            return 2;
+        }
+        return app.Run();
+    } catch (const std::exception& e) {
+        companion::ErrorLog(std::string("stopped: ") + e.what());
+        std::fprintf(stderr, "zog: stopped: %s\n", e.what());
+        return 1;
+    }
+}

@@ -92,3 +92,8 @@ private:
     // Events from the machine are ignored while a script drives the run.
     bool ScriptDriven() const { return script_ != nullptr; }
 };
+
+// What a program's main does once it has its platform: the game run with these options; a
+// refused start-up is logged and printed (exit code 2), and an exception that escapes the
+// game is named on stderr (exit code 1) rather than ending the program unexplained.
+int RunGame(Platform& machine, const CommandLine& options);

@@ -2,10 +2,13 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <set>
 #include <string_view>
 
+#include "app/controls/ControlsText.h"
 #include "data/Scenes.h"
+#include "data/Settings.h"
 
 namespace {
 
@@ -147,4 +150,19 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     if (c.headless && (c.fullscreen || c.scale))
         return fail("--scale and --fullscreen need a window; they cannot be used with --headless");
     return c;
+}
+
+std::variant<CommandLine, int> StartOptions(int argc, char** argv) {
+    std::string error;
+    std::optional<CommandLine> options = ParseCommandLine(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "zog: %s\n\n%s", error.c_str(), CommandLineHelp().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        std::fputs(ControlsHelp(SettingsPath()).c_str(), stdout);
+        return 0;
+    }
+    return *std::move(options);
 }

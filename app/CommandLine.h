@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 struct CommandLine {
     bool help = false;
@@ -30,3 +31,7 @@ struct CommandLine {
 // Parses argv; on a bad option returns nothing and sets error.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
 std::string CommandLineHelp();
+
+// The options of a start, or the exit code when the start ends here: a bad option prints
+// its message and the usage on stderr (2), --help the usage and the keys in force (0).
+std::variant<CommandLine, int> StartOptions(int argc, char** argv);

@@ -6,7 +6,6 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/controls/ControlsText.h"
 #include "companion/Companion.h"
 #include "data/Settings.h"
 #include "media/platform/SplashWindow.h"
@@ -15,17 +14,9 @@
 #include "media/sdl/TtfTextRasterizer.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<CommandLine> options = ParseCommandLine(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "zog: %s\n\n%s", error.c_str(), CommandLineHelp().c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(CommandLineHelp().c_str(), stdout);
-        std::fputs(ControlsHelp(SettingsPath()).c_str(), stdout);
-        return 0;
-    }
+    std::variant<CommandLine, int> start = StartOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&start)) return *exitCode;
+    const CommandLine& options = std::get<CommandLine>(start);
 
     // The log lives beside the settings.
     companion::SetLogFile((std::filesystem::path(ProgramDirectory()) / companion::kLogFileName).string());
@@ -34,10 +25,10 @@ int main(int argc, char** argv) {
     if (!text.Ready()) std::fprintf(stderr, "zog: %s\n", text.Problem().c_str());
 
     std::unique_ptr<Platform> platform;
-    if (options->headless) {
+    if (options.headless) {
         platform = std::make_unique<HeadlessPlatform>(text);
     } else {
-        auto sdl = std::make_unique<SdlPlatform>(text, options->scale);
+        auto sdl = std::make_unique<SdlPlatform>(text, options.scale);
         if (!sdl->Ready()) {
             std::fprintf(stderr, "zog: %s\n", sdl->Problem().c_str());
             return 1;
@@ -49,11 +40,5 @@ int main(int argc, char** argv) {
     // The map library's load shows its gauge in the chosen platform's splash window.
     SetSplashWindowFactory([&machine = *platform] { return machine.CreateSplashWindow(); });
 
-    Application app(*platform, *options);
-    if (!app.Ready()) {
-        companion::ErrorLog(app.Problem());
-        std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
-        return 2;
-    }
-    return app.Run();
+    return RunGame(*platform, options);
 }

@@ -2,7 +2,6 @@
 // as the native program's --headless, with the canvas text composed from "canvas.glyphs".
 #include <cstdio>
 #include <filesystem>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -38,17 +37,10 @@ CanvasGlyphs LoadGlyphs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<CommandLine> options = ParseCommandLine(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "zog: %s\n\n%s", error.c_str(), CommandLineHelp().c_str());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(CommandLineHelp().c_str(), stdout);
-        return 0;
-    }
-    if (!options->headless && !options->verify) {
+    std::variant<CommandLine, int> start = StartOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&start)) return *exitCode;
+    const CommandLine& options = std::get<CommandLine>(start);
+    if (!options.headless && !options.verify) {
         std::fprintf(stderr, "zog: this build has no window: run it with --headless\n");
         return 2;
     }
@@ -59,18 +51,5 @@ int main(int argc, char** argv) {
     HeadlessPlatform platform(text);
     SetSplashWindowFactory([&platform] { return platform.CreateSplashWindow(); });
 
-    // What escapes the game would reach node as a bare number: it is named here.
-    try {
-        Application app(platform, *options);
-        if (!app.Ready()) {
-            companion::ErrorLog(app.Problem());
-            std::fprintf(stderr, "zog: %s\n", app.Problem().c_str());
-            return 2;
-        }
-        return app.Run();
-    } catch (const std::exception& e) {
-        companion::ErrorLog(std::string("stopped: ") + e.what());
-        std::fprintf(stderr, "zog: stopped: %s\n", e.what());
-        return 1;
-    }
+    return RunGame(platform, options);
 }
