@@ -20,7 +20,7 @@ void BM_WholeGame(benchmark::State& state) {
         HeadlessPlatform machine(text);
         CommandLine options;
         options.headless = true;
-        options.inputFile = ZOG_SOURCE_DIR "/assets/maps/scripts/whole-game.txt";
+        options.inputFile = std::string(ZOG_SOURCE_DIR) + "/assets/maps/scripts/whole-game.txt";
         Application app(machine, options);
         if (!app.Ready()) {
             state.SkipWithError(app.Problem().c_str());

@@ -18,6 +18,7 @@
 #include "media/headless/HeadlessPlatform.h"
 #include "media/draw/Surface.h"
 #include "tools/MapTileSource.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -250,7 +251,7 @@ TEST_F(ShippedPack, SolidTilesLookSolidAndExitTilesAreSolid) {
     ScriptedDialogs boxes;
     ASSERT_TRUE(CreateMapLib(lib, boxes));
     NoProgress progress;
-    ASSERT_TRUE(LoadMapLib(lib, ZOG_GAME_DIR "/zog.map", false, boxes, progress));
+    ASSERT_TRUE(LoadMapLib(lib, std::string(ZOG_GAME_DIR) + "/zog.map", false, boxes, progress));
     const auto& grid = *lib.TileLib->TileList;
     ASSERT_EQ(grid.Width(), 30);
     for (int t : {90, 120, 2105}) EXPECT_TRUE(grid.Obstacle(t)) << t;

@@ -19,6 +19,7 @@
 #include "data/ResPack.h"
 #include "media/formats/MidiFile.h"
 #include "media/formats/WaveFile.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "media/formats/MidiFile.h"
 #include "media/formats/WaveFile.h"
 #include "media/sdl/SdlAudio.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

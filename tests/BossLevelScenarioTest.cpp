@@ -15,6 +15,7 @@
 
 #include "support/GameDir.h"
 #include "support/RunGame.h"
+#include "support/BuildPaths.h"
 
 using nlohmann::json;
 

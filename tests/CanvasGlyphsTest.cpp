@@ -7,6 +7,7 @@
 #include "media/formats/CanvasGlyphs.h"
 #include "media/sdl/TtfTextRasterizer.h"
 #include "media/util/WholeFile.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "support/FileText.h"
 #include "support/GameDir.h"
 #include "support/Zog.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -136,8 +137,8 @@ TEST(CloseRecording, ARealWindowClosedEachWayWritesARecordingThatVerifies) {
     };
     std::vector<Way> ways = {{"SIGTERM", "kill -TERM \\$pid"}, {"SIGINT", "kill -INT \\$pid"}};
 #ifdef X_CLOSE_EXE
-    ways.push_back({"close box", "'" X_CLOSE_EXE "' close ZOG"});
-    ways.push_back({"Alt+F4", "'" X_CLOSE_EXE "' alt-f4 ZOG"});
+    ways.push_back({"close box", "'" + std::string(X_CLOSE_EXE) + "' close ZOG"});
+    ways.push_back({"Alt+F4", "'" + std::string(X_CLOSE_EXE) + "' alt-f4 ZOG"});
 #endif
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -145,7 +146,7 @@ TEST(CloseRecording, ARealWindowClosedEachWayWritesARecordingThatVerifies) {
         fs::remove(replay);
         // The game runs in the background; once it has drawn for a while it is closed.
         std::string cmd = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' sh -c \"env SDL_AUDIODRIVER=dummy" +
-                          preload + " '" ZOG_EXE "' --record '" + replay + "' --scene 2 & pid=\\$!; sleep 6; " +
+                          preload + " '" + std::string(ZOG_EXE) + "' --record '" + replay + "' --scene 2 & pid=\\$!; sleep 6; " +
                           way.closer + "; wait \\$pid\" > '" + dir / "w.log" + "' 2>&1";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(dir / "w.log");

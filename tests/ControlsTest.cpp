@@ -16,6 +16,7 @@
 #include "support/FileText.h"
 #include "support/GameDir.h"
 #include "support/RunGame.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST(Controls, TheScreenDrivenByAScriptSavesWhatItShows) {
                                     "19 pad:South\n"
                                     "20 pad:LeftShoulder\n"
                                     "21 key:Escape\n";
-    ASSERT_EQ(RunGame("'" ZOG_EXE "' --headless --frames 30 --input s.txt --state st.json"), 0)
+    ASSERT_EQ(RunGame("'" + std::string(ZOG_EXE) + "' --headless --frames 30 --input s.txt --state st.json"), 0)
         << FileText(dir / "Log.txt");
     ProfileFile ini(dir / "zog.ini");
     InputBindings saved = ReadBindings(ini, false);
@@ -218,14 +219,14 @@ TEST(Controls, TheScreenDrivenByAScriptSavesWhatItShows) {
                                     "3 key:Up\n3 key:Up\n3 key:Up\n"  // wraps to Arcade
                                     "4 key:Return\n"
                                     "5 key:Escape\n";
-    ASSERT_EQ(RunGame("'" ZOG_EXE "' --headless --frames 10 --input p.txt"), 0) << FileText(dir / "Log.txt");
+    ASSERT_EQ(RunGame("'" + std::string(ZOG_EXE) + "' --headless --frames 10 --input p.txt"), 0) << FileText(dir / "Log.txt");
     EXPECT_EQ(ReadBindings(ProfileFile(dir / "zog.ini"), false), InputBindings::Arcade());
     std::ofstream(dir / "r.txt") << "2 menu:OptionControls\n"
                                     "3 key:Up\n3 key:Up\n"  // Reset to defaults
                                     "4 key:Return\n"
                                     "5 key:Down\n"  // Done
                                     "6 key:Return\n";
-    ASSERT_EQ(RunGame("'" ZOG_EXE "' --headless --frames 10 --input r.txt"), 0) << FileText(dir / "Log.txt");
+    ASSERT_EQ(RunGame("'" + std::string(ZOG_EXE) + "' --headless --frames 10 --input r.txt"), 0) << FileText(dir / "Log.txt");
     EXPECT_EQ(ReadBindings(ProfileFile(dir / "zog.ini"), false), InputBindings::Classic());
 }
 
@@ -255,7 +256,7 @@ TEST(Controls, HelpOnTheCommandLineNamesTheSavedControls) {
         WriteBindings(ini, b);
         ASSERT_TRUE(ini.Flush());
     }
-    FILE* p = popen("'" ZOG_EXE "' --help", "r");
+    FILE* p = popen(("'" + std::string(ZOG_EXE) + "' --help").c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[4096];

@@ -9,6 +9,7 @@
 #include "data/DuzFont.h"
 #include "media/draw/Canvas.h"
 #include "media/draw/Surface.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

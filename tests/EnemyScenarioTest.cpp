@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/GameDir.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

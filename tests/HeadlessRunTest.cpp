@@ -11,6 +11,7 @@
 #include "support/FileText.h"
 #include "support/GameDir.h"
 #include "support/Zog.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -267,7 +268,7 @@ TEST(HeadlessRun, WindowRecordingReplaysHeadlessFrameForFrame) {
     std::string preload;
     if (const char* p = std::getenv("ZOG_WINDOW_PRELOAD"); p && *p) preload = std::string(" LD_PRELOAD='") + p + "'";
     std::string window = "timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy" + preload +
-                         " '" ZOG_EXE "' --record '" + dir / "r.txt" + "' --frames 90 --scene 2 --screenshot '" +
+                         " '" + std::string(ZOG_EXE) + "' --record '" + dir / "r.txt" + "' --frames 90 --scene 2 --screenshot '" +
                          dir / "window.png" + "'";
     std::string cmd = window + " > '" + dir / "w.log" + "' 2>&1";
     int status = std::system(cmd.c_str());

@@ -18,6 +18,7 @@
 #include "sprites/objects/triggers/FlagPole.h"
 #include "sprites/objects/triggers/Jump.h"
 #include "support/SpriteTestHost.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

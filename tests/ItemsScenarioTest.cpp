@@ -20,6 +20,7 @@
 #include "support/FileText.h"
 #include "support/GameDir.h"
 #include "support/HeadlessGame.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +125,7 @@ struct ScriptWriter {
 // Plays level 0 of the folder's library headless from its "in.txt", writing "s.json",
 // "t.jsonl" (with the sprites when asked) and the output to "out.txt"; the exit status.
 int PlayScript(GameDir& dir, bool traceSprites) {
-    return Shell("SDL_AUDIODRIVER=dummy '" ZOG_EXE "' --headless --seed 3 --level 0 --scene 4 --input '" +
+    return Shell("SDL_AUDIODRIVER=dummy '" + std::string(ZOG_EXE) + "' --headless --seed 3 --level 0 --scene 4 --input '" +
                  dir / "in.txt" + "' --state '" + dir / "s.json" + "'" + (traceSprites ? " --trace-sprites" : "") +
                  " --trace '" + dir / "t.jsonl" + "' > '" + dir / "out.txt" + "' 2>&1");
 }

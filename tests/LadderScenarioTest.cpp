@@ -21,6 +21,7 @@
 #include "sprites/objects/platforms/Ladder.h"
 #include "support/FileText.h"
 #include "support/HeadlessGame.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 

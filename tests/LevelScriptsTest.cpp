@@ -14,6 +14,7 @@
 #include "data/GameState.h"
 #include "support/HeadlessGame.h"
 #include "sprites/engine/LevelGlobals.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/LevelTraits.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "data/MapLibrary.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "sprites/LevelState.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(CreateMapLib(lib, boxes));
         NoProgress progress;
-        ASSERT_TRUE(LoadMapLib(lib, ZOG_GAME_DIR "/zog.map", false, boxes, progress));
+        ASSERT_TRUE(LoadMapLib(lib, std::string(ZOG_GAME_DIR) + "/zog.map", false, boxes, progress));
         ASSERT_TRUE(boxes.Boxes().empty());
     }
     MapLibrary lib;

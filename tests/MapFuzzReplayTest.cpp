@@ -17,6 +17,7 @@
 // The fuzz target's body, without its libFuzzer entry.
 #define ZOG_FUZZ_NO_ENTRY
 #include "fuzz/map_fuzz.cpp"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(MapFuzzCorpus, EverySeedLoadsWithItsMessage) {
         {"regress_wide_levels_without_rows", {"地图库载入失败"}},
     };
     int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ZOG_SOURCE_DIR "/fuzz/corpus/map")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZOG_SOURCE_DIR) + "/fuzz/corpus/map")) {
         std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         auto bytes = ReadAll(entry.path());
@@ -83,7 +84,7 @@ TEST(MapFuzzCorpus, EverySeedLoadsWithItsMessage) {
 class ShippedMapDamage : public ::testing::Test {
 protected:
     void SetUp() override {
-        bytes = ReadAll(ZOG_GAME_DIR "/zog.map");
+        bytes = ReadAll(std::string(ZOG_GAME_DIR) + "/zog.map");
         ASSERT_GT(bytes.size(), 1000u);
     }
     std::vector<uint8_t> bytes;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/MapBytes.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -19,6 +19,7 @@
 
 #include "support/FileText.h"
 #include "support/GameDir.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ namespace {
 // The game, its standard output and error in outputFile. A run that hangs is killed
 // after a bound and reads as status 137.
 int Zog(const std::string& args, const std::string& outputFile, const std::string& prefix = "") {
-    std::string cmd = prefix + "SDL_AUDIODRIVER=dummy timeout -s KILL 300 '" ZOG_EXE "' " + args + " > '" +
+    std::string cmd = prefix + "SDL_AUDIODRIVER=dummy timeout -s KILL 300 '" + std::string(ZOG_EXE) + "' " + args + " > '" +
                       outputFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -132,8 +133,7 @@ TEST(NothingLost, ADevicePipeOrSocketIsWrittenIntoNotReplaced) {
     // A pipe with a reader gets the bytes and stays a pipe (the reader may start a moment
     // after the game).
     const std::string piped = "(sleep 1; cat '" + dir / "fifo" + "' > '" + dir / "piped.txt" + "') & " +
-                              "SDL_AUDIODRIVER=dummy timeout -s KILL 300 '" ZOG_EXE
-                              "' --headless --frames 2 --trace '" +
+                              "SDL_AUDIODRIVER=dummy timeout -s KILL 300 '" + std::string(ZOG_EXE) + "' --headless --frames 2 --trace '" +
                               dir / "fifo" + "' > '" + out + "' 2>&1; s=$?; wait; exit $s";
     int status = std::system(piped.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << FileText(out);

@@ -10,6 +10,7 @@
 #include "media/draw/Surface.h"
 #include "media/headless/HeadlessPlatform.h"
 #include "tests/PackFixtures.h"
+#include "support/BuildPaths.h"
 
 using namespace packtest;
 

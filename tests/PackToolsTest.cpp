@@ -10,6 +10,7 @@
 
 #include "data/ResPack.h"
 #include "tests/PackFixtures.h"
+#include "support/BuildPaths.h"
 
 using namespace packtest;
 

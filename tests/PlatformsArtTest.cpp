@@ -13,6 +13,7 @@
 #include "data/ResPack.h"
 #include "media/draw/Surface.h"
 #include "sprites/objects/platforms/Spring.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 

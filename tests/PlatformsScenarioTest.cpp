@@ -19,6 +19,7 @@
 #include "sprites/hero/TavioSprite.h"
 #include "sprites/objects/platforms/Pedal7.h"
 #include "support/HeadlessGame.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

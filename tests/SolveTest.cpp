@@ -23,6 +23,7 @@
 #include "tools/SolveProgress.h"
 #include "tools/SolveScript.h"
 #include "tools/SolveSearch.h"
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildPaths.h"
+
 namespace {
 
 namespace fs = std::filesystem;

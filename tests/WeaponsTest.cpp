@@ -23,6 +23,7 @@
 #include "sprites/objects/weapons/BulletFireBall.h"
 #include "sprites/objects/weapons/BulletLaser.h"
 #include "support/SpriteTestHost.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "support/FileText.h"
 #include "support/GameDir.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
     // clicks the menu bar's first menu ("Game"), leaves it open two seconds, and Esc closes
     // it. (The trace is saved whole at the end of the run, so it cannot tell when the
     // frames start.)
-    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
-                               "' --level 0 --scene 4 --frames 250 --record r.txt --trace t.jsonl --state s.json &\n"
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" + std::string(ZOG_EXE) + "' --level 0 --scene 4 --frames 250 --record r.txt --trace t.jsonl --state s.json &\n"
                                "pid=$!\n"
                                "wid=$(xdotool search --sync --name '^ZOG' | head -1)\n"
                                "sleep 3\n"
@@ -91,8 +91,7 @@ TEST(WindowRun, AnOpenMenuHoldsTheLevelAndEscOnlyClosesIt) {
 TEST(WindowRun, AScaleTooLargeForTheDesktopIsBroughtDownWithANote) {
     if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     GameDir dir("scale");
-    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
-                               "' --scale 5 --frames 5 --scene 2\n";
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" + std::string(ZOG_EXE) + "' --scale 5 --frames 5 --scene 2\n";
     ASSERT_EQ(OnVirtualDisplay(dir, "1280x1024x24", script), 0) << FileText(dir / "run.log");
     EXPECT_NE(FileText(dir / "run.log").find("--scale 5 does not fit the 1280x1024 desktop; using --scale 4"),
               std::string::npos)
@@ -108,8 +107,7 @@ TEST(WindowRun, AKeyBoundOnTheControlsScreenMovesTheHero) {
     GameDir dir("controls-window");
     // In the running level: F3 opens the controls screen, Down three times reaches "Walk
     // right", Enter and L bind L to it, Esc closes the screen. Then L is held.
-    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" ZOG_EXE
-                               "' --level 0 --scene 4 --frames 400 --record r.txt --trace t.jsonl &\n"
+    const std::string script = "env SDL_AUDIODRIVER=dummy" + Preload() + " '" + std::string(ZOG_EXE) + "' --level 0 --scene 4 --frames 400 --record r.txt --trace t.jsonl &\n"
                                "pid=$!\n"
                                "wid=$(xdotool search --sync --name '^ZOG' | head -1)\n"
                                "sleep 3\n"

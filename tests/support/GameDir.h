@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
+
 class GameDir {
 public:
     explicit GameDir(const std::string& name = "") {

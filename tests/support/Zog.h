@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "BuildPaths.h"
+
 inline int Zog(const std::string& args, const std::string& outputFile = "", const std::string& prefix = "") {
-    std::string cmd = prefix + "SDL_AUDIODRIVER=dummy '" ZOG_EXE "' " + args;
+    std::string cmd = prefix + "SDL_AUDIODRIVER=dummy '" + std::string(ZOG_EXE) + "' " + args;
     if (!outputFile.empty()) cmd += " > '" + outputFile + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
