@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/ImageLists.h"
+#include "data/Scenes.h"
 
 class Surface;
 struct TGame;
@@ -33,9 +34,9 @@ public:
     // What the sprites of the running level share: the hero, jump power, run speed, flags.
     virtual TLevelState& LevelState() = 0;
     // The scene being run and the one requested for the end of this frame (SceneNone:
-    // none), as the numbers of data/Scenes.h.
-    virtual int Scene() const = 0;
-    virtual int NextScene() const = 0;
+    // none).
+    virtual SceneNo Scene() const = 0;
+    virtual SceneNo NextScene() const = 0;
 
     virtual void PlaySound(std::string_view name) = 0;
     virtual void PlayMusic(const std::string& file, bool loop) = 0;

@@ -365,13 +365,15 @@ TEST(Enemy, WalkersLeavingTheRectangleAreRemovedInThatFrame) {
 TEST(Enemy, WalkersLeaveWithTheHeroAndTheLevel) {
     struct Case {
         THeroState hero;
-        int scene, nextScene;
+        SceneNo scene, nextScene;
         bool stays;
     };
-    for (const Case c : {Case{THeroState::Normal, 4, 0, true}, Case{THeroState::Hurt, 4, 0, true},
-                         Case{THeroState::Dying, 4, 0, false}, Case{THeroState::Leaving, 4, 0, false},
-                         Case{THeroState::Normal, 5, 0, false}, Case{THeroState::Normal, 4, 5, false},
-                         Case{THeroState::Normal, 4, 6, true}}) {
+    for (const Case c : {Case{THeroState::Normal, SceneMain, SceneNone, true}, Case{THeroState::Hurt, SceneMain, SceneNone, true},
+                         Case{THeroState::Dying, SceneMain, SceneNone, false},
+                         Case{THeroState::Leaving, SceneMain, SceneNone, false},
+                         Case{THeroState::Normal, SceneGameOver, SceneNone, false},
+                         Case{THeroState::Normal, SceneMain, SceneGameOver, false},
+                         Case{THeroState::Normal, SceneMain, SceneHighScore, true}}) {
         EnemyLevel l;
         auto* hero = new TTavioSprite(&l.host.engine_);
         auto* w = l.Make("TEnemy1", 100, 176);
@@ -380,7 +382,7 @@ TEST(Enemy, WalkersLeaveWithTheHeroAndTheLevel) {
         l.host.nextScene_ = c.nextScene;
         hero->MoveEnabled = false;
         l.host.engine_.Move(16);
-        EXPECT_EQ(Gone(w), !c.stays) << int(c.hero) << " " << c.scene << " " << c.nextScene;
+        EXPECT_EQ(Gone(w), !c.stays) << int(c.hero) << " " << int(c.scene) << " " << int(c.nextScene);
     }
 }
 

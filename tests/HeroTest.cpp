@@ -559,7 +559,7 @@ TEST(Hero, PictureSetsFollowPowerStyleAndFlyingLevels) {
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, TFacing::Right), &lists[4].Find("flying"));
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psRest, TFacing::Left), &lists[4].Find("flying_b"));
     // Outside the play scene the set is left alone.
-    l.host.scene_ = 5;
+    l.host.scene_ = SceneGameOver;
     l.host.level_.LevelName = "1-1";
     l.hero->LoadPictureSet();
     EXPECT_EQ(l.hero->Picture(TTavioSprite::psJump, TFacing::Right), &lists[4].Find("flying"));

@@ -372,8 +372,8 @@ void TLevelSession::SetInLevelItems(bool inLevel) {
 
 const TGameOptions& TLevelSession::Options() const { return ctx_.options; }
 TGame& TLevelSession::Game() { return scene_.game; }
-int TLevelSession::Scene() const { return scene_.machine.Scene; }
-int TLevelSession::NextScene() const { return scene_.machine.NextScene; }
+SceneNo TLevelSession::Scene() const { return scene_.machine.Scene; }
+SceneNo TLevelSession::NextScene() const { return scene_.machine.NextScene; }
 void TLevelSession::PlaySound(std::string_view name) { scene_.audio.PlaySound(std::string(name)); }
 void TLevelSession::PlayMusic(const std::string& file, bool loop) { scene_.audio.PlayMusic(file, loop); }
 

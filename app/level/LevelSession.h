@@ -63,8 +63,8 @@ public:
     const TGameOptions& Options() const override;
     TGame& Game() override;
     TLevelState& LevelState() override { return State; }
-    int Scene() const override;
-    int NextScene() const override;
+    SceneNo Scene() const override;
+    SceneNo NextScene() const override;
     void PlaySound(std::string_view name) override;
     void PlayMusic(const std::string& file, bool loop) override;
     const TMap* Level() const override { return CurrentLevel(); }

@@ -125,8 +125,8 @@ public:
     const TGameOptions& Options() const override { return options_; }
     TGame& Game() override { return game_; }
     TLevelState& LevelState() override { return state_; }
-    int Scene() const override { return scene_; }
-    int NextScene() const override { return nextScene_; }
+    SceneNo Scene() const override { return scene_; }
+    SceneNo NextScene() const override { return nextScene_; }
     void PlaySound(std::string_view name) override { sounds_.emplace_back(name); }
     void PlayMusic(const std::string& file, bool) override { music_.push_back(file); }
     const TMap* Level() const override { return &level_; }
@@ -163,8 +163,8 @@ public:
     TScrollBackground* bg_ = nullptr;
     InputSet held_ = 0;
     bool inputEnabled_ = true;
-    int scene_ = 4;
-    int nextScene_ = 0;
+    SceneNo scene_ = SceneMain;
+    SceneNo nextScene_ = SceneNone;
     MenuModel menu_;
     TGameOptions options_;  // the game's menu with its initial marks
     TGame game_;
