@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -51,10 +52,33 @@ std::string TestLevel(bool withExit, bool obstacles = true) {
         std::string row(40, '.');
         if (obstacles && r >= 10 && r <= 12) row[20] = row[21] = '#';
         if (withExit && r == 12) row[36] = 'e';
+        // The flat level ends in a wall past its exit, so that no jump carries the hero over
+        // the exit to the level's far edge.
+        if (withExit && !obstacles && r < 13) row[37] = row[38] = row[39] = '#';
         if (r >= 13) {
             row = std::string(40, r == 13 ? '=' : '#');
             if (obstacles) row[9] = row[10] = row[11] = '.';
         }
+        text += row + "\n";
+    }
+    text += "end\nobject-grid\n";
+    for (int r = 0; r < 15; ++r) text += std::string(40, '.') + "\n";
+    return text + "end\n";
+}
+
+// 40 columns of ground with a pit three cells wide at each of pitColumns, an exit at
+// column 36 and a wall behind it.
+std::string PitsLevel(const std::string& name, const std::vector<int>& pitColumns) {
+    std::string text = "name " + name +
+                       "\nmusic back1.mid\nbackground Blue\nsky 0xFF0000\nstart 1 12\nfurther 1 12 1 12\n"
+                       "rowskins 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                       "tile-legend\n. 0\n= 1\n# 2\ne 90\nend\nobject-legend\n. 0\nend\ntile-grid\n";
+    for (int r = 0; r < 15; ++r) {
+        std::string row(40, r < 13 ? '.' : r == 13 ? '=' : '#');
+        if (r < 13) row[37] = row[38] = row[39] = '#';
+        if (r == 12) row[36] = 'e';
+        if (r >= 13)
+            for (int c : pitColumns) row[c] = row[c + 1] = row[c + 2] = '.';
         text += row + "\n";
     }
     text += "end\nobject-grid\n";
@@ -441,6 +465,37 @@ TEST(DifficultyCommand, APitAndAHighWallRankAboveAFlatRun) {
                     "' > /dev/null 2> '" + dir / "err.txt" + "'"),
               2);
     EXPECT_NE(FileText(dir / "err.txt").find("no level \"nowhere\""), std::string::npos);
+}
+
+// The naive scripts play from further on along the search's run too, so pits after the
+// first count: the same first pit followed by two more leaves the scripts less of the way.
+TEST(DifficultyCommand, PitsFurtherOnCountAsWellAsTheFirst) {
+    GameDir dir("difficulty-pits");
+    const std::string map = BuildMap(dir, {PitsLevel("one-pit", {6}), PitsLevel("three-pits", {6, 16, 26})});
+    auto reachOf = [&](const std::string& options) {
+        const int status = Shell("'" + std::string(ZOGKIT_EXE) + "' difficulty one-pit three-pits --frames 600 " + options +
+                                 " --game '" + ZOG_GAME_DIR + "' --map '" + map + "' > '" + dir / "out.txt" + "' 2> '" +
+                                 dir / "err.txt" + "'");
+        const std::string out = FileText(dir / "out.txt");
+        EXPECT_EQ(status, 0) << out << FileText(dir / "err.txt");
+        std::map<std::string, double> reach;
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream in(line);
+            std::string level;
+            double r = -1;
+            if (in >> level >> r && (level == "one-pit" || level == "three-pits")) reach[level] = r;
+        }
+        EXPECT_EQ(reach.size(), 2u) << out;
+        return reach;
+    };
+    // From the level's start alone every script falls into the first pit or clears them
+    // all the same way, so both levels read alike; the starts along the run tell them apart.
+    std::map<std::string, double> fromStart = reachOf("--no-search");
+    EXPECT_EQ(fromStart["three-pits"], fromStart["one-pit"]) << "the fixture's first screens are alike";
+    std::map<std::string, double> along = reachOf("--budget 30");
+    EXPECT_LT(along["three-pits"], along["one-pit"]) << "the starts along the run find the later pits";
 }
 
 }  // namespace

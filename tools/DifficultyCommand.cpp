@@ -1,6 +1,11 @@
 // zogkit difficulty: one number per level from what the bot knows about it: how far a
 // small family of naive scripts (Right held, a jump on a fixed beat) gets, and how much
 // the solver's search has to try before a run finishes it. Printed as a table.
+//
+// The naive scripts start from the level's start and, once the search has found a run,
+// also from where that run first passes each further quarter of the level: played only
+// from the start they measure no more than where the first deadly thing stands (in a keep
+// all of them die within its first screens, whatever the rest of it holds).
 #include <signal.h>
 
 #include <algorithm>
@@ -45,11 +50,16 @@ constexpr Naive kNaive[] = {{12, false}, {20, false}, {32, false}, {48, false},
                             {12, true},  {20, true},  {32, true},  {48, true}};
 constexpr int kPress = 6;  // frames Up is held at each beat
 
+// Where the naive scripts start: the level's start and, along the search's run, the first
+// frames at which it has passed 1/kStarts, 2/kStarts, ... of the level's width.
+constexpr int kStarts = 4;
+
 // The search's effort counts from nothing at kEffortFloor segments (a level the search
 // walks through) to fully at kEffortCeiling (a level that takes longer, or is not finished
 // within the budget, counts as that), on a log scale.
 constexpr double kEffortFloor = 100;
 constexpr double kEffortCeiling = 100000;
+
 
 struct Args {
     std::vector<std::string> levels;
@@ -137,28 +147,66 @@ std::vector<Level> FindLevels(const std::vector<std::string>& wanted, std::strin
 }
 
 struct NaiveResult {
-    double reach = 0;  // share of the level's width: 1 when finished
+    double reach = 0;  // share of the way from its start to the level's end: 1 when finished
     bool survived = false;  // played all its frames, or finished, with no life lost
 };
 
-// One naive script on a fresh game of the level.
-NaiveResult PlayNaive(const Level& level, const Naive& n, long frames, std::string& problem) {
+// A start of the naive scripts: the search's run is played for `frame` frames first.
+struct Start {
+    long frame = 0;
+};
+
+// The starts along the found run: the level's start, then the first frame at which the
+// run has passed each further share of the width (a share it never passes alive adds none).
+std::vector<Start> FindStarts(const Level& level, const SolveTimeline* run, long runFrames, std::string& problem) {
+    std::vector<Start> starts{{0}};
+    if (!run) return starts;
     SolveGame game(level.index);
     if (!game.Ready()) {
         problem = game.Problem();
         return {};
     }
+    int next = 1;
+    for (long f = 0; f < runFrames && next < kStarts; ++f) {
+        if (!game.Step(run->HeldAt(f))) break;
+        const SolveView& v = game.View();
+        if (v.outcome != SolveOutcome::Playing) break;
+        if (v.worldX >= level.widthPixels * next / double(kStarts)) {
+            starts.push_back({f + 1});
+            ++next;
+        }
+    }
+    return starts;
+}
+
+// One naive script on a fresh game of the level, from a start: the share of the way from
+// the start to the level's end it gets.
+NaiveResult PlayNaive(const Level& level, const SolveTimeline* run, const Start& start, const Naive& n, long frames,
+                      std::string& problem) {
+    SolveGame game(level.index);
+    if (!game.Ready()) {
+        problem = game.Problem();
+        return {};
+    }
+    for (long f = 0; run && f < start.frame; ++f)
+        if (!game.Step(run->HeldAt(f))) {
+            problem = "the search's run ends before its own frame " + std::to_string(start.frame);
+            return {};
+        }
+    const double x0 = game.View().worldX;
+    const double span = std::max(1.0, level.widthPixels - x0);
+    auto share = [&](double best) { return std::clamp((best - x0) / span, 0.0, 1.0); };
     const InputSet jump = Bit(isUp) | (n.high ? Bit(Button(5)) : 0);
-    double best = 0;
+    double best = x0;
     for (long f = 0; f < frames; ++f) {
         const InputSet held = Bit(isRight) | (f % n.period < kPress ? jump : 0);
         if (!game.Step(held)) break;
         const SolveView& v = game.View();
-        if (v.outcome == SolveOutcome::Lost) return {std::min(1.0, best / level.widthPixels), false};
+        if (v.outcome == SolveOutcome::Lost) return {share(best), false};
         if (v.outcome == SolveOutcome::Finished || v.outcome == SolveOutcome::Leaving) return {1.0, true};
         best = std::max(best, v.worldX);
     }
-    return {std::min(1.0, best / level.widthPixels), true};
+    return {share(best), true};
 }
 
 void OnStopSignal(int) { SolveRequestStop(); }
@@ -184,35 +232,21 @@ int Run(const std::vector<std::string>& argsIn) {
     sigaction(SIGTERM, &stop, &oldTerm);
 
     // Difficulty, 0 (a naive script walks through it at once) to 100: half from how short
-    // of the exit the naive scripts fall on average, half from the search's effort on a
-    // log scale (ten times the segments, a third of the way up).
+    // of the exit the naive scripts fall on average (from every start), half from the
+    // search's effort on a log scale (ten times the segments, a third of the way up).
     std::printf("%-8s %7s %9s %9s %9s %10s\n", "level", "reach%", "survived", "segments", "seconds", "difficulty");
     int status = 0;
     for (const Level& level : levels) {
-        double reach = 0;
-        int survived = 0;
-        std::string problem;
-        for (const Naive& n : kNaive) {
-            NaiveResult r = PlayNaive(level, n, args->frames, problem);
-            if (!problem.empty()) break;
-            reach += r.reach;
-            survived += r.survived;
-        }
-        if (!problem.empty()) {
-            std::fprintf(stderr, "zogkit difficulty: %s: %s\n", level.name.c_str(), problem.c_str());
-            status = 1;
-            continue;
-        }
-        reach /= std::size(kNaive);
         double effort = 0;
         std::string segments = "-", seconds = "-";
+        SolveResult result;  // the found run, which the naive starts follow
         if (args->search) {
             SolveOptions options;
             options.level = level.index;
             options.actions = SolveActionsFor(level.name);
             options.goals = level.goals;
             options.budgetSeconds = args->budget;
-            SolveResult result = SolveLevel(options);
+            result = SolveLevel(options);
             if (!result.problem.empty()) {
                 std::fprintf(stderr, "zogkit difficulty: %s: %s\n", level.name.c_str(), result.problem.c_str());
                 status = 1;
@@ -227,9 +261,31 @@ int Run(const std::vector<std::string>& argsIn) {
             std::snprintf(s, sizeof s, "%.1f", result.seconds);
             seconds = s;
         }
+        // The naive half: the family from every start, each run's share of the way left.
+        const SolveTimeline* run = result.found ? &result.timeline : nullptr;
+        std::string problem;
+        const std::vector<Start> starts = FindStarts(level, run, result.found ? result.leaveFrame : 0, problem);
+        double reach = 0;
+        int survived = 0, played = 0;
+        for (const Start& start : starts) {
+            for (const Naive& n : kNaive) {
+                NaiveResult r = PlayNaive(level, run, start, n, args->frames, problem);
+                if (!problem.empty()) break;
+                reach += r.reach;
+                survived += r.survived;
+                ++played;
+            }
+            if (!problem.empty()) break;
+        }
+        if (!problem.empty() || played == 0) {
+            std::fprintf(stderr, "zogkit difficulty: %s: %s\n", level.name.c_str(), problem.c_str());
+            status = 1;
+            continue;
+        }
+        reach /= played;
         const double difficulty = 50 * (1 - reach) + (args->search ? 50 * effort : 0);
-        std::printf("%-8s %7.0f %7d/%zu %9s %9s %10.0f\n", level.name.c_str(), 100 * reach, survived,
-                    std::size(kNaive), segments.c_str(), seconds.c_str(), difficulty);
+        std::printf("%-8s %7.0f %7d/%d %9s %9s %10.0f\n", level.name.c_str(), 100 * reach, survived, played,
+                    segments.c_str(), seconds.c_str(), difficulty);
         std::fflush(stdout);
     }
     sigaction(SIGINT, &oldInt, nullptr);
