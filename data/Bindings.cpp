@@ -37,27 +37,32 @@ bool Written(const InputBindings& bindings, const InputBindings& classic, InputS
     return bindings.Of(s) != StateBinding{} || classic.Of(s) != StateBinding{};
 }
 
+// Reads the line `key` of the section, a list of names that `parse` turns into entries,
+// into `list`; a damaged line leaves `list` as it was, and is logged when log is set.
+// `noun` names one entry in the messages ("key", "gamepad input"). False when the file
+// has no such line.
+template <typename T, size_t N, typename Parse>
+bool ReadNames(const ProfileFile& ini, const std::string& key, std::array<T, N>& list, Parse parse,
+               const std::string& noun, bool log) {
+    std::optional<std::string> value = ini.Read(kBindingsSection, key);
+    if (!value) return false;
+    std::vector<std::string> names = Names(*value);
+    std::array<T, N> read{};
+    std::string wrong = names.size() > N ? "more than " + std::to_string(N) + " " + noun + "s" : "";
+    for (size_t n = 0; wrong.empty() && n < names.size(); ++n) {
+        std::optional<T> entry = parse(names[n]);
+        if (!entry) wrong = "no " + noun + " is called \"" + names[n] + "\"";
+        else read[n] = *entry;
+    }
+    if (wrong.empty())
+        list = read;
+    else if (log)
+        companion::ErrorLog(ini.Path() + ": [" + kBindingsSection + "] " + key + ": " + wrong + "; the default " + noun +
+                            "s are used");
+    return true;
+}
+
 }  // namespace
-
-std::string BindingKeysValue(const StateBinding& b) {
-    std::string text;
-    for (Key k : b.keys) {
-        if (k == Key::Unknown) continue;
-        if (!text.empty()) text += ", ";
-        text += KeyName(k);
-    }
-    return text;
-}
-
-std::string BindingPadsValue(const StateBinding& b) {
-    std::string text;
-    for (PadInput p : b.pads) {
-        if (p == PadInput::None) continue;
-        if (!text.empty()) text += ", ";
-        text += PadInputName(p);
-    }
-    return text;
-}
 
 InputBindings ReadBindings(const ProfileFile& ini, bool log) {
     const InputBindings classic = InputBindings::Classic();
@@ -67,42 +72,11 @@ InputBindings ReadBindings(const ProfileFile& ini, bool log) {
     for (int i = 0; i < kInputStateCount; ++i) {
         const auto s = static_cast<InputState>(i);
         StateBinding b = classic.Of(s);
-        if (std::optional<std::string> value = ini.Read(kBindingsSection, KeysKey(s))) {
-            anyLine = true;
-            std::vector<std::string> names = Names(*value);
-            std::array<Key, kKeysPerState> keys{};
-            std::string wrong = names.size() > keys.size() ? "more than 3 keys" : "";
-            for (size_t n = 0; wrong.empty() && n < names.size(); ++n) {
-                std::optional<Key> k = KeyFromName(names[n]);
-                if (!k) wrong = "no key is called \"" + names[n] + "\"";
-                else keys[n] = *k;
-            }
-            if (wrong.empty())
-                b.keys = keys;
-            else if (log)
-                companion::ErrorLog(ini.Path() + ": [" + kBindingsSection + "] " + KeysKey(s) + ": " + wrong +
-                                    "; the default keys are used");
-        } else if (classic.Of(s).keys != decltype(b.keys){}) {
-            missing.push_back(KeysKey(s));
-        }
-        if (std::optional<std::string> value = ini.Read(kBindingsSection, PadKey(s))) {
-            anyLine = true;
-            std::vector<std::string> names = Names(*value);
-            std::array<PadInput, kPadsPerState> pads{};
-            std::string wrong = names.size() > pads.size() ? "more than 2 gamepad inputs" : "";
-            for (size_t n = 0; wrong.empty() && n < names.size(); ++n) {
-                std::optional<PadInput> p = PadInputFromName(names[n]);
-                if (!p) wrong = "no gamepad input is called \"" + names[n] + "\"";
-                else pads[n] = *p;
-            }
-            if (wrong.empty())
-                b.pads = pads;
-            else if (log)
-                companion::ErrorLog(ini.Path() + ": [" + kBindingsSection + "] " + PadKey(s) + ": " + wrong +
-                                    "; the default gamepad inputs are used");
-        } else if (classic.Of(s).pads != decltype(b.pads){}) {
-            missing.push_back(PadKey(s));
-        }
+        const bool keysLine = ReadNames(ini, KeysKey(s), b.keys, KeyFromName, "key", log);
+        const bool padLine = ReadNames(ini, PadKey(s), b.pads, PadInputFromName, "gamepad input", log);
+        anyLine = anyLine || keysLine || padLine;
+        if (!keysLine && classic.Of(s).keys != decltype(b.keys){}) missing.push_back(KeysKey(s));
+        if (!padLine && classic.Of(s).pads != decltype(b.pads){}) missing.push_back(PadKey(s));
         bindings.Set(s, b);
     }
     // A file from before the controls could be chosen has no section: it reads as it always
@@ -133,7 +107,7 @@ void WriteBindings(ProfileFile& ini, const InputBindings& bindings) {
         if (!Written(bindings, classic, s) && !ini.Read(kBindingsSection, KeysKey(s)) &&
             !ini.Read(kBindingsSection, PadKey(s)))
             continue;
-        ini.Write(kBindingsSection, KeysKey(s), BindingKeysValue(bindings.Of(s)));
-        ini.Write(kBindingsSection, PadKey(s), BindingPadsValue(bindings.Of(s)));
+        ini.Write(kBindingsSection, KeysKey(s), InputBindings::KeyNames(bindings.Of(s), ", "));
+        ini.Write(kBindingsSection, PadKey(s), InputBindings::PadNames(bindings.Of(s), ", "));
     }
 }

@@ -16,6 +16,3 @@ inline constexpr char kBindingsSection[] = "controls";
 InputBindings ReadBindings(const ProfileFile& ini, bool log);
 // Sets the section: every state that has, or by default would have, an input.
 void WriteBindings(ProfileFile& ini, const InputBindings& bindings);
-// The text of one line's value as written: names joined by ", "; empty for none.
-std::string BindingKeysValue(const StateBinding& b);
-std::string BindingPadsValue(const StateBinding& b);

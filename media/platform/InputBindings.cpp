@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "media/util/TextCase.h"
+
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(PadInput::Count)> kPadNames = {
@@ -26,6 +28,18 @@ void PutFirst(std::array<T, N>& list, T value) {
     list[0] = value;
 }
 
+// The names of the entries of a list that are set (not T{}), joined by separator.
+template <typename T, size_t N, typename NameOf>
+std::string Joined(const std::array<T, N>& list, std::string_view separator, NameOf name) {
+    std::string text;
+    for (T entry : list) {
+        if (entry == T{}) continue;
+        if (!text.empty()) text += separator;
+        text += name(entry);
+    }
+    return text;
+}
+
 template <typename T, size_t N>
 bool Remove(std::array<T, N>& list, T value) {
     auto at = std::find(list.begin(), list.end(), value);
@@ -44,10 +58,7 @@ std::string_view PadInputName(PadInput p) {
 
 std::optional<PadInput> PadInputFromName(std::string_view name) {
     for (size_t i = 1; i < kPadNames.size(); ++i)
-        if (kPadNames[i].size() == name.size() &&
-            std::equal(name.begin(), name.end(), kPadNames[i].begin(),
-                       [](char a, char b) { return (a | 0x20) == (b | 0x20); }))
-            return static_cast<PadInput>(i);
+        if (SameIgnoringCase(kPadNames[i], name)) return static_cast<PadInput>(i);
     return std::nullopt;
 }
 
@@ -145,22 +156,20 @@ InputSet InputBindings::StatesFrom(std::span<const Key> heldKeys, PadSet heldPad
     return set;
 }
 
+std::string InputBindings::KeyNames(const StateBinding& b, std::string_view separator) {
+    return Joined(b.keys, separator, KeyName);
+}
+
+std::string InputBindings::PadNames(const StateBinding& b, std::string_view separator) {
+    return Joined(b.pads, separator, PadInputName);
+}
+
 std::string InputBindings::KeysText(InputState s, std::string_view separator) const {
-    std::string text;
-    for (Key k : table_[s].keys) {
-        if (k == Key::Unknown) continue;
-        if (!text.empty()) text += separator;
-        text += KeyName(k);
-    }
+    std::string text = KeyNames(table_[s], separator);
     return text.empty() ? "-" : text;
 }
 
 std::string InputBindings::PadsText(InputState s, std::string_view separator) const {
-    std::string text;
-    for (PadInput p : table_[s].pads) {
-        if (p == PadInput::None) continue;
-        if (!text.empty()) text += separator;
-        text += PadInputName(p);
-    }
+    std::string text = PadNames(table_[s], separator);
     return text.empty() ? "-" : text;
 }

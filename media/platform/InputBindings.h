@@ -88,6 +88,9 @@ public:
     // The keys of a state as a player reads them ("Up / W"); "-" when it has none.
     std::string KeysText(InputState s, std::string_view separator = " / ") const;
     std::string PadsText(InputState s, std::string_view separator = " / ") const;
+    // The names of a binding's keys or gamepad inputs joined by separator; "" when none.
+    static std::string KeyNames(const StateBinding& b, std::string_view separator);
+    static std::string PadNames(const StateBinding& b, std::string_view separator);
 
     bool operator==(const InputBindings& other) const { return table_ == other.table_; }
 
