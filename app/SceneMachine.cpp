@@ -25,11 +25,11 @@ TScene* TSceneMachine::Object(int n) const {
     return n > 0 && static_cast<size_t>(n) < scenes_.size() ? scenes_[static_cast<size_t>(n)].get() : nullptr;
 }
 
-void TSceneMachine::Change(int n) {
+void TSceneMachine::Change(SceneNo n) {
     SubScene = 0;
     if (TScene* old = Object(Scene)) old->End();
     wiring_.input->Clear();
-    Scene = static_cast<SceneNo>(n);
+    Scene = n;
     SceneTime = 0;
     LastTick = wiring_.clock->Ticks();
     if (TScene* scene = Object(Scene)) scene->Start();
@@ -46,22 +46,19 @@ void TSceneMachine::Frame() {
         IdleFrames = 0;
     }
     if (NextScene != SceneNone) {
-        int n = NextScene;
-        Change(n);
+        // A request made while the new scene starts is dropped with the one served.
+        Change(NextScene);
         NextScene = SceneNone;
     }
 }
 
 bool TSceneMachine::Transition(int style) {
     if (!FadeActive) {
-        if (Scene == SceneMain) {
+        if (Scene == SceneMain || wiring_.input->Has(isButton1)) {
             FadeActive = true;
             FadeLevel = 0;
-        } else if (wiring_.input->Has(isButton1)) {
-            FadeActive = true;
-            FadeLevel = 0;
+            wiring_.playWave(Scene == SceneMain ? "GameOver" : "SceneMov");
         }
-        if (FadeActive) wiring_.playWave(Scene == SceneMain ? "GameOver" : "SceneMov");
     }
     if (!FadeActive) return false;
     Surface& surface = *wiring_.surface;

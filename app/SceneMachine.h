@@ -40,7 +40,7 @@ public:
     void Request(SceneNo n) { NextScene = n; }
     // Changes now: the old scene ends, input clears, the scene clock starts again, the
     // new scene starts.
-    void Change(int n);
+    void Change(SceneNo n);
     // One frame: the current scene's, then the idle rotation after 3600 idle frames,
     // then at most one requested change.
     void Frame();
