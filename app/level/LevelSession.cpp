@@ -39,8 +39,7 @@ TMap* TLevelSession::CurrentLevel() const {
 TTavioSprite* TLevelSession::Hero() const { return scene_.machine.Scene == SceneMain ? State.Tavio : nullptr; }
 
 int TLevelSession::DefaultSuccessor() {
-    const TMap* level = CurrentLevel();
-    const std::string next = LevelTraitsNamed(level ? level->LevelName : std::string()).Successor;
+    const std::string next = traits_->Successor;
     int index = ctx_.maps.MapLib ? FindLevelIndex(*ctx_.maps.MapLib, next) : -1;
     if (index < 0) {
         ctx_.report("找不到指定要进入的关卡 " + next);
@@ -75,6 +74,7 @@ void TLevelSession::StartLevel() {
     // The level built here is the one played until the scene ends: a Debug-menu jump
     // during play changes player.level only, and takes effect at the next start.
     levelIndex_ = player.level;
+    traits_ = &LevelTraitsNamed(CurrentLevel() ? CurrentLevel()->LevelName : std::string());
     // No fireworks yet; the menu items of a running level.
     FireworkCount = 0;
     SetInLevelItems(true);
@@ -159,13 +159,12 @@ void TLevelSession::Frame() {
     if (cpu) CpuEngineMove.Stop(clock.Ticks());
     scene_.sprites.Sweep();
     // The levels that play themselves or scroll by themselves.
-    const TLevelTraits& traits = LevelTraitsNamed(CurrentLevel() ? CurrentLevel()->LevelName : std::string());
-    inputEnabled_ = !traits.SelfPlaying;
+    inputEnabled_ = !traits_->SelfPlaying;
     if (!inputEnabled_ && State.Tavio) {
         State.Tavio->Facing = TFacing::Right;
         State.Tavio->HSpeed = 4;
     }
-    ScrollLock = traits.ScrollLock;
+    ScrollLock = traits_->ScrollLock;
     // Map objects whose columns came into view.
     BringMapObjectsToLife();
     // The level timer.
@@ -229,7 +228,6 @@ void TLevelSession::CreateMapObject(LevelSprite& entry) {
 void TLevelSession::Camera() {
     if (!BackGround || !State.Tavio) return;
     const int w = BackGround->TileWidth(), h = BackGround->TileHeight();
-    const TMap* level = CurrentLevel();
     const int widthTiles = BackGround->MapWidth, heightTiles = BackGround->MapHeight;
     BackGround->ScrollDX = 0;
     if (widthTiles > 15) {
@@ -238,7 +236,7 @@ void TLevelSession::Camera() {
                 BackGround->ScrollDX = 1;
                 State.Tavio->X -= 1;
             } else if (State.Tavio->X > 150) {
-                BackGround->ScrollDX = LevelTraitsNamed(level ? level->LevelName : std::string()).ForwardScroll;
+                BackGround->ScrollDX = traits_->ForwardScroll;
                 State.Tavio->HSpeed = 0;
                 State.Tavio->X = 150;
             }
@@ -283,8 +281,6 @@ void TLevelSession::LevelEndCheck() {
     }
     // The wipe to black runs to its end first.
     if (!scene_.machine.Transition(2)) return;
-    const TMap* level = CurrentLevel();
-    const std::string finished = level ? level->LevelName : std::string();
     // A death costs a life and the power; an exit enters the next level with 400 points.
     bool jumped = false;
     if (state == THeroState::Dying) {
@@ -302,7 +298,7 @@ void TLevelSession::LevelEndCheck() {
     }
     // The card, or the scene that follows the level left through an exit (the passage
     // under water, the ending).
-    scene_.machine.NextScene = state == THeroState::Leaving && !jumped ? LevelTraitsNamed(finished).SceneAfter : SceneGameOver;
+    scene_.machine.NextScene = state == THeroState::Leaving && !jumped ? traits_->SceneAfter : SceneGameOver;
 }
 
 void TLevelSession::TimeBonusStep() {

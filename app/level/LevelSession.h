@@ -13,6 +13,7 @@
 #include "app/scenes/Scene.h"
 #include "data/GameState.h"
 #include "data/LevelSprites.h"
+#include "data/LevelTraits.h"
 #include "sprites/GameHost.h"
 #include "sprites/background/LevelSkinSet.h"
 #include "sprites/LevelState.h"
@@ -116,6 +117,7 @@ private:
     TLevelContext ctx_;
     TSceneContext& scene_;  // ctx_.scene
     int levelIndex_ = -1;       // the level built by the last start; player.level may move on
+    const TLevelTraits* traits_ = &LevelTraitsNamed("");  // the traits of that level's name
     bool inputEnabled_ = true;  // the hero reads the player; false while the level plays itself
     // Fast snow: a fixed pool, x and y in pixels, speeds in pixels per frame.
     struct SnowParticle {
